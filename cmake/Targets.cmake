@@ -1,0 +1,30 @@
+# A library of every source below `folder` except main.cpp. Its include path holds nothing but a link to that folder,
+# so an include that points the wrong way does not compile.
+function(quavelo_library name folder)
+  cmake_parse_arguments(ARG "" PRECOMPILE "" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${sources})
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+
+  set(root ${PROJECT_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${name} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${root})
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/${ARG_PRECOMPILE})
+endfunction()
+
+# tools/<name> as the library <name> and the program quavelo-<name>. Further arguments are libraries that it needs.
+function(quavelo_tool name)
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/tools/${name}/main.cpp)
+    return()
+  endif()
+  quavelo_library(${name} tools/${name} PRECOMPILE cmake/precompiled/Standard.h)
+  target_link_libraries(${name} PUBLIC game nlohmann_json::nlohmann_json PkgConfig::Media PkgConfig::Network ${ARGN})
+  add_executable(quavelo-${name} tools/${name}/main.cpp)
+  target_link_libraries(quavelo-${name} PRIVATE ${name} CLI11::CLI11)
+endfunction()

@@ -1,0 +1,56 @@
+#include "engine/assets/Content.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Lists.h"
+#include "engine/core/Strings.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FindRoot() {
+  std::error_code error;
+  const fs::path prefix = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+  const fs::path installed = prefix / "share" / "quavelo";
+  return fs::is_directory(installed, error) ? installed : prefix / "content";
+}
+
+std::string& RootFolder() {
+  static std::string root = FindRoot();
+  return root;
+}
+
+}  // namespace
+
+const std::string& Content::Root() { return RootFolder(); }
+void Content::SetRoot(std::string folder) { RootFolder() = std::move(folder); }
+
+std::string Content::PathOf(std::string_view path) { return (Root() + "/").append(path); }
+
+bool Content::Exists(std::string_view path) {
+  std::error_code error;
+  return !Contains(Split(path, '/'), "..") && fs::exists(PathOf(path), error);
+}
+
+std::optional<std::string> Content::Read(std::string_view path) {
+  return Exists(path) ? ReadWholeFile(PathOf(path)) : std::nullopt;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  constexpr size_t kChunk = 1 << 16;
+  std::ifstream file(path, std::ios::binary);
+  std::string bytes;
+  while (file) {
+    const size_t size = bytes.size();
+    bytes.resize(size + kChunk);
+    file.read(bytes.data() + size, kChunk);
+    bytes.resize(size + file.gcount());
+  }
+  if (!file.eof() || file.bad()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace qv

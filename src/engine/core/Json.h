@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Fields.h"
+
+namespace qv {
+
+enum class JsonStyle { Compact, Indented };
+
+/// How reading went. It is true when the text was JSON of the value's shape, whatever went wrong further in.
+struct JsonResult {
+  bool isValid = false;
+  /// Values that did not fit and so were left as they were, each as "path: reason"; or why the text is not valid.
+  std::vector<std::string> problems;
+  /// The paths of members that the record lacks.
+  std::vector<std::string> ignored;
+
+  explicit operator bool() const { return isValid; }
+};
+
+std::string WriteJson(ValueRef value, JsonStyle style);
+JsonResult ReadJson(std::string_view text, ValueRef value);
+
+/// Enumerations are written as numbers, empty optionals as null, vectors as [x, y, z] and colours as {r, g, b, a}.
+template <class T>
+std::string ToJson(const T& value, JsonStyle style = JsonStyle::Compact) {
+  return WriteJson(ValueRef::Of(const_cast<T&>(value)), style);
+}
+
+/// Reads over `value`, leniently: names match in any case, numbers may be written as text and text as numbers, an
+/// enumeration may be its member's name and a colour "#rrggbb[aa]". Absent members keep their values, and a bad value
+/// costs only its field.
+template <class T>
+JsonResult FromJson(std::string_view text, T& value) {
+  return ReadJson(text, ValueRef::Of(value));
+}
+
+}  // namespace qv
