@@ -28,3 +28,12 @@ function(quavelo_tool name)
   add_executable(quavelo-${name} tools/${name}/main.cpp)
   target_link_libraries(quavelo-${name} PRIVATE ${name} CLI11::CLI11)
 endfunction()
+
+# For libraries whose files register themselves: nothing refers to those files, so the linker would leave them out.
+function(quavelo_link_whole)
+  foreach(name ${ARGN})
+    if(TARGET ${name})
+      target_link_options(${name} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${name}>,--no-whole-archive")
+    endif()
+  endforeach()
+endfunction()

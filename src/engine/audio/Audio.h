@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/audio/Voice.h"
+
+namespace qv {
+
+/// The mix and its clock. Main thread only, but for `Render`.
+///
+/// With a device the clock follows what is heard. Without one it moves by `BeginFrame`, and nothing is decoded or mixed
+/// unless it is being recorded.
+class Audio {
+ public:
+  /// The audio clock in seconds, as it stood at the start of this frame.
+  static double Now();
+  static void SetVolume(float volume);
+  static float Volume();
+
+  /// Reads the device's clock or, with no device, lets `seconds` of the mix pass.
+  static void BeginFrame(double seconds);
+  /// With no device, appends the mix to `samples` (48 kHz, interleaved stereo) from now on. Null ends it.
+  static void RecordInto(std::vector<float>* samples);
+  /// Silence, full volume, no device and the clock at 0, for a new run.
+  static void Reset();
+
+  /// From here on a device pulls the mix through `Render`. `steadyClock` gives seconds, on either thread.
+  static void AttachDevice(double latency, std::function<double()> steadyClock);
+  static void DetachDevice();
+  static bool HasDevice();
+  /// On the device's thread; neither locks nor allocates.
+  static void Render(std::span<float> out);
+
+  /// For players: the frame being heard, and the first one that can still be changed.
+  static double HeardFrame();
+  static double NextFrame();
+  /// Adds the voice, giving it an id if it has none, or replaces the one with its id.
+  static void Submit(Voice& voice);
+  /// Fades the voice out, if it still sounds.
+  static void StopVoice(int id);
+};
+
+}  // namespace qv

@@ -1,0 +1,11 @@
+#pragma once
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace qv {
+
+/// Queues a mouse, touch, key or text event for `Input`; ignores any other.
+void PushSdlInput(const SDL_Event& event, SDL_Window* window);
+
+}  // namespace qv

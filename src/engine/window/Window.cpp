@@ -1,0 +1,119 @@
+#include "engine/window/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+
+#include "engine/core/Screen.h"
+#include "engine/core/SteadyClock.h"
+#include "engine/input/Input.h"
+#include "engine/window/SdlInput.h"
+#include "engine/window/WindowSize.h"
+
+namespace qv {
+namespace {
+
+constexpr int kDefaultRefreshRate = 60;
+/// The pace is kept a little above the display's, so that it never fights a working vertical sync.
+constexpr double kPaceHeadroom = 1.02;
+
+/// SDL falls back on these when it finds no display; a player would be left with a game that cannot be seen.
+bool IsUnaskedForHeadless() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, glm::ivec2 size, bool isFullscreen) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("no display is available: ") + SDL_GetError());
+  if (IsUnaskedForHeadless()) Fail("no display is available");
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (isFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (!context_) Fail(std::string("cannot open an OpenGL ES 3 window: ") + SDL_GetError());
+
+  SDL_SetWindowMinimumSize(window_, kMinWindowSide, kMinWindowSide);
+  SDL_GL_SetSwapInterval(1);
+  ReadDisplay();
+}
+
+Window::~Window() { Close(); }
+
+void Window::Fail(const std::string& what) {
+  Close();
+  throw std::runtime_error(what);
+}
+
+void Window::Close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void Window::PollEvents() {
+  // An input method must not hold back the lane keys, so text input is on only for a field.
+  if (Input::HasTextFocus() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+    Input::HasTextFocus() ? SDL_StartTextInput() : SDL_StopTextInput();
+  }
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void Window::WaitForEvents() { SDL_WaitEvent(nullptr); }
+
+void Window::Present() {
+  SDL_GL_SwapWindow(window_);
+  const double now = SteadySeconds();
+  nextFrameAt_ = std::max(nextFrameAt_ + frameInterval_, now);
+  std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
+}
+
+void Window::Handle(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) {
+    isCloseRequested_ = true;
+  } else if (event.type == SDL_WINDOWEVENT) {
+    HandleWindowChange(event.window.event);
+  } else {
+    PushSdlInput(event, window_);
+  }
+}
+
+void Window::HandleWindowChange(int change) {
+  switch (change) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      ReadDisplay();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      hasFocus_ = change == SDL_WINDOWEVENT_FOCUS_GAINED;
+      break;
+    default:
+      isMinimised_ = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  }
+}
+
+void Window::ReadDisplay() {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  Screen::SetWindowSize({width, height});
+
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode);
+  frameInterval_ = 1 / (std::max(mode.refresh_rate, kDefaultRefreshRate) * kPaceHeadroom);
+}
+
+}  // namespace qv

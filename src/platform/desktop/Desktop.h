@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+enum class HapticPreset { LightImpact };
+
+/// What the game asks of the system around its window: the clipboard, the browser and the vibration motor.
+/// This base, used when there is no window, only remembers what it was asked.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  virtual void CopyText(const std::string& text) { copiedText = text; }
+  /// Opens an http or https address in the browser; anything else is refused.
+  bool OpenLink(const std::string& url);
+  virtual void PlayHaptic(HapticPreset) { ++hapticsPlayed; }
+
+  std::string copiedText;
+  std::vector<std::string> openedLinks;
+  int hapticsPlayed = 0;
+
+ protected:
+  virtual bool Browse(const std::string& url);
+};
+
+}  // namespace qv
