@@ -1,0 +1,115 @@
+#include "engine/assets/Sprite.h"
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include "engine/assets/AtlasIndex.h"
+#include "engine/assets/Bitmap.h"
+#include "engine/assets/Content.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+namespace qv {
+
+class AtlasPage {
+ public:
+  AtlasPage(std::string atlas, std::string file) : atlas_(std::move(atlas)), file_(std::move(file)) {}
+
+  const std::string& Atlas() const { return atlas_; }
+
+  const Texture* GetTexture() {
+    std::call_once(loaded_, [this] {
+      if (const auto bitmap = Bitmap::FromPng(ReadWholeFile(file_).value_or(""))) {
+        texture_ = std::make_unique<Texture>(*bitmap);
+      } else {
+        Log::Error("Cannot read the atlas page {}", file_);
+      }
+    });
+    return texture_.get();
+  }
+
+ private:
+  std::string atlas_;
+  std::string file_;
+  std::once_flag loaded_;
+  std::unique_ptr<Texture> texture_;
+};
+
+namespace {
+
+/// Locked, as the studio's jobs look sprites up from their own threads.
+class SpriteLibrary {
+ public:
+  static SpriteLibrary& Get() {
+    static SpriteLibrary library;
+    return library;
+  }
+
+  const Sprite* Find(std::string_view name) {
+    const std::scoped_lock lock(mutex_);
+    if (!sprites_.contains(name)) ReadNewIndexes();
+    const auto found = sprites_.find(name);
+    return found == sprites_.end() ? nullptr : &found->second;
+  }
+
+  void Preload(std::string_view atlas) {
+    const std::scoped_lock lock(mutex_);
+    ReadNewIndexes();
+    for (AtlasPage& page : pages_) {
+      if (page.Atlas() == atlas) page.GetTexture();
+    }
+  }
+
+ private:
+  void ReadNewIndexes() {
+    std::error_code noFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(Content::PathOf(kAtlasFolder), noFolder)) {
+      if (entry.path().extension() == ".json" && indexFiles_.insert(entry.path()).second) ReadIndex(entry.path());
+    }
+  }
+
+  void ReadIndex(const std::filesystem::path& file) {
+    AtlasIndex index;
+    if (!FromJson(ReadWholeFile(file).value_or(""), index)) Log::Error("Cannot read the atlas {}", file.string());
+    for (const AtlasPageEntry& entry : index.pages) {
+      AtlasPage& page = pages_.emplace_back(file.stem(), file.parent_path() / entry.file);
+      const Vec2 pageSize(entry.width, entry.height);
+      for (const AtlasSpriteEntry& sprite : entry.sprites) {
+        const Vec2 corner(sprite.x, sprite.y);
+        sprites_.emplace(sprite.name, Sprite{.name = sprite.name,
+                                             .uvMin = corner / pageSize,
+                                             .uvMax = (corner + Vec2(sprite.pixelWidth, sprite.pixelHeight)) / pageSize,
+                                             .size = {sprite.width, sprite.height},
+                                             .borders = {sprite.left, sprite.top, sprite.right, sprite.bottom},
+                                             .page = &page});
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::set<std::filesystem::path> indexFiles_;
+  std::deque<AtlasPage> pages_;
+  std::map<std::string, Sprite, std::less<>> sprites_;
+};
+
+}  // namespace
+
+const Texture* Sprite::GetTexture() const { return page ? page->GetTexture() : nullptr; }
+
+const Sprite* Sprite::Find(std::string_view name) {
+  if (name.empty()) return nullptr;
+  const Sprite* sprite = SpriteLibrary::Get().Find(name);
+  if (!sprite) Log::Error("There is no sprite named \"{}\"", name);
+  return sprite;
+}
+
+bool Sprite::Exists(std::string_view name) { return !name.empty() && SpriteLibrary::Get().Find(name); }
+
+void Sprite::Preload(std::string_view atlas) { SpriteLibrary::Get().Preload(atlas); }
+
+}  // namespace qv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace qv {
+
+class AtlasPage;
+class Texture;
+
+/// The margins of a sliced picture that keep their size when it is stretched, in canvas units.
+struct SliceBorders {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+
+  bool Any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+};
+
+/// A named picture on an atlas page. Names are global, and a sprite lives as long as the program.
+struct Sprite {
+  std::string name;
+  /// Texture coordinates of the top-left and the bottom-right corner; v grows down the picture.
+  Vec2 uvMin{0, 0};
+  Vec2 uvMax{1, 1};
+  /// In canvas units, whatever scale the picture was baked at.
+  Vec2 size{0, 0};
+  SliceBorders borders;
+  AtlasPage* page = nullptr;
+
+  /// Loads the page on first use, so a run that draws nothing decodes nothing. Null when the page cannot be read.
+  const Texture* GetTexture() const;
+
+  /// Null, with a logged error, when no atlas has the name. The empty name quietly gives null.
+  static const Sprite* Find(std::string_view name);
+  static bool Exists(std::string_view name);
+  /// Loads an atlas's pages now, so that their first use costs no frame.
+  static void Preload(std::string_view atlas);
+};
+
+}  // namespace qv
