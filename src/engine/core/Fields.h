@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,8 +22,8 @@
 ///     };
 ///
 /// A field is a bool, int, int64_t, float, double, string, enumeration, Vec2, Vec3, Color or record, or a vector, an
-/// optional or a map (by string, int or enumeration) of those. A record that needs other names, or its base's fields,
-/// writes `void ListFields(auto& fields)` itself.
+/// optional, a shared pointer or a map (by string, int or enumeration) of those. A record that needs other names, or
+/// its base's fields, writes `void ListFields(auto& fields)` itself.
 #define QV_FIELDS(...) \
   void ListFields(auto& fields) { fields.Add(#__VA_ARGS__, __VA_ARGS__); }
 
@@ -150,6 +151,18 @@ struct TypeOfValue<std::optional<T>> : ContainerType<std::optional<T>, TypeOfVal
   static constexpr auto kKind = ValueType::Kind::Optional;
   static ValueRef Add(std::optional<T>& value, std::string_view) { return ValueRef::Of(*(value = T())); }
   static void ForEach(std::optional<T>& value, const ValueType::Visit& visit) {
+    if (value) visit({}, ValueRef::Of(*value));
+  }
+};
+
+/// Read and written like an optional.
+template <class T>
+struct TypeOfValue<std::shared_ptr<T>> : ContainerType<std::shared_ptr<T>, TypeOfValue<std::shared_ptr<T>>> {
+  static constexpr auto kKind = ValueType::Kind::Optional;
+  static ValueRef Add(std::shared_ptr<T>& value, std::string_view) {
+    return ValueRef::Of(*(value = std::make_shared<T>()));
+  }
+  static void ForEach(std::shared_ptr<T>& value, const ValueType::Visit& visit) {
     if (value) visit({}, ValueRef::Of(*value));
   }
 };

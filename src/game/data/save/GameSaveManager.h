@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Callback.h"
+
+namespace qv {
+
+class GameSave;
+
+/// Keeps the save as one JSON file for each field group in "SaveData". Nothing is written by itself, not even on
+/// quitting: whoever changes the save calls `Save`.
+class GameSaveManager {
+ public:
+  /// Loads the save and prepares it for this launch, before returning.
+  static void Initialize(const Action& callback = {});
+  /// Replaces all the changed files as one. False when that failed, which the next call makes good, or when there is
+  /// no save yet.
+  static bool Save();
+  /// Forgets the save without writing it, as quitting does.
+  static void Unload();
+  static void DeleteAllSaveFiles();
+
+  static GameSave LoadOrMigrate();
+  static GameSave LoadGame();
+  /// Reads the single file of the first versions.
+  static GameSave LoadOldGameSave();
+  static bool SaveGame(GameSave& save);
+
+  /// Null until `Initialize`.
+  static std::unique_ptr<GameSave> CurrentSave;
+  static inline bool initDone = false;
+  static constexpr std::string_view kFolder = "SaveData";
+  static constexpr std::string_view kOldFile = "game-save.json";
+};
+
+}  // namespace qv

@@ -1,0 +1,61 @@
+#include "platform/Platform.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/clock/WallClock.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/files/Disk.h"
+#include "platform/files/FileStore.h"
+#include "platform/files/FolderLock.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace qv {
+namespace {
+
+Platform* current = nullptr;
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+PlatformOptions WithDefaults(PlatformOptions options) {
+  if (options.dataDir.empty()) options.dataDir = DefaultDataFolder();
+  if (!options.clock) options.clock = std::make_shared<SystemClock>();
+  if (!options.disk) options.disk = std::make_shared<Disk>();
+  return options;
+}
+
+}  // namespace
+
+std::string DefaultDataFolder() {
+  const std::string dataHome = Environment("XDG_DATA_HOME");
+  return (dataHome.starts_with('/') ? dataHome : Environment("HOME") + "/.local/share") + "/quavelo";
+}
+
+Platform::Platform(PlatformOptions options) : options_(WithDefaults(std::move(options))) {
+  lock_ = std::make_unique<FolderLock>(options_.dataDir);
+  files_ = std::make_unique<FileStore>(options_.dataDir, options_.disk);
+  settings_ = std::make_unique<SettingsStore>(*files_);
+  device_ = std::make_unique<DeviceInfo>(DeviceInfo::Detect(*settings_));
+  current = this;
+}
+
+Platform::~Platform() {
+  settings_->WritePending();
+  if (current == this) current = nullptr;
+}
+
+Platform& Platform::Get() {
+  if (!current) throw std::logic_error("the platform is used before start-up has made it");
+  return *current;
+}
+
+std::string Platform::ServiceKey(std::string_view name) const {
+  const auto found = options_.serviceKeys.find(name);
+  return found == options_.serviceKeys.end() ? std::string() : found->second;
+}
+
+}  // namespace qv

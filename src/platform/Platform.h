@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+class Disk;
+class FileStore;
+class FolderLock;
+class SettingsStore;
+class WallClock;
+struct DeviceInfo;
+
+struct PlatformOptions {
+  /// Empty for `DefaultDataFolder()`.
+  std::string dataDir;
+  /// Where bundles, remote values and the server time come from; empty for the local host.
+  std::string host;
+  /// The local host lists this device as a tester.
+  bool tester = false;
+  /// The services' keys and unit ids by name. Never log them.
+  std::map<std::string, std::string, std::less<>> serviceKeys;
+  /// Stand-ins for the driver and the tests; empty for the machine's own.
+  std::shared_ptr<WallClock> clock;
+  std::shared_ptr<Disk> disk;
+};
+
+/// "quavelo" in the user's data home.
+std::string DefaultDataFolder();
+
+/// The device and the outside world. Start-up constructs one, which must outlive every scene.
+class Platform {
+ public:
+  /// Throws `std::runtime_error`, worded for the player, when the data folder is in use or cannot be opened.
+  explicit Platform(PlatformOptions options);
+  /// Waits until all that was written would survive a power cut.
+  ~Platform();
+
+  static Platform& Get();
+
+  const PlatformOptions& Options() const { return options_; }
+  /// Empty when the key was not given.
+  std::string ServiceKey(std::string_view name) const;
+
+  FileStore& Files() { return *files_; }
+  SettingsStore& Settings() { return *settings_; }
+  WallClock& Clock() { return *options_.clock; }
+  DeviceInfo& Device() { return *device_; }
+
+ private:
+  // Services end in the reverse of this order, so each may use those above it.
+  PlatformOptions options_;
+  std::unique_ptr<FolderLock> lock_;
+  std::unique_ptr<FileStore> files_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<DeviceInfo> device_;
+};
+
+}  // namespace qv

@@ -1,0 +1,51 @@
+#include "platform/device/DeviceInfo.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "platform/settings/SettingsStore.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kDeviceIdKey = "DeviceId";
+constexpr int64_t kBytesPerMb = int64_t{1} << 20;
+
+/// Not drawn from the game's random source, which a seed makes the same on every machine.
+std::string NewDeviceId() {
+  std::random_device random;
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+}
+
+std::string Model() {
+  std::string model;
+  std::getline(std::ifstream("/sys/devices/virtual/dmi/id/product_name"), model);
+  return model.empty() ? "PC" : model;
+}
+
+int GraphicsMemoryMb() {
+  int64_t bytes = 0;
+  std::ifstream("/sys/class/drm/card0/device/mem_info_vram_total") >> bytes;
+  return static_cast<int>(bytes / kBytesPerMb);
+}
+
+}  // namespace
+
+DeviceInfo DeviceInfo::Detect(SettingsStore& settings) {
+  if (settings.GetString(kDeviceIdKey).empty()) settings.SetString(kDeviceIdKey, NewDeviceId());
+  return {
+      .id = settings.GetString(kDeviceIdKey),
+      .model = Model(),
+      .systemMemoryMb = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / kBytesPerMb),
+      .processorCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency())),
+      .graphicsMemoryMb = GraphicsMemoryMb(),
+  };
+}
+
+}  // namespace qv

@@ -1,0 +1,109 @@
+#include "platform/files/Disk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+namespace qv {
+namespace {
+
+constexpr mode_t kFileMode = 0644;
+constexpr size_t kMinReadSize = 4096;
+
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() { Close(); }
+
+  int Descriptor() const { return descriptor_; }
+  bool IsOpen() const { return descriptor_ >= 0; }
+  /// Some file systems report a full disk only here.
+  bool Close() { return IsOpen() && close(std::exchange(descriptor_, -1)) == 0; }
+
+ private:
+  int descriptor_;
+};
+
+bool WriteAll(const std::string& path, int flags, std::string_view bytes) {
+  OpenFile file(path, O_WRONLY | O_CREAT | flags);
+  while (file.IsOpen() && !bytes.empty()) {
+    const ssize_t written = write(file.Descriptor(), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return file.Close();
+}
+
+}  // namespace
+
+bool Disk::Exists(const std::string& path) {
+  struct stat status{};
+  return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+std::optional<std::string> Disk::Read(const std::string& path) {
+  const OpenFile file(path, O_RDONLY);
+  struct stat status{};
+  if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0) return std::nullopt;
+
+  // The size is only a hint: the kernel's own files report none.
+  std::string bytes(static_cast<size_t>(status.st_size) + kMinReadSize, '\0');
+  size_t length = 0;
+  while (true) {
+    if (length == bytes.size()) bytes.resize(2 * length);
+    const ssize_t count = read(file.Descriptor(), bytes.data() + length, bytes.size() - length);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return std::nullopt;
+    if (count == 0) break;
+    length += static_cast<size_t>(count);
+  }
+  bytes.resize(length);
+  return bytes;
+}
+
+std::vector<std::string> Disk::List(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    names.push_back(entry->path().filename().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+bool Disk::Write(const std::string& path, std::string_view bytes) { return WriteAll(path, O_TRUNC, bytes); }
+
+bool Disk::Append(const std::string& path, std::string_view bytes) { return WriteAll(path, O_APPEND, bytes); }
+
+bool Disk::Rename(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+
+bool Disk::Remove(const std::string& path) {
+  std::error_code error;
+  std::filesystem::remove_all(path, error);
+  return !error;
+}
+
+bool Disk::CreateFolders(const std::string& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  return !error;
+}
+
+bool Disk::Flush(const std::string& path) {
+  const OpenFile file(path, O_RDONLY);
+  // EINVAL: this file system has nothing to flush.
+  return file.IsOpen() && (fsync(file.Descriptor()) == 0 || errno == EINVAL);
+}
+
+std::string Disk::BootId() { return Read("/proc/sys/kernel/random/boot_id").value_or(""); }
+
+}  // namespace qv

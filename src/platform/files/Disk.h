@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+/// The machine's file system, one primitive at a time; each returns false when it fails. Game code writes through
+/// `FileStore` and `FileSet`, and tests override these to fail or cut off any step. `Flush`, `List` and `Remove` are
+/// also called off the main thread.
+class Disk {
+ public:
+  virtual ~Disk() = default;
+
+  /// False only when there is certainly nothing at `path`.
+  virtual bool Exists(const std::string& path);
+  virtual std::optional<std::string> Read(const std::string& path);
+  /// The names in a folder, sorted; none when it is missing.
+  virtual std::vector<std::string> List(const std::string& folder);
+
+  virtual bool Write(const std::string& path, std::string_view bytes);
+  virtual bool Append(const std::string& path, std::string_view bytes);
+  /// Replaces `to` in one step.
+  virtual bool Rename(const std::string& from, const std::string& to);
+  /// Removes a file, or a folder with all in it; succeeds when there is none.
+  virtual bool Remove(const std::string& path);
+  virtual bool CreateFolders(const std::string& path);
+  /// Returns once a file's bytes, or a folder's names, would survive a power cut.
+  virtual bool Flush(const std::string& path);
+
+  /// Changes whenever the machine restarts, and so whenever unflushed writes may have been lost; empty when unknown.
+  virtual std::string BootId();
+};
+
+}  // namespace qv

@@ -1,0 +1,62 @@
+#include "platform/files/FileStore.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Platform.h"
+#include "support/FaultyDisk.h"
+#include "support/TempFolder.h"
+
+namespace qv {
+namespace {
+
+TEST(FileStoreTest, ReplacesAFileWholeOrNotAtAll) {
+  for (int operation = 0;; ++operation) {
+    const TempFolder folder;
+    const auto disk = std::make_shared<FaultyDisk>();
+    FileStore files(folder.Path(), disk);
+    ASSERT_TRUE(files.Replace("songs/list", "the old text"));
+
+    disk->Arm(FaultyDisk::Fault::Stop, operation);
+    const bool isReplaced = files.Replace("songs/list", "the new text");
+    EXPECT_EQ(isReplaced, !disk->HasStruck());
+    disk->CutPower([](const std::string&) { return true; });
+
+    const std::optional<std::string> text = files.Read("songs/list");
+    EXPECT_TRUE(text == "the new text" || (!isReplaced && text == "the old text")) << operation;
+    if (isReplaced) break;
+  }
+}
+
+TEST(FileStoreTest, NoNameLeavesTheDataFolder) {
+  const TempFolder folder;
+  const auto disk = std::make_shared<Disk>();
+  FileStore outside(folder.Path(), disk);
+  FileStore files(folder.Path() + "/data", disk);
+  ASSERT_TRUE(outside.Replace("secret", "kept"));
+  ASSERT_TRUE(files.Replace("1. Wait.. What", "a song"));
+
+  for (const std::string& name : {std::string("../secret"), std::string("a/../../secret"), outside.PathOf("secret"),
+                                  std::string(), std::string("."), std::string("./")}) {
+    EXPECT_FALSE(files.Read(name)) << name;
+    EXPECT_FALSE(files.Replace(name, "changed")) << name;
+    EXPECT_FALSE(files.Append(name, "changed")) << name;
+    EXPECT_FALSE(files.Rename("1. Wait.. What", name)) << name;
+    EXPECT_FALSE(files.Remove(name)) << name;
+  }
+  EXPECT_EQ(outside.Read("secret"), "kept");
+  EXPECT_EQ(files.Read("1. Wait.. What"), "a song");
+}
+
+TEST(FileStoreTest, ASecondGameIsRefusedUntilTheFirstHasEnded) {
+  const TempFolder folder;
+  const PlatformOptions options{.dataDir = folder.Path() + "/new/data"};
+  {
+    const Platform first(options);
+    EXPECT_THROW(Platform{options}, std::runtime_error);
+    EXPECT_EQ(&Platform::Get(), &first);
+  }
+  EXPECT_NO_THROW(Platform{options});
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/files/Disk.h"
+
+namespace qv {
+
+/// Real files, on a disk that can fail, stop for good, or lose its power. Flushes are noted, not waited for.
+class FaultyDisk final : public Disk {
+ public:
+  enum class Fault {
+    /// One operation fails, and the disk carries on.
+    Fail,
+    /// The process is cut off: that operation and all later ones never happen.
+    Stop,
+  };
+
+  /// The fault strikes the changing operation with this number, counted from 0 and from now.
+  void Arm(Fault fault, int operation) {
+    fault_ = fault;
+    countdown_ = operation;
+    hasStruck_ = false;
+  }
+  bool HasStruck() const { return hasStruck_; }
+  /// Makes the disk sound again for the next launch.
+  void Mend() { Arm(Fault::Fail, kNever); }
+
+  /// Restarts the machine. Of the files whose bytes were not flushed, those that `isLost` picks come back empty.
+  void CutPower(const std::function<bool(const std::string& path)>& isLost) {
+    for (const std::string& path : std::exchange(unflushed_, {})) {
+      if (Exists(path) && isLost(path)) Disk::Write(path, "");
+    }
+    ++boot_;
+  }
+
+  bool Write(const std::string& path, std::string_view bytes) override {
+    if (IsStopped()) return false;
+    const std::lock_guard lock(mutex_);
+    unflushed_.insert(path);
+    if (Proceeds()) return Disk::Write(path, bytes);
+    Disk::Write(path, bytes.substr(0, bytes.size() / 2));
+    return false;
+  }
+  bool Rename(const std::string& from, const std::string& to) override {
+    if (!Proceeds() || !Disk::Rename(from, to)) return false;
+    const std::lock_guard lock(mutex_);
+    unflushed_.erase(to);
+    if (unflushed_.erase(from)) unflushed_.insert(to);
+    return true;
+  }
+  bool Flush(const std::string& path) override {
+    if (!Proceeds() || !Exists(path)) return false;
+    const std::lock_guard lock(mutex_);
+    unflushed_.erase(path);
+    return true;
+  }
+  bool Append(const std::string& path, std::string_view bytes) override {
+    return Proceeds() && Disk::Append(path, bytes);
+  }
+  bool Remove(const std::string& path) override { return Proceeds() && Disk::Remove(path); }
+  bool CreateFolders(const std::string& path) override { return Proceeds() && Disk::CreateFolders(path); }
+  std::string BootId() override { return std::to_string(boot_); }
+
+ private:
+  static constexpr int kNever = -1;
+
+  bool IsStopped() const { return hasStruck_ && fault_ == Fault::Stop; }
+  bool Proceeds() {
+    if (IsStopped()) return false;
+    if (countdown_-- != 0) return true;
+    hasStruck_ = true;
+    return false;
+  }
+
+  std::atomic<Fault> fault_ = Fault::Fail;
+  std::atomic<int> countdown_ = kNever;
+  std::atomic<bool> hasStruck_ = false;
+  int boot_ = 0;
+  std::mutex mutex_;
+  std::set<std::string> unflushed_;
+};
+
+}  // namespace qv
