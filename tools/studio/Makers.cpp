@@ -1,0 +1,22 @@
+#include "studio/Studio.h"
+#include "studio/tables/TableMaker.h"
+
+namespace qv::studio {
+
+std::vector<Maker> Makers() {
+  std::vector<Maker> makers;
+  makers.push_back({"tables", Phase::Tables, MakeTables, {"tools/studio/tables"}});
+  return makers;
+}
+
+std::vector<Check> Checks() {
+  std::vector<Check> checks;
+  return checks;
+}
+
+std::vector<Sheet> Sheets() {
+  std::vector<Sheet> sheets;
+  return sheets;
+}
+
+}  // namespace qv::studio
