@@ -47,7 +47,7 @@ int main(int argc, char** argv) try {
   std::string onlySheet;
 
   CLI::App app("Makes and checks Quavelo's content.");
-  app.fallthrough().require_subcommand(1);
+  app.fallthrough()->require_subcommand(1);
   app.add_option("--source", folders.repository, "The repository")->check(CLI::ExistingDirectory);
   app.add_option("--out", folders.output, "The built content");
   const auto* build = app.add_subcommand("build", "Make whatever is out of date");
