@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/assets/Bitmap.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Frame.h"
+#include "engine/render/WorldList.h"
+
+namespace qv {
+
+class Camera;
+class Rasterizer;
+
+struct RenderStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+/// Draws the game: the cameras by depth, then the interface, then the debug overlay.
+/// Building a frame needs no GL; the other calls need a current context, which must outlive the renderer.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  /// What draws the interface.
+  static void SetInterface(std::function<void(DrawList&)> draw);
+  /// Of the frame that was built last.
+  static RenderStats Stats();
+
+  /// Collects the scenes as they stand, for the window that `Screen` describes.
+  void BuildFrame();
+  /// Draws the built frame into the window's back buffer.
+  void DrawToWindow();
+  /// Draws the built frame into a buffer of the window's size, and waits until it is done.
+  void DrawOffscreen();
+  /// Builds a frame, draws it off screen and reads it back.
+  Bitmap Screenshot();
+  /// What one camera sees, over its clear colour or else on a transparent ground, drawn `supersampling` times as large
+  /// and scaled down.
+  Bitmap Photograph(const Camera& camera, int width, int height, int supersampling = 2);
+
+ private:
+  Rasterizer& GetRasterizer();
+
+  Frame frame_;
+  WorldList world_;
+  DrawList interface_;
+  std::unique_ptr<Rasterizer> rasterizer_;
+};
+
+}  // namespace qv

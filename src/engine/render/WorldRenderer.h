@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace qv {
+
+class WorldList;
+
+/// A component that cameras draw, while it is enabled and its node's layer is in their mask.
+class WorldRenderer : public Component {
+ public:
+  /// Of transparent things, a higher order is drawn over a lower one, wherever they stand.
+  int sortingOrder = 0;
+
+  virtual void Draw(WorldList& list) const = 0;
+};
+
+}  // namespace qv
