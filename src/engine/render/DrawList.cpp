@@ -132,7 +132,7 @@ Vec2 DrawList::ToCanvas(Vec2 point) const {
 
 Rect DrawList::ToCanvas(const Rect& rect) const {
   Rect bounds{ToCanvas(rect.min), ToCanvas(rect.min)};
-  for (const Vec2 corner : Corners(rect)) bounds = Around(bounds, {ToCanvas(corner), ToCanvas(corner)});
+  for (const Vec2& corner : Corners(rect)) bounds = Around(bounds, {ToCanvas(corner), ToCanvas(corner)});
   return bounds;
 }
 

@@ -71,7 +71,7 @@ Mesh Ring(float innerRadius, float outerRadius, int segments) {
 Mesh Polygon(std::span<const Vec2> outline) {
   if (outline.empty()) return {};
   Vec2 extent{kOnAxis};
-  for (const Vec2 point : outline) extent = glm::max(extent, glm::abs(point));
+  for (const Vec2& point : outline) extent = glm::max(extent, glm::abs(point));
   const int count = static_cast<int>(outline.size());
   return Sheet(count, 1, [&](int column, int row) {
     return FlatVertex(row ? outline[(count - column) % count] : Vec2{0}, 2.0f * extent);

@@ -236,7 +236,7 @@ void TextLayout::DrawLayer(DrawList& list, Vec2 origin, float grow, Colors color
 
       const float margin = std::min(growth + smoothing, Glyph::kOutside);
       const Vec2 pen = origin + Vec2{letter.x + WeightOf(letter.bold) * fontSize_ / 2, line.baseline};
-      for (const Vec2 corner : Corners({glyph.bounds.min - margin, glyph.bounds.max + margin})) {
+      for (const Vec2& corner : Corners({glyph.bounds.min - margin, glyph.bounds.max + margin})) {
         corners.push_back(
             {pen + corner * fontSize_, glyph.uvOrigin + corner * glyph.uvPerEm, colorsOf(letter, corner.y)});
       }
