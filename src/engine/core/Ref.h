@@ -49,7 +49,6 @@ class Object {
 
   detail::Handle GetHandle() const { return handle_; }
 
- protected:
   /// Empties every `Ref` to this object ahead of its destructor.
   void Expire();
 

@@ -1,0 +1,71 @@
+#include "engine/Engine.h"
+
+#include "engine/motion/Tween.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+
+namespace qv {
+namespace {
+
+bool isQuitRequested = false;
+bool isQuitting = true;
+
+}  // namespace
+
+Engine::Engine() {
+  isQuitRequested = isQuitting = false;
+  Time::Reset();
+  Scenes::Open();
+}
+
+Engine::~Engine() {
+  isQuitting = true;
+  Lifecycle::Broadcast([](Component& component) { component.OnQuit(); });
+  Scenes::Close();
+  Scheduler::Clear();
+  Tweens::Clear();
+  Templates::Clear();
+}
+
+void Engine::Step(double realDelta, const std::function<void()>& draw) {
+  Time::Advance(realDelta);
+
+  Lifecycle::RunStarts();
+  RunFixedUpdates();
+  Lifecycle::Run(&Component::Update);
+  Lifecycle::RunStarts();
+  Lifecycle::Run(&Component::LateUpdate);
+
+  Scenes::AdvanceLoads();
+  Scheduler::Step();
+  Lifecycle::RunStarts();
+  Tweens::Step();
+
+  RectTransform::hooks.flush();
+  if (draw) draw();
+  Scenes::DestroyQueued();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+  if (std::exchange(hasFocus_, hasFocus) == hasFocus) return;
+  Lifecycle::Broadcast([&](Component& component) { component.OnFocus(hasFocus); });
+}
+
+void Engine::SetPaused(bool isPaused) {
+  if (std::exchange(isPaused_, isPaused) == isPaused) return;
+  Lifecycle::Broadcast([&](Component& component) { component.OnPause(isPaused); });
+}
+
+void Engine::RequestQuit() { isQuitRequested = true; }
+bool Engine::IsQuitRequested() { return isQuitRequested; }
+bool Engine::IsQuitting() { return isQuitting; }
+
+void Engine::RunFixedUpdates() {
+  while (fixedTime_ + Time::kFixedDelta <= Time::Now() + Time::kTolerance) {
+    fixedTime_ += Time::kFixedDelta;
+    Lifecycle::Run(&Component::FixedUpdate);
+  }
+}
+
+}  // namespace qv
