@@ -9,6 +9,8 @@
 #include "platform/files/Disk.h"
 #include "platform/files/FileStore.h"
 #include "platform/files/FolderLock.h"
+#include "platform/remote/LocalValueHost.h"
+#include "platform/remote/RemoteValueService.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace qv {
@@ -40,6 +42,8 @@ Platform::Platform(PlatformOptions options) : options_(WithDefaults(std::move(op
   files_ = std::make_unique<FileStore>(options_.dataDir, options_.disk);
   settings_ = std::make_unique<SettingsStore>(*files_);
   device_ = std::make_unique<DeviceInfo>(DeviceInfo::Detect(*settings_));
+  remote_ = std::make_unique<RemoteValueService>(
+      std::make_unique<LocalValueHost>(*files_, Clock(), options_.tester ? device_->id : ""), Clock());
   current = this;
 }
 

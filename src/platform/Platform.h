@@ -10,6 +10,7 @@ namespace qv {
 class Disk;
 class FileStore;
 class FolderLock;
+class RemoteValueService;
 class SettingsStore;
 class WallClock;
 struct DeviceInfo;
@@ -49,6 +50,7 @@ class Platform {
   SettingsStore& Settings() { return *settings_; }
   WallClock& Clock() { return *options_.clock; }
   DeviceInfo& Device() { return *device_; }
+  RemoteValueService& Remote() { return *remote_; }
 
  private:
   // Services end in the reverse of this order, so each may use those above it.
@@ -57,6 +59,7 @@ class Platform {
   std::unique_ptr<FileStore> files_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<DeviceInfo> device_;
+  std::unique_ptr<RemoteValueService> remote_;
 };
 
 }  // namespace qv

@@ -1,11 +1,14 @@
 #include "studio/Studio.h"
+#include "studio/remote/RemoteMaker.h"
 #include "studio/tables/TableMaker.h"
 
 namespace qv::studio {
 
 std::vector<Maker> Makers() {
   std::vector<Maker> makers;
-  makers.push_back({"tables", Phase::Tables, MakeTables, {"tools/studio/tables"}});
+  makers.push_back({"tables", Phase::Tables, MakeTables, {"tools/studio/tables", "src/game/data/tables"}});
+  makers.push_back(
+      {"remote", Phase::Tables, MakeRemoteValues, {"tools/studio/remote", "src/game/data/remote/RemoteRecords.h"}});
   return makers;
 }
 

@@ -1,18 +1,29 @@
 #include "studio/tables/TableMaker.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/Lists.h"
+#include "studio/tables/StrictJson.h"
+#include "studio/tables/Tables.h"
 
 namespace qv::studio {
+namespace {
+
+void Validate(const Path& file, std::string_view text) {
+  Tables tables;
+  FieldList fields;
+  tables.ListFields(fields);
+  const Field* table = FindBy(fields, &Field::name, file.stem().string());
+  if (!table) throw SourceError(file, "", "the game has no such table");
+  ReadStrictly(file, text, table->value);
+}
+
+}  // namespace
 
 void MakeTables(Plan& plan) {
   for (const Path& file : ListFiles(plan.folders.Content() / "tables", ".json")) {
     const std::string text = ReadFile(file);
     plan.Add({"tables/" + file.stem().string(), text, [file, text](const Path& folder) {
-                try {
-                  WriteFile(folder / "Configs" / file.filename(), nlohmann::json::parse(text).dump());
-                } catch (const nlohmann::json::exception& error) {
-                  throw SourceError(file, "", error.what());
-                }
+                Validate(file, text);
+                WriteFile(folder / "Configs" / file.filename(), text);
               }});
   }
 }
