@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/clock/WallClock.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/files/Disk.h"
 #include "platform/files/FileStore.h"
@@ -27,6 +28,7 @@ PlatformOptions WithDefaults(PlatformOptions options) {
   if (options.dataDir.empty()) options.dataDir = DefaultDataFolder();
   if (!options.clock) options.clock = std::make_shared<SystemClock>();
   if (!options.disk) options.disk = std::make_shared<Disk>();
+  if (!options.desktop) options.desktop = std::make_shared<Desktop>();
   return options;
 }
 

@@ -7,6 +7,7 @@
 
 namespace qv {
 
+class Desktop;
 class Disk;
 class FileStore;
 class FolderLock;
@@ -27,6 +28,8 @@ struct PlatformOptions {
   /// Stand-ins for the driver and the tests; empty for the machine's own.
   std::shared_ptr<WallClock> clock;
   std::shared_ptr<Disk> disk;
+  /// Comes with the window; empty for one that only remembers what it is asked.
+  std::shared_ptr<Desktop> desktop;
 };
 
 /// "quavelo" in the user's data home.
@@ -51,6 +54,7 @@ class Platform {
   WallClock& Clock() { return *options_.clock; }
   DeviceInfo& Device() { return *device_; }
   RemoteValueService& Remote() { return *remote_; }
+  Desktop& GetDesktop() { return *options_.desktop; }
 
  private:
   // Services end in the reverse of this order, so each may use those above it.
