@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/motion/Tween.h"
+#include "engine/render/DebugGui.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -26,6 +28,8 @@ Engine::~Engine() {
   Scheduler::Clear();
   Tweens::Clear();
   Templates::Clear();
+  DebugGui::Close();
+  SceneLight::Current() = {};
 }
 
 void Engine::Step(double realDelta, const std::function<void()>& draw) {

@@ -1,4 +1,5 @@
 #include "studio/Studio.h"
+#include "studio/fonts/FontMaker.h"
 #include "studio/remote/RemoteMaker.h"
 #include "studio/tables/TableMaker.h"
 
@@ -9,6 +10,7 @@ std::vector<Maker> Makers() {
   makers.push_back({"tables", Phase::Tables, MakeTables, {"tools/studio/tables", "src/game/data/tables"}});
   makers.push_back(
       {"remote", Phase::Tables, MakeRemoteValues, {"tools/studio/remote", "src/game/data/remote/RemoteRecords.h"}});
+  makers.push_back({"fonts", Phase::Tables, MakeFonts, {"tools/studio/fonts"}});
   return makers;
 }
 

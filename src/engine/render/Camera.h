@@ -2,15 +2,16 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Roster.h"
 
 namespace qv {
 
 /// Looks along its node's +z. Screen points are canvas units; viewport points run from (0, 0) at the bottom left of the
 /// camera's picture to (1, 1). The z of both is the distance in front of the camera.
-class Camera : public Component {
+class Camera : public Roster<Camera> {
  public:
   static constexpr std::uint32_t kAllLayers = ~0u;
   static constexpr std::uint32_t LayerBit(int layer) { return 1u << layer; }
@@ -32,8 +33,11 @@ class Camera : public Component {
   /// Off for a camera that is only shown inside the interface or photographed.
   bool drawsToScreen = true;
 
-  /// The enabled camera of lowest depth that draws to the screen, preferring the active scene's; null without one.
+  /// The enabled camera of lowest depth that draws to the screen; null without one.
   static Camera* Main();
+
+  /// From the lowest depth to the highest.
+  static std::vector<Camera*> OnScreen();
 
   Mat4 View() const;
   Mat4 Projection(float aspect) const;
@@ -46,6 +50,10 @@ class Camera : public Component {
   Vec3 ScreenToWorldPoint(Vec3 point) const;
   /// Starts on the near plane.
   Ray ScreenPointToRay(Vec2 point) const;
+
+ private:
+  /// Half the width and height seen at that distance.
+  Vec2 HalfExtent(float distance) const;
 };
 
 }  // namespace qv

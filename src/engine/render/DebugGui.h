@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/Roster.h"
 
 namespace qv {
 
 class DrawList;
 
 /// A component that draws with Dear ImGui, above everything else, while it is enabled.
-class DebugPanel : public Component {
+class DebugPanel : public Roster<DebugPanel> {
  public:
   virtual void OnGui() = 0;
 };
@@ -21,6 +21,8 @@ class DebugGui {
   /// Feeds this frame's input to the enabled panels and runs them. Call it once a frame, after the engine's step.
   static void Update();
   static void Draw(DrawList& list);
+  /// Forgets the windows, and gives the input back to the game.
+  static void Close();
 };
 
 }  // namespace qv

@@ -18,7 +18,6 @@
 namespace qv {
 namespace {
 
-constexpr const char* kFontFiles[] = {"fonts/Quicksand-Bold.ttf", "fonts/DejaVuSans-Bold.ttf"};
 constexpr float kTexelsPerEm = 56;
 constexpr float kReach = Glyph::kOutside * kTexelsPerEm;
 constexpr int kPageSize = 1024;

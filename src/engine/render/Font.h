@@ -6,6 +6,9 @@ namespace qv {
 
 class Texture;
 
+/// In the content: the typeface, then its fallback.
+inline constexpr const char* kFontFiles[] = {"fonts/Quicksand-Bold.ttf", "fonts/DejaVuSans-Bold.ttf"};
+
 /// One character as a distance field, so that it is sharp at any size. Lengths are in ems from the pen's position.
 struct Glyph {
   /// How far the field reaches outside and inside the letter's edge.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/scene/Event.h"
 
 namespace qv {
 
@@ -29,7 +29,6 @@ class Particles : public WorldRenderer {
 
   void Draw(WorldList& list) const override;
 
- protected:
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;

@@ -25,8 +25,9 @@ class Renderer {
   Renderer();
   ~Renderer();
 
-  /// What draws the interface.
-  static void SetInterface(std::function<void(DrawList&)> draw);
+  using InterfaceDrawer = std::function<void(DrawList&)>;
+  /// Sets what draws the interface, and returns what did before.
+  static InterfaceDrawer SetInterface(InterfaceDrawer draw);
   /// Of the frame that was built last.
   static RenderStats Stats();
 
@@ -43,7 +44,9 @@ class Renderer {
   Bitmap Photograph(const Camera& camera, int width, int height, int supersampling = 2);
 
  private:
-  Rasterizer& GetRasterizer();
+  Pass BuildPass(const Camera& camera, const Rect& viewport);
+  void BuildInterface();
+  void Rasterize();
 
   Frame frame_;
   WorldList world_;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/Roster.h"
 
 namespace qv {
 
 class WorldList;
 
 /// A component that cameras draw, while it is enabled and its node's layer is in their mask.
-class WorldRenderer : public Component {
+class WorldRenderer : public Roster<WorldRenderer> {
  public:
   /// Of transparent things, a higher order is drawn over a lower one, wherever they stand.
   int sortingOrder = 0;

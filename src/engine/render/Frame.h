@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Geometry.h"
+
+namespace qv {
+
+/// What one camera, or the interface, draws.
+struct Pass {
+  Mat4 viewProjection{1};
+  /// In pixels from the bottom left of its target.
+  Rect viewport;
+  std::optional<Color> clearColor;
+  std::vector<Batch> batches;
+};
+
+/// A frame that is ready to be drawn. Its textures must live until then.
+struct Frame {
+  glm::ivec2 size{0, 0};
+  Color background = kBlack;
+  Geometry geometry;
+  /// Each is drawn into a buffer of its own, which the interface then shows.
+  std::vector<Pass> views;
+  std::vector<Pass> cameras;
+  Pass interface;
+
+  /// Keeps the geometry's memory.
+  void Reset(glm::ivec2 newSize, Color newBackground) {
+    size = newSize;
+    background = newBackground;
+    geometry.vertices.clear();
+    geometry.indices.clear();
+    views.clear();
+    cameras.clear();
+    interface.batches.clear();
+  }
+};
+
+}  // namespace qv

@@ -1,0 +1,106 @@
+#include "engine/render/Renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <utility>
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugGui.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/render/gl/Rasterizer.h"
+#include "engine/scene/Node.h"
+
+namespace qv {
+namespace {
+
+RenderStats lastStats;
+
+Renderer::InterfaceDrawer& InterfaceHook() {
+  static Renderer::InterfaceDrawer draw;
+  return draw;
+}
+
+RenderStats Count(const Frame& frame) {
+  std::size_t batches = frame.interface.batches.size();
+  for (const Pass& pass : frame.cameras) batches += pass.batches.size();
+  for (const Pass& pass : frame.views) batches += pass.batches.size();
+  return {static_cast<int>(batches), static_cast<int>(frame.geometry.indices.size() / 3)};
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+Renderer::InterfaceDrawer Renderer::SetInterface(InterfaceDrawer draw) {
+  return std::exchange(InterfaceHook(), std::move(draw));
+}
+
+RenderStats Renderer::Stats() { return lastStats; }
+
+void Renderer::BuildFrame() {
+  frame_.Reset(Screen::WindowSize(), kBlack);
+  const Rect canvas = Screen::Viewport();
+  for (const Camera* camera : Camera::OnScreen()) {
+    const Rect viewport{canvas.min + camera->viewport.min * canvas.Size(),
+                        canvas.min + camera->viewport.max * canvas.Size()};
+    if (!viewport.IsEmpty()) frame_.cameras.push_back(BuildPass(*camera, viewport));
+  }
+  BuildInterface();
+  lastStats = Count(frame_);
+}
+
+Pass Renderer::BuildPass(const Camera& camera, const Rect& viewport) {
+  const Mat4 view = camera.View();
+  Pass pass{camera.Projection(viewport.Width() / viewport.Height()) * view, viewport, camera.clearColor};
+  world_.Begin(frame_.geometry, view);
+  for (const WorldRenderer* renderer : WorldRenderer::OnStage()) {
+    if (camera.layerMask & Camera::LayerBit(renderer->GetNode()->layer)) renderer->Draw(world_);
+  }
+  world_.End(pass.batches);
+  return pass;
+}
+
+void Renderer::BuildInterface() {
+  const Vec2 size = Screen::Size();
+  interface_.Reset({{0, 0}, size}, Screen::PixelsPerUnit());
+  if (InterfaceHook()) InterfaceHook()(interface_);
+  DebugGui::Draw(interface_);
+
+  frame_.interface.viewProjection = glm::ortho(0.0f, size.x, 0.0f, size.y);
+  frame_.interface.viewport = Screen::Viewport();
+  interface_.AppendTo(frame_.geometry, frame_.interface.batches);
+  for (const CameraView& view : interface_.Views()) {
+    frame_.views.push_back(BuildPass(*view.camera, {{0, 0}, {view.width, view.height}}));
+  }
+}
+
+void Renderer::Rasterize() {
+  if (!rasterizer_) rasterizer_ = std::make_unique<Rasterizer>();
+  rasterizer_->Draw(frame_);
+}
+
+void Renderer::DrawToWindow() {
+  Rasterize();
+  rasterizer_->CopyToWindow();
+}
+
+void Renderer::DrawOffscreen() {
+  Rasterize();
+  rasterizer_->WaitUntilDrawn();
+}
+
+Bitmap Renderer::Screenshot() {
+  BuildFrame();
+  Rasterize();
+  return rasterizer_->ReadPixels(1);
+}
+
+Bitmap Renderer::Photograph(const Camera& camera, int width, int height, int supersampling) {
+  frame_.Reset(glm::ivec2{width, height} * supersampling, kClear);
+  frame_.cameras.push_back(BuildPass(camera, {{0, 0}, frame_.size}));
+  Rasterize();
+  return rasterizer_->ReadPixels(supersampling);
+}
+
+}  // namespace qv

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace qv {
+
+/// A mesh as one renderer shows it; MeshRenderer explains the fields.
+struct MeshInstance {
+  const Mesh& mesh;
+  std::span<const Material> materials;
+  Mat4 transform{1};
+  std::span<const Mat4> pose;
+  Vec3 stretch{0, 0, 0};
+  Color color = kWhite;
+  TextureRegion texture;
+  int sortingOrder = 0;
+};
+
+struct WorldQuad {
+  /// The plane that it lies in.
+  Vec3 origin;
+  Vec3 right;
+  Vec3 up;
+  /// In that plane, anticlockwise from the bottom left.
+  std::array<Vec2, 4> corners;
+  Rect part{{0, 0}, {1, 1}};
+  Color color = kWhite;
+};
+
+/// What one camera's renderers draw into. Vertices are moved into the world here, on the processor, so that any number
+/// of renderers with the same texture make one draw call.
+class WorldList {
+ public:
+  void Begin(Geometry& geometry, const Mat4& view);
+
+  /// The camera's x and y axes, for things that face it.
+  Vec3 Right() const { return {view_[0].x, view_[1].x, view_[2].x}; }
+  Vec3 Up() const { return {view_[0].y, view_[1].y, view_[2].y}; }
+
+  void AddMesh(const MeshInstance& instance);
+  /// Starts a run of transparent quads, which is sorted as one thing standing at `anchor`.
+  void BeginQuads(TextureRegion picture, bool additive, int sortingOrder, Vec3 anchor);
+  void AddQuad(const WorldQuad& quad);
+
+  /// Sorts everything and appends its draw calls.
+  void End(std::vector<Batch>& batches);
+
+ private:
+  struct Item {
+    DrawState state;
+    int sortingOrder;
+    float distance;
+    /// Numbers opaque items' states in the order in which they first appear.
+    std::size_t kind;
+    std::size_t firstIndex;
+    std::size_t indexCount = 0;
+  };
+  struct Joint {
+    Mat4 transform;
+    /// Towards the light, in the joint's own space.
+    Vec3 light;
+  };
+  /// A material with the renderer's and the scene's part in it worked out.
+  struct Surface {
+    const Material* material;
+    TextureRegion picture;
+    Color color;
+  };
+
+  void Prepare(const MeshInstance& instance);
+  const Joint& JointOf(const MeshVertex& vertex) const;
+  std::size_t SlotOf(const MeshVertex& vertex) const;
+  void AddSkin(const MeshInstance& instance);
+  void AddHull(const MeshInstance& instance, std::size_t skin);
+  void AddFaces(const MeshInstance& instance, std::size_t slot, std::size_t firstVertex, bool isHull);
+  Item& Open(const DrawState& state, int sortingOrder, Vec3 anchor);
+
+  Geometry* geometry_ = nullptr;
+  Mat4 view_{1};
+  std::vector<Item> items_;
+  std::vector<DrawState> opaqueKinds_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<Joint> joints_;
+  std::vector<Surface> surfaces_;
+  TextureRegion quadPicture_;
+  bool quadsAreAdditive_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,172 @@
+#include "engine/render/gl/Rasterizer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace qv {
+namespace {
+
+void Enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+void DescribeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+template <class T>
+void Fill(GLenum buffer, const std::vector<T>& data) {
+  glBufferData(buffer, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+}
+
+/// Calls `glViewport` or `glScissor`.
+void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels) {
+  const glm::ivec2 min{glm::round(pixels.min)};
+  const glm::ivec2 size = glm::max(glm::ivec2{glm::round(pixels.max)} - min, 0);
+  set(min.x, min.y, size.x, size.y);
+}
+
+void ClearColor(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Begin(const RenderTarget& target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+  glDisable(GL_SCISSOR_TEST);
+}
+
+Vec2 ToPixels(const Pass& pass, Vec2 point) {
+  const Vec2 unit = Vec2{pass.viewProjection * Vec4{point, 0, 1}} / 2.0f + 0.5f;
+  return pass.viewport.min + unit * pass.viewport.Size();
+}
+
+}  // namespace
+
+Rasterizer::Rasterizer() {
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+  DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, shading));
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);
+  glDisable(GL_DITHER);
+}
+
+Rasterizer::~Rasterizer() {
+  glDeleteVertexArrays(1, &vertexArray_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+}
+
+void Rasterizer::Draw(const Frame& frame) {
+  textures_.DropDestroyed();
+  spareTargets_ = std::exchange(targets_, {});
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  Fill(GL_ARRAY_BUFFER, frame.geometry.vertices);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, frame.geometry.indices);
+
+  views_.clear();
+  for (const Pass& view : frame.views) {
+    views_.push_back(&TakeTarget(RenderTarget::Kind::Picture, view.viewport.Size()));
+    DrawScene({&view, 1}, kClear, *views_.back());
+  }
+  picture_ = &TakeTarget(RenderTarget::Kind::Picture, frame.size);
+  DrawScene(frame.cameras, frame.background, *picture_);
+  DrawInterface(frame.interface);
+  spareTargets_.clear();
+}
+
+RenderTarget& Rasterizer::TakeTarget(RenderTarget::Kind kind, glm::ivec2 size) {
+  size = glm::max(size, 1);
+  const auto spare = std::ranges::find_if(
+      spareTargets_, [&](const auto& target) { return target && target->GetKind() == kind && target->Size() == size; });
+  return *targets_.emplace_back(spare != spareTargets_.end() ? std::move(*spare)
+                                                             : std::make_unique<RenderTarget>(kind, size));
+}
+
+void Rasterizer::DrawScene(std::span<const Pass> passes, Color background, const RenderTarget& picture) {
+  const bool isEmpty = std::ranges::all_of(passes, [](const Pass& pass) { return pass.batches.empty(); });
+  const RenderTarget& target = isEmpty ? picture : TakeTarget(RenderTarget::Kind::Scene, picture.Size());
+  Begin(target);
+  ClearColor(background);
+  glEnable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  for (const Pass& pass : passes) {
+    SetArea(glViewport, pass.viewport);
+    SetArea(glScissor, pass.viewport);
+    if (pass.clearColor) ClearColor(*pass.clearColor);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (const Batch& batch : pass.batches) DrawBatch(batch, pass);
+  }
+  if (!isEmpty) target.CopyTo(picture.Framebuffer());
+}
+
+void Rasterizer::DrawInterface(const Pass& pass) {
+  Begin(*picture_);
+  glEnable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  SetArea(glViewport, pass.viewport);
+  for (const Batch& batch : pass.batches) {
+    SetArea(glScissor, {ToPixels(pass, batch.state.clip.rect.min), ToPixels(pass, batch.state.clip.rect.max)});
+    DrawBatch(batch, pass);
+  }
+}
+
+void Rasterizer::DrawBatch(const Batch& batch, const Pass& pass) {
+  const DrawState& state = batch.state;
+  if (state.clip.maskTexture) {
+    glActiveTexture(Shaders::kMaskUnit);
+    textures_.Bind(*state.clip.maskTexture);
+    glActiveTexture(Shaders::kPictureUnit);
+  }
+  if (state.texture) textures_.Bind(*state.texture);
+  if (state.view != DrawState::kNoView) glBindTexture(GL_TEXTURE_2D, views_[state.view]->ColorTexture());
+  Enable(GL_BLEND, state.blends);
+  Enable(GL_CULL_FACE, state.cullBack);
+  glDepthMask(state.writesDepth);
+  shaders_.Use(state, pass.viewProjection);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+void Rasterizer::CopyToWindow() const { picture_->CopyTo(0); }
+
+void Rasterizer::WaitUntilDrawn() const { glFinish(); }
+
+Bitmap Rasterizer::ReadPixels(int shrink) const {
+  const glm::ivec2 size = picture_->Size();
+  std::vector<PackedColor> drawn(static_cast<std::size_t>(size.x) * size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, picture_->Framebuffer());
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
+
+  Bitmap bitmap(size.x / shrink, size.y / shrink);
+  const int area = shrink * shrink;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      glm::ivec4 sum{0};
+      for (int i = 0; i < area; ++i) {
+        const auto [r, g, b, a] = drawn[(y * shrink + i / shrink) * size.x + x * shrink + i % shrink];
+        sum += glm::ivec4{r, g, b, a};
+      }
+      // Light added over nothing has colour but no alpha, which a bitmap's straight alpha cannot hold.
+      const int alpha = std::max({sum.r, sum.g, sum.b, sum.a});
+      if (alpha == 0) continue;
+      std::uint8_t* pixel = bitmap.At(x, bitmap.height - 1 - y);
+      for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((sum[c] * 255 + alpha / 2) / alpha);
+      pixel[3] = static_cast<std::uint8_t>((alpha + area / 2) / area);
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace qv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/assets/Bitmap.h"
+#include "engine/render/Frame.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/TextureCache.h"
+
+namespace qv {
+
+/// Turns frames into pixels, in the GL context that is current for all its life.
+class Rasterizer {
+ public:
+  Rasterizer();
+  ~Rasterizer();
+
+  /// Draws into a buffer of its own, on which the next three calls act.
+  void Draw(const Frame& frame);
+  void CopyToWindow() const;
+  void WaitUntilDrawn() const;
+  /// Each square of `shrink` by `shrink` pixels is averaged into one.
+  Bitmap ReadPixels(int shrink) const;
+
+ private:
+  RenderTarget& TakeTarget(RenderTarget::Kind kind, glm::ivec2 size);
+  void DrawScene(std::span<const Pass> passes, Color background, const RenderTarget& picture);
+  void DrawInterface(const Pass& pass);
+  void DrawBatch(const Batch& batch, const Pass& pass);
+
+  Shaders shaders_;
+  TextureCache textures_;
+  GLuint vertexArray_ = 0;
+  GLuint vertexBuffer_ = 0;
+  GLuint indexBuffer_ = 0;
+  /// This frame's targets, and those of the last frame that have not been taken again.
+  std::vector<std::unique_ptr<RenderTarget>> targets_;
+  std::vector<std::unique_ptr<RenderTarget>> spareTargets_;
+  std::vector<const RenderTarget*> views_;
+  const RenderTarget* picture_ = nullptr;
+};
+
+}  // namespace qv

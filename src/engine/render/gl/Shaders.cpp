@@ -1,0 +1,161 @@
+#include "engine/render/gl/Shaders.h"
+
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 shading;
+uniform mat4 viewProjection;
+uniform vec3 maskRowX;
+uniform vec3 maskRowY;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vShading;
+out vec2 vCanvas;
+out vec2 vMask;
+
+void main() {
+  gl_Position = viewProjection * vec4(position, 1.0);
+  vUv = uv;
+  vColor = color;
+  vShading = shading;
+  vCanvas = position.xy;
+  vMask = vec2(dot(maskRowX, vec3(position.xy, 1.0)), dot(maskRowY, vec3(position.xy, 1.0)));
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+precision highp float;
+uniform sampler2D picture;
+uniform sampler2D maskPicture;
+uniform vec4 softRect;
+uniform vec2 softSlope;
+uniform vec4 maskShape;  // Half the size, the corner radius, and 1 when inverted.
+uniform vec4 maskUv;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vShading;
+in vec2 vCanvas;
+in vec2 vMask;
+out vec4 result;
+
+// Keeps the larger mip level until it is shown at less than half its size.
+const float kMipBias = -0.6;
+const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
+const vec3 kShadowTint = vec3(0.8, 0.72, 0.88);
+const float kShadowStart = 0.08;
+const float kShadowSharpness = 9.0;
+
+float Saturate(float value) { return clamp(value, 0.0, 1.0); }
+
+void main() {
+  vec4 color = vColor;
+#if DISTANCE_FIELD
+  color *= Saturate((texture(picture, vUv).r - vShading.x) * vShading.y + 0.5);
+#elif TEXTURED
+  color *= texture(picture, vUv, kMipBias);
+#endif
+#if GREY
+  color.rgb = vec3(dot(color.rgb, kLuminance));
+#elif TOON
+  color.rgb *= mix(vec3(1.0), kShadowTint, Saturate((kShadowStart - vShading.x) * kShadowSharpness) * vShading.y);
+#endif
+#if SOFT
+  vec2 inside = clamp(min(vCanvas - softRect.xy, softRect.zw - vCanvas) * softSlope, 0.0, 1.0);
+  color *= inside.x * inside.y;
+#endif
+#if MASKED
+  vec2 beyond = abs(vMask) - maskShape.xy + maskShape.z;
+  float cover = Saturate(0.5 + maskShape.z - length(max(beyond, 0.0)) - min(max(beyond.x, beyond.y), 0.0));
+#if PICTURE_MASK
+  cover *= texture(maskPicture, mix(maskUv.xy, maskUv.zw, vMask / maskShape.xy * 0.5 + 0.5), kMipBias).a;
+#endif
+  color *= abs(maskShape.w - cover);
+#endif
+  result = color;
+}
+)";
+
+/// Stands in for no softness on one axis.
+constexpr float kHardEdge = 0.01f;
+
+void Attach(GLuint program, GLenum stage, const std::string& header, const char* body) {
+  const GLuint shader = glCreateShader(stage);
+  const char* sources[] = {header.c_str(), body};
+  glShaderSource(shader, 2, sources, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) {
+    char reason[512] = {};
+    glGetShaderInfoLog(shader, sizeof reason, nullptr, reason);
+    Log::Error("A shader does not compile: {}", reason);
+  }
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+}  // namespace
+
+Shaders::~Shaders() {
+  for (const auto& [variant, program] : programs_) glDeleteProgram(program.name);
+}
+
+void Shaders::Use(const DrawState& state, const Mat4& viewProjection) {
+  const Clip& clip = state.clip;
+  const Variant variant{state.shading, state.texture || state.view != DrawState::kNoView, clip.IsSoft(), clip.mask};
+  auto found = programs_.find(variant);
+  if (found == programs_.end()) found = programs_.emplace(variant, Build(variant)).first;
+  const Program& program = found->second;
+
+  glUseProgram(program.name);
+  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  if (variant.soft) {
+    glUniform4f(program.softRect, clip.softRect.min.x, clip.softRect.min.y, clip.softRect.max.x, clip.softRect.max.y);
+    glUniform2fv(program.softSlope, 1, glm::value_ptr(1.0f / glm::max(clip.softness, kHardEdge)));
+  }
+  if (variant.mask != Clip::Mask::None) {
+    glUniform3fv(program.maskRowX, 1, glm::value_ptr(clip.maskRowX));
+    glUniform3fv(program.maskRowY, 1, glm::value_ptr(clip.maskRowY));
+    glUniform4f(program.maskShape, clip.maskHalfSize.x, clip.maskHalfSize.y, clip.maskRadius, clip.inverted ? 1 : 0);
+    glUniform4fv(program.maskUv, 1, glm::value_ptr(clip.maskUv));
+  }
+}
+
+Shaders::Program Shaders::Build(const Variant& variant) {
+  std::string header = "#version 300 es\n";
+  const auto define = [&](const char* name, bool on) { header += fmt::format("#define {} {:d}\n", name, on); };
+  define("TEXTURED", variant.textured);
+  define("DISTANCE_FIELD", variant.shading == Shading::DistanceField);
+  define("GREY", variant.shading == Shading::Grey);
+  define("TOON", variant.shading == Shading::Toon);
+  define("SOFT", variant.soft);
+  define("MASKED", variant.mask != Clip::Mask::None);
+  define("PICTURE_MASK", variant.mask == Clip::Mask::Picture);
+
+  const GLuint name = glCreateProgram();
+  Attach(name, GL_VERTEX_SHADER, header, kVertexShader);
+  Attach(name, GL_FRAGMENT_SHADER, header, kFragmentShader);
+  glLinkProgram(name);
+  glUseProgram(name);
+  const auto uniform = [&](const char* uniformName) { return glGetUniformLocation(name, uniformName); };
+  glUniform1i(uniform("maskPicture"), kMaskUnit - GL_TEXTURE0);
+  return {name,
+          uniform("viewProjection"),
+          uniform("softRect"),
+          uniform("softSlope"),
+          uniform("maskRowX"),
+          uniform("maskRowY"),
+          uniform("maskShape"),
+          uniform("maskUv")};
+}
+
+}  // namespace qv

@@ -1,0 +1,229 @@
+#include "engine/render/Renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Node.h"
+#include "support/EngineFixture.h"
+
+namespace qv {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+/// A point of the canvas, and the colour that it should show.
+struct Sample {
+  Vec2 point;
+  Color color;
+};
+
+class Drawing : public EngineFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(context);
+    // Wider than the canvas, so that every test also sees the letterbox.
+    Screen::SetWindowSize({400, 480});
+  }
+  void TearDown() override { Screen::SetWindowSize(Screen::kDefaultWindowSize); }
+
+  template <class T, class... Args>
+  static T* Place(Vec3 position, Args&&... args) {
+    Node* node = Node::Create("Thing");
+    node->SetPosition(position);
+    return node->Add<T>(std::forward<Args>(args)...);
+  }
+
+  /// One world unit is 100 canvas units, from the bottom left.
+  static Camera* AddFlatCamera() {
+    Camera* camera = Place<Camera>({5.4f, 9.6f, -10});
+    camera->orthographic = true;
+    camera->orthographicSize = 9.6f;
+    return camera;
+  }
+
+  void ExpectColors(std::initializer_list<Sample> samples, const std::function<void(DrawList&)>& interface = {}) {
+    const auto usual = Renderer::SetInterface(interface);
+    const Bitmap picture = renderer.Screenshot();
+    Renderer::SetInterface(usual);
+    for (const auto& [point, color] : samples) {
+      const glm::ivec2 at = Screen::CanvasToWindow(point);
+      const std::uint8_t* pixel = picture.At(at.x, at.y);
+      const Vec3 seen = Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
+      EXPECT_LT(glm::distance(seen, {color.r, color.g, color.b}), 0.06f)
+          << "at " << point.x << ", " << point.y << ": " << seen.r << " " << seen.g << " " << seen.b;
+    }
+  }
+
+  std::unique_ptr<OffscreenContext> context = OffscreenContext::Create();
+  Renderer renderer;
+};
+
+TEST_F(Drawing, TexturesAreUprightAndFollowTheirEdits) {
+  Bitmap bitmap(1, 2);
+  bitmap.pixels = {255, 0, 0, 255, 0, 0, 255, 128};
+  Texture texture(bitmap);
+  const auto draw = [&](DrawList& list) { list.AddQuad({{0, 0}, {400, 400}}, &texture, kWhite); };
+  ExpectColors({{{200, 380}, kRed}, {{200, 20}, {0, 0, 0.5f}}}, draw);
+  texture.EditPixels()[1] = 255;
+  ExpectColors({{{200, 380}, {1, 1, 0}}}, draw);
+}
+
+TEST_F(Drawing, RegroupingSavesDrawCallsButKeepsWhatCoversWhat) {
+  ExpectColors({{{10, 50}, kBlue}, {{50, 50}, {0.3f, 0.3f, 0.3f}}, {{850, 50}, {0.3f, 1, 0.3f}}}, [](DrawList& list) {
+    for (float x = 0; x < 1000; x += 200) {
+      list.AddQuad({{x, 0}, {x + 100, 100}}, {}, kBlue);
+      list.AddQuad({{x + 20, 20}, {x + 80, 80}}, {}, kRed, DrawMode::Grey);
+    }
+    list.AddQuad({{800, 0}, {900, 100}}, {}, kGreen, DrawMode::Additive);
+  });
+  EXPECT_EQ(Renderer::Stats().drawCalls, 3);
+}
+
+TEST_F(Drawing, ClipsAndMasksLimitWhatIsDrawn) {
+  const Rect everywhere{{-3000, -3000}, {3000, 3000}};
+  const auto draw = [&](DrawList& list) {
+    list.PushClip({{0, 0}, {1080, 800}}, {0, 200});
+    list.PushMask({.rect = {{400, 300}, {600, 500}}, .cornerRadius = 100, .inverted = true});
+    list.AddQuad(everywhere, {}, kRed);
+    list.PopMask();
+    list.PopClip();
+
+    Bitmap topHalf(1, 2);
+    topHalf.At(0, 0)[3] = 255;
+    static const Texture shape(topHalf);
+    list.SetTransform(glm::rotate(glm::translate(Mat4{1}, {500, 1400, 0}), kPi / 2, {0, 0, 1}));
+    list.PushMask({.rect = {{-100, -400}, {100, 400}}, .picture = &shape});
+    list.AddQuad(everywhere, {}, kGreen);
+    list.PopMask();
+  };
+  ExpectColors({{{10, 400}, kRed},
+                {{-40, 400}, kBlack},
+                {{100, 700}, {0.5f, 0, 0}},
+                {{100, 820}, kBlack},
+                {{500, 400}, kBlack},
+                {{410, 310}, kRed},
+                {{150, 1400}, kGreen},
+                {{850, 1400}, kBlack},
+                {{150, 1520}, kBlack}},
+               draw);
+}
+
+TEST_F(Drawing, TextHasItsMarkupColourInsideItsOutline) {
+  const TextLayout layout("<color=#00ff00>I", {.size = 600}, {1000, 1000});
+  ExpectColors({{{500, 500}, kGreen}, {{580, 500}, kBlue}, {{660, 500}, kBlack}}, [&](DrawList& list) {
+    layout.Draw(list, {0, 0}, {.color = kRed, .outlineColor = kBlue, .outlineWidth = 70});
+  });
+}
+
+TEST_F(Drawing, AThingIsDrawnWhereItsCameraSaysAndARayFindsIt) {
+  Camera* camera = Place<Camera>({1, 6, -8});
+  camera->GetNode()->SetLocalEuler({30, 10, 5});
+  camera->viewport = {{0, 0.25f}, {1, 1}};
+  camera->clearColor = kBlue;
+  const Vec3 place{3, 2, 1};
+  Place<MeshRenderer>(place, Share(primitives::Sphere(0.2f)), Material::Unlit(kRed));
+
+  for (const bool orthographic : {false, true}) {
+    camera->orthographic = orthographic;
+    const Vec3 point = camera->WorldToScreenPoint(place);
+    ExpectColors({{point, kRed}, {Vec2{point} + 60.0f, kBlue}, {{500, 400}, kBlack}});
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(point), place), 1e-3f);
+    const Ray ray = camera->ScreenPointToRay(point);
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, place)), place), 1e-3f);
+  }
+}
+
+TEST_F(Drawing, DepthHidesAndSortingOrderBeatsDistance) {
+  AddFlatCamera()->layerMask = Camera::LayerBit(0);
+  const auto sprite = [](Vec3 position, Color color) {
+    auto* renderer = Place<SpriteRenderer>(position);
+    renderer->color = color;
+    return renderer;
+  };
+  Place<MeshRenderer>({1, 1, 0}, Share(primitives::Box(Vec3{1})), Material::Unlit(kRed));
+  sprite({1, 1, 2}, kGreen)->sortingOrder = 5;
+  sprite({3, 1, 0}, kRed);
+  sprite({3, 1, 2}, kGreen);
+  sprite({5, 1, 2}, kGreen)->sortingOrder = 1;
+  sprite({5, 1, 0}, kRed);
+  sprite({7, 1, 0}, kRed)->GetNode()->layer = 3;
+  sprite({9, 1, 0}, kRed)->GetNode()->Destroy();
+  sprite({1, 3, 0}, kBlue)->GetNode()->Clone()->SetPosition({3, 3, 0});
+  ExpectColors({{{100, 100}, kRed},
+                {{300, 100}, kRed},
+                {{500, 100}, kGreen},
+                {{700, 100}, kBlack},
+                {{900, 100}, kBlack},
+                {{300, 300}, kBlue}});
+  EXPECT_EQ(Renderer::Stats().drawCalls, 2);
+}
+
+TEST_F(Drawing, AJointedMeshFollowsItsPoseInsideItsOutlineEvenWhenMirrored) {
+  AddFlatCamera();
+  Material material = Material::Toon(kWhite, 0.5f);
+  material.palette = {kRed, kGreen};
+  material.outlineColor = kBlue;
+  const Mesh ball = primitives::Sphere(1, 24, 12);
+  auto* figure = Place<MeshRenderer>({5, 5, 0}, Share(Mesh(ball).Append(Mesh(ball).Bind(1).UseSwatch(1))), material);
+  figure->pose = std::make_shared<std::vector<Mat4>>(std::vector{Mat4{1}, glm::translate(Mat4{1}, {3, 6, 0})});
+  ExpectColors({{{500, 500}, kRed}, {{560, 440}, {0.8f, 0, 0}}, {{625, 500}, kBlue}, {{800, 1100}, kGreen}});
+  figure->GetNode()->SetLocalScale({-1, 1, 1});
+  ExpectColors({{{200, 1100}, kGreen}, {{200, 1225}, kBlue}});
+}
+
+TEST_F(Drawing, ASlicedMeshKeepsItsCaps) {
+  AddFlatCamera();
+  Bitmap stripes(4, 1);
+  stripes.pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 255, 0, 0, 255};
+  const Texture texture(stripes);
+  auto* bar = Place<MeshRenderer>({5, 5, 0}, Share(primitives::CappedQuad({2, 1}, 0.75f)), Material::Unlit(kWhite));
+  bar->textureOverride = &texture;
+  bar->SetSlicedSize({4, 1, 1});
+  ExpectColors({{{90, 500}, kBlack}, {{110, 500}, kRed}, {{190, 500}, kGreen}, {{890, 500}, kRed}});
+}
+
+TEST_F(Drawing, ParticlesInWorldSpaceStayBehindTheirNode) {
+  AddFlatCamera();
+  for (const bool worldSpace : {false, true}) {
+    const float x = worldSpace ? 2 : 6;
+    auto* effect = Place<Particles>({x, 2, 0}, ParticleSettings{.bursts = {{0, 1}}, .speed = 0, .colors = {kGreen}});
+    effect->worldSpace = worldSpace;
+    Frames();
+    effect->GetNode()->SetPosition({x, 8, 0});
+  }
+  Frames();
+  ExpectColors({{{200, 200}, kGreen}, {{200, 800}, kBlack}, {{600, 200}, kBlack}, {{600, 800}, kGreen}});
+}
+
+TEST_F(Drawing, ACameraShowsInTheInterfaceAndInAPhotographOnATransparentGround) {
+  Camera* camera = Place<Camera>({0, 0, -2});
+  camera->drawsToScreen = false;
+  Place<MeshRenderer>({0, 0.5f, 0}, Share(primitives::Disc(0.3f)), Material::Unlit(kGreen));
+  ExpectColors({{{200, 290}, kGreen}, {{200, 110}, kRed}, {{540, 1380}, kBlack}}, [&](DrawList& list) {
+    list.AddQuad({{0, 0}, {400, 400}}, {}, kRed);
+    list.AddCamera({{0, 0}, {400, 400}}, *camera);
+  });
+
+  const Bitmap photo = renderer.Photograph(*camera, 40, 40);
+  EXPECT_EQ(photo.At(20, 11)[3], 255);
+  EXPECT_EQ(photo.At(20, 29)[3], 0);
+  int edgePixels = 0;
+  for (std::size_t i = 0; i < photo.pixels.size(); i += Bitmap::kChannels) {
+    if (photo.pixels[i + 3] == 0 || photo.pixels[i + 3] == 255) continue;
+    ++edgePixels;
+    EXPECT_GE(photo.pixels[i + 1], 250) << "a dark fringe";
+  }
+  EXPECT_GT(edgePixels, 10);
+}
+
+}  // namespace
+}  // namespace qv
