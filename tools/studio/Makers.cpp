@@ -1,6 +1,7 @@
 #include "studio/Studio.h"
 #include "studio/fonts/FontMaker.h"
 #include "studio/remote/RemoteMaker.h"
+#include "studio/art/ArtMaker.h"
 #include "studio/tables/TableMaker.h"
 
 namespace qv::studio {
@@ -11,11 +12,14 @@ std::vector<Maker> Makers() {
   makers.push_back(
       {"remote", Phase::Tables, MakeRemoteValues, {"tools/studio/remote", "src/game/data/remote/RemoteRecords.h"}});
   makers.push_back({"fonts", Phase::Tables, MakeFonts, {"tools/studio/fonts"}});
+  makers.push_back({"tables", Phase::Tables, MakeTables, {"tools/studio/tables"}});
+  makers.push_back({"art", Phase::Assets, MakeArt, {"tools/studio/art"}});
   return makers;
 }
 
 std::vector<Check> Checks() {
   std::vector<Check> checks;
+  checks.push_back({"sprites", CheckSpriteNames});
   return checks;
 }
 
