@@ -1,7 +1,7 @@
 #include "studio/Studio.h"
+#include "studio/art/ArtMaker.h"
 #include "studio/fonts/FontMaker.h"
 #include "studio/remote/RemoteMaker.h"
-#include "studio/art/ArtMaker.h"
 #include "studio/tables/TableMaker.h"
 
 namespace qv::studio {

@@ -61,7 +61,8 @@ std::vector<PageLayout> Pack(const std::vector<Picture>& pictures) {
     if (!names.insert(picture.name).second) throw std::runtime_error("two pictures are named " + picture.name);
     tallestFirst.push_back(&picture);
   }
-  std::ranges::stable_sort(tallestFirst, std::greater{}, [](const Picture* picture) { return picture->bitmap.height; });
+  std::ranges::sort(tallestFirst, {},
+                    [](const Picture* picture) { return std::pair(-picture->bitmap.height, picture); });
 
   std::vector<PageLayout> pages;
   for (const Picture* picture : tallestFirst) {
