@@ -12,7 +12,6 @@ std::vector<Maker> Makers() {
   makers.push_back(
       {"remote", Phase::Tables, MakeRemoteValues, {"tools/studio/remote", "src/game/data/remote/RemoteRecords.h"}});
   makers.push_back({"fonts", Phase::Tables, MakeFonts, {"tools/studio/fonts"}});
-  makers.push_back({"tables", Phase::Tables, MakeTables, {"tools/studio/tables"}});
   makers.push_back({"art", Phase::Assets, MakeArt, {"tools/studio/art"}});
   return makers;
 }

@@ -46,7 +46,8 @@ void CheckSpriteNames(const Folders& folders, Findings& findings) {
   std::map<std::string, std::string> pageOfSprite;
   for (const Path& file : ListFiles(folders.output / kAtlasFolder, ".json")) {
     AtlasIndex index;
-    if (!findings.Require(FromJson(ReadFile(file), index), file.filename().string() + " cannot be read")) continue;
+    if (!findings.Require(FromJson(ReadFile(file), index).isValid, file.filename().string() + " cannot be read"))
+      continue;
     for (const AtlasPageEntry& page : index.pages) {
       for (const AtlasSpriteEntry& sprite : page.sprites) {
         const auto [first, isNew] = pageOfSprite.emplace(sprite.name, page.file);
