@@ -12,6 +12,7 @@
 #include "engine/assets/Content.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
 namespace qv {
@@ -61,7 +62,8 @@ class SpriteLibrary {
     const std::scoped_lock lock(mutex_);
     ReadNewIndexes();
     for (AtlasPage& page : pages_) {
-      if (page.Atlas() == atlas) page.GetTexture();
+      const Texture* texture = page.Atlas() == atlas ? page.GetTexture() : nullptr;
+      if (texture) Renderer::Preload(*texture);
     }
   }
 

@@ -69,8 +69,11 @@ struct DrawState {
   int view = kNoView;
   Shading shading = Shading::Flat;
   bool blends = true;
+  bool testsDepth = false;
   bool writesDepth = false;
   bool cullBack = false;
+  /// Loses close calls of depth, so that no speck of an outline shows through its own mesh.
+  bool yields = false;
   /// Interface only.
   Clip clip;
 

@@ -26,7 +26,6 @@ void MeshRenderer::Draw(WorldList& list) const {
       .stretch = stretch,
       .color = color,
       .texture = textureOverride,
-      .sortingOrder = sortingOrder,
   });
 }
 

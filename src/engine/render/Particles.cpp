@@ -30,7 +30,7 @@ void Particles::Draw(WorldList& list) const {
   if (emitter.Count() == 0) return;
   const Mat4 space = worldSpace ? Mat4{1} : GetNode()->WorldMatrix();
   const float scale = glm::length(space[0]);
-  list.BeginQuads(emitter.settings.picture, emitter.settings.additive, sortingOrder, GetNode()->Position());
+  list.BeginQuads(emitter.settings.picture, emitter.settings.additive, GetNode()->Position());
   for (int index = 0; index < emitter.Count(); ++index) {
     const ParticleQuad quad = emitter.QuadOf(index);
     list.AddQuad({.origin = space * Vec4{quad.center, 1},

@@ -1,11 +1,13 @@
 #include "engine/render/Renderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <utility>
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugGui.h"
+#include "engine/render/WarmUp.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/render/gl/Rasterizer.h"
 #include "engine/scene/Node.h"
@@ -14,6 +16,7 @@ namespace qv {
 namespace {
 
 RenderStats lastStats;
+std::map<const Texture*, std::weak_ptr<const void>> preloads;
 
 Renderer::InterfaceDrawer& InterfaceHook() {
   static Renderer::InterfaceDrawer draw;
@@ -38,6 +41,10 @@ Renderer::InterfaceDrawer Renderer::SetInterface(InterfaceDrawer draw) {
 
 RenderStats Renderer::Stats() { return lastStats; }
 
+void Renderer::Preload(const Texture& texture) { preloads[&texture] = texture.Lifetime(); }
+
+void Renderer::WarmUp() { GetRasterizer().Draw(WarmUpFrame(Screen::WindowSize())); }
+
 void Renderer::BuildFrame() {
   frame_.Reset(Screen::WindowSize(), kBlack);
   const Rect canvas = Screen::Viewport();
@@ -55,7 +62,9 @@ Pass Renderer::BuildPass(const Camera& camera, const Rect& viewport) {
   Pass pass{camera.Projection(viewport.Width() / viewport.Height()) * view, viewport, camera.clearColor};
   world_.Begin(frame_.geometry, view);
   for (const WorldRenderer* renderer : WorldRenderer::OnStage()) {
-    if (camera.layerMask & Camera::LayerBit(renderer->GetNode()->layer)) renderer->Draw(world_);
+    if (!(camera.layerMask & Camera::LayerBit(renderer->GetNode()->layer))) continue;
+    world_.SetSorting(renderer->sortingOrder, renderer->ignoresDepth);
+    renderer->Draw(world_);
   }
   world_.End(pass.batches);
   return pass;
@@ -75,12 +84,20 @@ void Renderer::BuildInterface() {
   }
 }
 
-void Renderer::Rasterize() {
+Rasterizer& Renderer::GetRasterizer() {
   if (!rasterizer_) rasterizer_ = std::make_unique<Rasterizer>();
-  rasterizer_->Draw(frame_);
+  return *rasterizer_;
+}
+
+void Renderer::Rasterize() {
+  for (const auto& [texture, lifetime] : std::exchange(preloads, {})) {
+    if (!lifetime.expired()) GetRasterizer().Upload(*texture);
+  }
+  GetRasterizer().Draw(frame_);
 }
 
 void Renderer::DrawToWindow() {
+  if (!rasterizer_) WarmUp();
   Rasterize();
   rasterizer_->CopyToWindow();
 }

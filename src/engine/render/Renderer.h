@@ -31,6 +31,11 @@ class Renderer {
   /// Of the frame that was built last.
   static RenderStats Stats();
 
+  /// Has the texture uploaded with the next frame that is drawn, so that its first use costs no frame later.
+  static void Preload(const Texture& texture);
+
+  /// Compiles the usual shaders now instead of at their first use. Drawing to the window begins with it.
+  void WarmUp();
   /// Collects the scenes as they stand, for the window that `Screen` describes.
   void BuildFrame();
   /// Draws the built frame into the window's back buffer.
@@ -46,6 +51,7 @@ class Renderer {
  private:
   Pass BuildPass(const Camera& camera, const Rect& viewport);
   void BuildInterface();
+  Rasterizer& GetRasterizer();
   void Rasterize();
 
   Frame frame_;

@@ -15,7 +15,7 @@ void SpriteRenderer::Draw(WorldList& list) const {
     list.AddQuad({origin, right, up, Corners(patch.rect), patch.part, color});
   };
 
-  list.BeginQuads(sprite, additive, sortingOrder, origin);
+  list.BeginQuads(sprite, additive, origin);
   const Rect rect{-pivot * size, (1.0f - pivot) * size};
   if (const Sprite* sliced = sprite.GetSprite(); sliced && sliced->borders.Any()) {
     for (const Patch& patch : Slices(rect, *sliced, borderScale)) add(patch);

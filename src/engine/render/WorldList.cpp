@@ -23,6 +23,11 @@ void WorldList::Begin(Geometry& geometry, const Mat4& view) {
   indices_.clear();
 }
 
+void WorldList::SetSorting(int sortingOrder, bool ignoresDepth) {
+  sortingOrder_ = sortingOrder;
+  ignoresDepth_ = ignoresDepth;
+}
+
 void WorldList::AddMesh(const MeshInstance& instance) {
   if (instance.materials.empty() || instance.color.a <= 0) return;
   Prepare(instance);
@@ -103,8 +108,9 @@ void WorldList::AddFaces(const MeshInstance& instance, std::size_t slot, std::si
       .blends = material.blend != Blend::Opaque || surface.color.a < 1,
       .writesDepth = material.blend == Blend::Opaque,
       .cullBack = isHull || !material.doubleSided,
+      .yields = isHull,
   };
-  Item& item = Open(state, instance.sortingOrder, instance.transform[3]);
+  Item& item = Open(state, instance.transform[3]);
 
   const bool turned = isHull != (glm::determinant(glm::mat3{instance.transform}) < 0);
   const auto& [vertices, indices] = instance.mesh;
@@ -120,10 +126,10 @@ void WorldList::AddFaces(const MeshInstance& instance, std::size_t slot, std::si
   item.indexCount = indices_.size() - item.firstIndex;
 }
 
-void WorldList::BeginQuads(TextureRegion picture, bool additive, int sortingOrder, Vec3 anchor) {
+void WorldList::BeginQuads(TextureRegion picture, bool additive, Vec3 anchor) {
   quadPicture_ = picture;
   quadsAreAdditive_ = additive;
-  Open({.texture = picture.GetTexture()}, sortingOrder, anchor);
+  Open({.texture = picture.GetTexture()}, anchor);
 }
 
 void WorldList::AddQuad(const WorldQuad& quad) {
@@ -138,13 +144,14 @@ void WorldList::AddQuad(const WorldQuad& quad) {
   }
 }
 
-WorldList::Item& WorldList::Open(const DrawState& state, int sortingOrder, Vec3 anchor) {
+WorldList::Item& WorldList::Open(DrawState state, Vec3 anchor) {
+  state.testsDepth = state.writesDepth || !ignoresDepth_;
   std::size_t kind = 0;
   if (!state.blends) {
     kind = std::ranges::find(opaqueKinds_, state) - opaqueKinds_.begin();
     if (kind == opaqueKinds_.size()) opaqueKinds_.push_back(state);
   }
-  return items_.emplace_back(state, sortingOrder, (view_ * Vec4{anchor, 1}).z, kind, indices_.size());
+  return items_.emplace_back(state, sortingOrder_, (view_ * Vec4{anchor, 1}).z, kind, indices_.size());
 }
 
 void WorldList::End(std::vector<Batch>& batches) {

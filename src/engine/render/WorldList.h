@@ -21,7 +21,6 @@ struct MeshInstance {
   Vec3 stretch{0, 0, 0};
   Color color = kWhite;
   TextureRegion texture;
-  int sortingOrder = 0;
 };
 
 struct WorldQuad {
@@ -45,9 +44,11 @@ class WorldList {
   Vec3 Right() const { return {view_[0].x, view_[1].x, view_[2].x}; }
   Vec3 Up() const { return {view_[0].y, view_[1].y, view_[2].y}; }
 
+  /// For what is added next; WorldRenderer explains both.
+  void SetSorting(int sortingOrder, bool ignoresDepth);
   void AddMesh(const MeshInstance& instance);
   /// Starts a run of transparent quads, which is sorted as one thing standing at `anchor`.
-  void BeginQuads(TextureRegion picture, bool additive, int sortingOrder, Vec3 anchor);
+  void BeginQuads(TextureRegion picture, bool additive, Vec3 anchor);
   void AddQuad(const WorldQuad& quad);
 
   /// Sorts everything and appends its draw calls.
@@ -81,7 +82,7 @@ class WorldList {
   void AddSkin(const MeshInstance& instance);
   void AddHull(const MeshInstance& instance, std::size_t skin);
   void AddFaces(const MeshInstance& instance, std::size_t slot, std::size_t firstVertex, bool isHull);
-  Item& Open(const DrawState& state, int sortingOrder, Vec3 anchor);
+  Item& Open(DrawState state, Vec3 anchor);
 
   Geometry* geometry_ = nullptr;
   Mat4 view_{1};
@@ -90,6 +91,8 @@ class WorldList {
   std::vector<std::uint32_t> indices_;
   std::vector<Joint> joints_;
   std::vector<Surface> surfaces_;
+  int sortingOrder_ = 0;
+  bool ignoresDepth_ = false;
   TextureRegion quadPicture_;
   bool quadsAreAdditive_ = false;
 };

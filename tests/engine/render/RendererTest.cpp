@@ -155,6 +155,10 @@ TEST_F(Drawing, DepthHidesAndSortingOrderBeatsDistance) {
   sprite({3, 1, 2}, kGreen);
   sprite({5, 1, 2}, kGreen)->sortingOrder = 1;
   sprite({5, 1, 0}, kRed);
+  Place<MeshRenderer>({5, 3, 0}, Share(primitives::Box(Vec3{1})), Material::Unlit(kRed));
+  SpriteRenderer* glow = sprite({5, 3, 2}, kGreen);
+  glow->ignoresDepth = true;
+  glow->sortingOrder = 9;
   sprite({7, 1, 0}, kRed)->GetNode()->layer = 3;
   sprite({9, 1, 0}, kRed)->GetNode()->Destroy();
   sprite({1, 3, 0}, kBlue)->GetNode()->Clone()->SetPosition({3, 3, 0});
@@ -163,8 +167,9 @@ TEST_F(Drawing, DepthHidesAndSortingOrderBeatsDistance) {
                 {{500, 100}, kGreen},
                 {{700, 100}, kBlack},
                 {{900, 100}, kBlack},
-                {{300, 300}, kBlue}});
-  EXPECT_EQ(Renderer::Stats().drawCalls, 2);
+                {{300, 300}, kBlue},
+                {{500, 300}, kGreen}});
+  EXPECT_EQ(Renderer::Stats().drawCalls, 3);
 }
 
 TEST_F(Drawing, AJointedMeshFollowsItsPoseInsideItsOutlineEvenWhenMirrored) {

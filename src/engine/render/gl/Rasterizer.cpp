@@ -56,6 +56,7 @@ Rasterizer::Rasterizer() {
   DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, shading));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
+  glPolygonOffset(1, 1);
   glFrontFace(GL_CW);
   glDisable(GL_DITHER);
 }
@@ -99,7 +100,6 @@ void Rasterizer::DrawScene(std::span<const Pass> passes, Color background, const
   Begin(target);
   ClearColor(background);
   glEnable(GL_SCISSOR_TEST);
-  glEnable(GL_DEPTH_TEST);
   for (const Pass& pass : passes) {
     SetArea(glViewport, pass.viewport);
     SetArea(glScissor, pass.viewport);
@@ -114,7 +114,6 @@ void Rasterizer::DrawScene(std::span<const Pass> passes, Color background, const
 void Rasterizer::DrawInterface(const Pass& pass) {
   Begin(*picture_);
   glEnable(GL_SCISSOR_TEST);
-  glDisable(GL_DEPTH_TEST);
   SetArea(glViewport, pass.viewport);
   for (const Batch& batch : pass.batches) {
     SetArea(glScissor, {ToPixels(pass, batch.state.clip.rect.min), ToPixels(pass, batch.state.clip.rect.max)});
@@ -133,10 +132,17 @@ void Rasterizer::DrawBatch(const Batch& batch, const Pass& pass) {
   if (state.view != DrawState::kNoView) glBindTexture(GL_TEXTURE_2D, views_[state.view]->ColorTexture());
   Enable(GL_BLEND, state.blends);
   Enable(GL_CULL_FACE, state.cullBack);
+  Enable(GL_DEPTH_TEST, state.testsDepth);
+  Enable(GL_POLYGON_OFFSET_FILL, state.yields);
   glDepthMask(state.writesDepth);
   shaders_.Use(state, pass.viewProjection);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+void Rasterizer::Upload(const Texture& texture) {
+  textures_.DropDestroyed();
+  textures_.Bind(texture);
 }
 
 void Rasterizer::CopyToWindow() const { picture_->CopyTo(0); }

@@ -18,6 +18,8 @@ class Rasterizer {
   Rasterizer();
   ~Rasterizer();
 
+  void Upload(const Texture& texture);
+
   /// Draws into a buffer of its own, on which the next three calls act.
   void Draw(const Frame& frame);
   void CopyToWindow() const;

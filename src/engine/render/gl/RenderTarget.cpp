@@ -1,13 +1,25 @@
 #include "engine/render/gl/RenderTarget.h"
 
+#include <string_view>
+#include <thread>
+
 namespace qv {
 namespace {
 
 constexpr int kSamples = 4;
+/// In software, multisampling doubles the cost of a scene: a core manages about this many pixels at 60 frames a second.
+constexpr unsigned kMultisampledPixelsPerCore = 140'000;
+
+int SamplesFor(glm::ivec2 size) {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool isSoftware = name && std::string_view(name).starts_with("llvmpipe");
+  const unsigned affordable = kMultisampledPixelsPerCore * std::thread::hardware_concurrency();
+  return isSoftware && static_cast<unsigned>(size.x * size.y) > affordable ? 0 : kSamples;
+}
 
 void AttachMultisampled(GLuint renderbuffer, GLenum attachment, GLenum format, glm::ivec2 size) {
   glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, SamplesFor(size), format, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 

@@ -12,7 +12,7 @@ class RenderTarget {
   enum class Kind {
     /// Colour only, and usable as a texture.
     Picture,
-    /// With depth and several samples to a pixel; it is copied into a picture to be seen.
+    /// With depth and, where that is affordable, several samples to a pixel; it is copied into a picture to be seen.
     Scene,
   };
 
