@@ -2,6 +2,7 @@
 #include "studio/art/ArtMaker.h"
 #include "studio/fonts/FontMaker.h"
 #include "studio/remote/RemoteMaker.h"
+#include "studio/rules/TableRules.h"
 #include "studio/tables/TableMaker.h"
 
 namespace qv::studio {
@@ -19,6 +20,7 @@ std::vector<Maker> Makers() {
 std::vector<Check> Checks() {
   std::vector<Check> checks;
   checks.push_back({"sprites", CheckSpriteNames});
+  checks.push_back({"tables", CheckTables});
   return checks;
 }
 

@@ -1,6 +1,8 @@
 #include "studio/tables/TableMaker.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Strings.h"
 #include "studio/tables/StrictJson.h"
 #include "studio/tables/Tables.h"
 
@@ -12,8 +14,13 @@ void Validate(const Path& file, std::string_view text) {
   FieldList fields;
   tables.ListFields(fields);
   const Field* table = FindBy(fields, &Field::name, file.stem().string());
-  if (!table) throw SourceError(file, "", "the game has no such table");
-  ReadStrictly(file, text, table->value);
+  if (table) return ReadStrictly(file, text, table->value);
+  if (file.stem().string().starts_with("Config")) throw SourceError(file, "", "the game has no such table");
+
+  // Other packed lists belong to their readers, and only have to be JSON.
+  FieldList nothing;
+  const JsonResult result = ReadJson(text, ValueRef::Of(nothing));
+  if (!result) throw SourceError(file, "", Join(result.problems, "; "));
 }
 
 }  // namespace
