@@ -1,5 +1,6 @@
 #include "studio/Studio.h"
 #include "studio/art/ArtMaker.h"
+#include "studio/cast/Cast.h"
 #include "studio/fonts/FontMaker.h"
 #include "studio/remote/RemoteMaker.h"
 #include "studio/rules/TableRules.h"
@@ -14,6 +15,13 @@ std::vector<Maker> Makers() {
       {"remote", Phase::Tables, MakeRemoteValues, {"tools/studio/remote", "src/game/data/remote/RemoteRecords.h"}});
   makers.push_back({"fonts", Phase::Tables, MakeFonts, {"tools/studio/fonts"}});
   makers.push_back({"art", Phase::Assets, MakeArt, {"tools/studio/art"}});
+  makers.push_back(
+      {"cast", Phase::Tables, MakeCastBook, {"tools/studio/cast/BookMaker.cpp", "src/game/cast/CastBook.h"}});
+  makers.push_back({"card pictures",
+                    Phase::Packs,
+                    MakeCardPictures,
+                    {"tools/studio/cast", "tools/studio/art/Atlas.cpp", "src/game/cast/model", "src/game/cast/dance",
+                     "src/game/cast/Characters.cpp", "src/engine/render/gl/Shaders.cpp"}});
   return makers;
 }
 
@@ -21,11 +29,14 @@ std::vector<Check> Checks() {
   std::vector<Check> checks;
   checks.push_back({"sprites", CheckSpriteNames});
   checks.push_back({"tables", CheckTables});
+  checks.push_back({"cast", CheckCast});
   return checks;
 }
 
 std::vector<Sheet> Sheets() {
   std::vector<Sheet> sheets;
+  sheets.push_back({"cards", DrawCardSheets});
+  sheets.push_back({"dances", DrawDanceSheets});
   return sheets;
 }
 

@@ -18,10 +18,12 @@ void MeshRenderer::SetSlicedSize(Vec3 factors) {
 
 void MeshRenderer::Draw(WorldList& list) const {
   if (!mesh) return;
+  const Mat4& transform = GetNode()->WorldMatrix();
+  const bool isClose = closeUpMesh && list.ShareOfPicture(transform[3], glm::length(transform[1])) > closeUpShare;
   list.AddMesh({
-      .mesh = *mesh,
+      .mesh = isClose ? *closeUpMesh : *mesh,
       .materials = materials,
-      .transform = GetNode()->WorldMatrix(),
+      .transform = transform,
       .pose = pose ? std::span(*pose) : std::span<const Mat4>(),
       .stretch = stretch,
       .color = color,

@@ -15,6 +15,10 @@ class MeshRenderer : public WorldRenderer {
   MeshRenderer(MeshPtr mesh, Material material) : mesh(std::move(mesh)), materials{std::move(material)} {}
 
   MeshPtr mesh;
+  /// When set, it is drawn instead while one of the node's units takes more than `closeUpShare` of the picture's
+  /// height.
+  MeshPtr closeUpMesh;
+  float closeUpShare = 0.17f;
   /// One for each slot of the mesh; the last serves any slots beyond it.
   std::vector<Material> materials;
   /// Multiplies the materials' colours. With an alpha below 1, opaque materials turn transparent.

@@ -59,8 +59,9 @@ void Renderer::BuildFrame() {
 
 Pass Renderer::BuildPass(const Camera& camera, const Rect& viewport) {
   const Mat4 view = camera.View();
-  Pass pass{camera.Projection(viewport.Width() / viewport.Height()) * view, viewport, camera.clearColor};
-  world_.Begin(frame_.geometry, view);
+  const Mat4 projection = camera.Projection(viewport.Width() / viewport.Height());
+  Pass pass{projection * view, viewport, camera.clearColor};
+  world_.Begin(frame_.geometry, view, projection);
   for (const WorldRenderer* renderer : WorldRenderer::OnStage()) {
     if (!(camera.layerMask & Camera::LayerBit(renderer->GetNode()->layer))) continue;
     world_.SetSorting(renderer->sortingOrder, renderer->ignoresDepth);

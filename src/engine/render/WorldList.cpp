@@ -15,7 +15,8 @@ std::size_t Within(int index, std::size_t count) { return std::min(static_cast<s
 
 }  // namespace
 
-void WorldList::Begin(Geometry& geometry, const Mat4& view) {
+void WorldList::Begin(Geometry& geometry, const Mat4& view, const Mat4& projection) {
+  projection_ = projection;
   geometry_ = &geometry;
   view_ = view;
   items_.clear();
@@ -26,6 +27,11 @@ void WorldList::Begin(Geometry& geometry, const Mat4& view) {
 void WorldList::SetSorting(int sortingOrder, bool ignoresDepth) {
   sortingOrder_ = sortingOrder;
   ignoresDepth_ = ignoresDepth;
+}
+
+float WorldList::ShareOfPicture(Vec3 position, float height) const {
+  const float distance = (projection_ * (view_ * Vec4{position, 1})).w;
+  return distance > 0 ? height * projection_[1][1] / (2 * distance) : 0;
 }
 
 void WorldList::AddMesh(const MeshInstance& instance) {

@@ -38,14 +38,17 @@ struct WorldQuad {
 /// of renderers with the same texture make one draw call.
 class WorldList {
  public:
-  void Begin(Geometry& geometry, const Mat4& view);
+  void Begin(Geometry& geometry, const Mat4& view, const Mat4& projection = Mat4{1});
 
   /// The camera's x and y axes, for things that face it.
   Vec3 Right() const { return {view_[0].x, view_[1].x, view_[2].x}; }
   Vec3 Up() const { return {view_[0].y, view_[1].y, view_[2].y}; }
 
   /// For what is added next; WorldRenderer explains both.
-  void SetSorting(int sortingOrder, bool ignoresDepth);
+  void SetSorting(int sortingOrder, bool ignoresDepth);  /// How much of the picture's height is taken by something
+                                                         /// `height` tall that stands at `position`.
+  float ShareOfPicture(Vec3 position, float height) const;
+
   void AddMesh(const MeshInstance& instance);
   /// Starts a run of transparent quads, which is sorted as one thing standing at `anchor`.
   void BeginQuads(TextureRegion picture, bool additive, Vec3 anchor);
@@ -86,6 +89,7 @@ class WorldList {
 
   Geometry* geometry_ = nullptr;
   Mat4 view_{1};
+  Mat4 projection_{1};
   std::vector<Item> items_;
   std::vector<DrawState> opaqueKinds_;
   std::vector<std::uint32_t> indices_;
