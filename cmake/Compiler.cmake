@@ -4,6 +4,8 @@ endif()
 
 # Leaving a member out of a designated initialiser is how records take their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# The standard library's own stable sort trips this warning.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)
 add_link_options(-fuse-ld=mold)
 

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/contacts/Contacts.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/DebugGui.h"
 #include "engine/render/Material.h"
@@ -38,6 +39,7 @@ void Engine::Step(double realDelta, const std::function<void()>& draw) {
   Lifecycle::RunStarts();
   RunFixedUpdates();
   Lifecycle::Run(&Component::Update);
+  Contacts::Step();
   Lifecycle::RunStarts();
   Lifecycle::Run(&Component::LateUpdate);
 

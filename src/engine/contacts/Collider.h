@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace qv {
+
+/// An axis-aligned box.
+struct Bounds {
+  Vec3 min, max;
+};
+
+/// A trigger box in its node's space. A contact is between a body and a zone, and the components on both nodes hear it.
+/// Disabling a collider, deactivating its node or giving it another parent sends no "leave".
+class Collider : public Component {
+ public:
+  /// Every kind is hit by rays.
+  enum class Kind { Body, Zone, RaysOnly };
+
+  Kind kind = Kind::Body;
+  Vec3 center{0};
+  Vec3 size{1};
+
+  Collider() = default;
+  Collider(Kind colliderKind, Vec3 boxCenter, Vec3 boxSize) : kind(colliderKind), center(boxCenter), size(boxSize) {}
+
+  Bounds LocalBounds() const { return {center - glm::abs(size) * 0.5f, center + glm::abs(size) * 0.5f}; }
+  /// The point of the box nearest to a point, both in world space.
+  Vec3 ClosestPoint(Vec3 point) const;
+
+  /// Makes the move since the last frame a jump that crosses nothing. Enabling the collider does so too.
+  void RestartSweep();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Contacts;
+
+  struct Pose {
+    Mat4 matrix;
+    Bounds box;
+  };
+  struct Sweep {
+    Pose start;
+    const Node* parent = nullptr;
+    /// For a body, the zones that it has entered and not left.
+    std::vector<Ref<Collider>> zones;
+    /// Counts the disablings, each of which voids the contacts not yet reported.
+    int spell = 0;
+  };
+
+  Pose CurrentPose() const;
+
+  Transient<Sweep> sweep_;
+};
+
+}  // namespace qv

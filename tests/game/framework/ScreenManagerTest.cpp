@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Templates.h"
+#include "game/framework/SceneName.h"
+#include "game/framework/screens/CommonParams.h"
+#include "game/framework/screens/UIIngameManager.h"
+#include "game/framework/screens/UIManager.h"
+#include "support/EngineFixture.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum UIIndex;
+
+/// Does what its record's text says.
+struct Obedient : BaseUI {
+  void OnSetUp(const UIParamRef& param) override {
+    order = param.OrDefault<UIInfoTextParam>()->content;
+    if (order == "hide") Hide();
+    if (order == "release") Release();
+  }
+  void OnHide() override {
+    if (order == "take the shop along") Manager()->ReleaseUI(UIShop);
+  }
+
+  std::string order;
+};
+
+class ScreenManagerTest : public EngineFixture {
+ protected:
+  ScreenManagerTest() {
+    for (const UIIndex index : {UIShop, UIQuest, UIPause}) {
+      Templates::Register(ScreenPath(index), [index](Node& root) { root.Add<Obedient>()->uiIndex = index; });
+    }
+  }
+
+  void Show(UIIndex index, std::string order = {}) { Screens()->ShowUI(index, UIInfoTextParam{.content = order}); }
+
+  static std::vector<UIIndex> Visible() {
+    std::vector<UIIndex> indices;
+    for (const BaseUI* ui : Screens()->lsShow) indices.push_back(ui->uiIndex);
+    return indices;
+  }
+};
+
+TEST_F(ScreenManagerTest, AVisibleScreenIgnoresShowingAndAHiddenOneComesBackOnTop) {
+  Show(UIShop, "first");
+  Show(UIQuest);
+  Show(UIShop, "second");
+  const Ref<Obedient> shop = Screens()->FindUI<Obedient>(UIShop);
+  EXPECT_EQ(shop->order, "first");
+
+  shop->OnCloseClick();
+  Show(UIShop, "third");
+  EXPECT_EQ(shop->order, "third");
+  EXPECT_THAT(Visible(), ElementsAre(UIQuest, UIShop));
+  EXPECT_EQ(shop->GetNode()->SiblingIndex(), 1);
+
+  Screens()->HideAllUIExcept(UIShop);
+  EXPECT_THAT(Visible(), ElementsAre(UIShop));
+}
+
+TEST_F(ScreenManagerTest, AScreenThatIsMissingOrLeavesDuringItsSetUpIsNotListed) {
+  Show(UIShop, "hide");
+  Show(UIQuest, "release");
+  Show(UIRate);
+  Frames();
+  EXPECT_THAT(Visible(), IsEmpty());
+  EXPECT_TRUE(Screens()->FindUI(UIShop));
+  EXPECT_FALSE(Screens()->FindUI(UIQuest));
+}
+
+TEST_F(ScreenManagerTest, HidingAllCopesWithScreensThatCloseOthers) {
+  Show(UIQuest, "take the shop along");
+  Show(UIShop);
+  Show(UIPause);
+  Screens()->HideAllUI();
+  EXPECT_THAT(Visible(), IsEmpty());
+  EXPECT_FALSE(Screens()->FindUI(UIPause)->GetNode()->IsActive());
+}
+
+TEST_F(ScreenManagerTest, TheManagerOfASceneBeingReplacedIsNeverReturned) {
+  const UIManager* old = UIManager::Instance();
+  Scenes::Register(SceneName::kMatch, [](Node& root) { root.AddChild("Screens")->Add<UIIngameManager>(); });
+  Scenes::Load(SceneName::kMatch, LoadMode::Additive);
+  Frames();
+  EXPECT_EQ(UIManager::Find(), nullptr);
+  EXPECT_NE(UIManager::Instance(), old);
+  EXPECT_EQ(Screens()->GetNode()->name, "Screens");
+}
+
+TEST(Singleton, ShutdownCreatesNothing) {
+  struct Asker : Component {
+    void OnDestroy() override { *wasCreated = UIManager::Instance() != nullptr; }
+    std::optional<bool>* wasCreated = nullptr;
+  };
+  std::optional<bool> wasCreated;
+  {
+    const Engine engine;
+    Node::Create("asker")->Add<Asker>()->wasCreated = &wasCreated;
+  }
+  EXPECT_EQ(wasCreated, false);
+}
+
+}  // namespace
+}  // namespace qv
