@@ -7,6 +7,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Interface.h"
 
 namespace qv {
 namespace {
@@ -19,6 +20,7 @@ bool isQuitting = true;
 Engine::Engine() {
   isQuitRequested = isQuitting = false;
   Time::Reset();
+  ui::Start();
   Scenes::Open();
 }
 
@@ -35,6 +37,7 @@ Engine::~Engine() {
 
 void Engine::Step(double realDelta, const std::function<void()>& draw) {
   Time::Advance(realDelta);
+  ui::BeginFrame();
 
   Lifecycle::RunStarts();
   RunFixedUpdates();

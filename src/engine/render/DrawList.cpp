@@ -46,9 +46,17 @@ void DrawList::AddGradientQuad(const Rect& rect, TextureRegion picture, Color bo
 }
 
 void DrawList::AddSliced(const Rect& rect, const Sprite& sprite, Color color, DrawMode mode, float borderScale) {
-  if (color.a <= 0) return;
+  AddGradientSliced(rect, sprite, color, color, mode, borderScale);
+}
+
+void DrawList::AddGradientSliced(const Rect& rect, const Sprite& sprite, Color bottom, Color top, DrawMode mode,
+                                 float borderScale) {
+  if (bottom.a <= 0 && top.a <= 0) return;
   const std::size_t first = vertices_.size();
-  for (const Patch& patch : Slices(rect, sprite, borderScale)) AddPatch(patch, &sprite, color, color, mode);
+  const auto colorAt = [&](float y) { return Lerp(bottom, top, InverseLerp(rect.min.y, rect.max.y, y)); };
+  for (const Patch& patch : Slices(rect, sprite, borderScale)) {
+    AddPatch(patch, &sprite, colorAt(patch.rect.min.y), colorAt(patch.rect.max.y), mode);
+  }
   CommitQuads(first, StateFor(sprite.GetTexture(), mode));
 }
 

@@ -59,6 +59,8 @@ class DrawList {
   /// small.
   void AddSliced(const Rect& rect, const Sprite& sprite, Color color, DrawMode mode = DrawMode::Normal,
                  float borderScale = 1);
+  void AddGradientSliced(const Rect& rect, const Sprite& sprite, Color bottom, Color top, DrawMode mode,
+                         float borderScale);
   void AddTriangles(std::span<const DrawVertex> vertices, std::span<const std::uint16_t> indices,
                     const Texture* texture, DrawMode mode = DrawMode::Normal);
   /// Quads (four corners each, anticlockwise) cut from a distance field. They show where the field is above `edge`;

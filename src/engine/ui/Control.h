@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Pointer.h"
+
+namespace qv {
+
+/// What buttons, toggles, sliders and fields share. A disabled control is no more than its pictures.
+class Control : public Component, public PointerHandler {
+ public:
+  /// Off, it still catches touches but does not answer them.
+  bool interactable = true;
+  bool greysWhenNotInteractable = true;
+  /// The size at which it is drawn while pressed; its node's own scale is left alone.
+  float pressedScale = 1;
+  Event<> onPointerDown;
+  Event<> onPointerUp;
+
+  /// Also asks the groups above it.
+  bool IsInteractable() const;
+  bool IsPressed() const { return press_->fingers > 0; }
+  /// Between 1 and `pressedScale`, as it sinks and rises.
+  float DrawnScale() const;
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+
+ protected:
+  static constexpr float kSunkScale = 0.94f;
+
+  void OnDisable() override;
+
+ private:
+  struct Press {
+    int fingers = 0;
+    /// How far it had sunk, and when, as the first finger landed or the last one left.
+    float depth = 0;
+    double since = 0;
+  };
+
+  float Depth() const;
+  void SetFingers(int fingers);
+
+  Transient<Press> press_;
+};
+
+}  // namespace qv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Pointer.h"
+
+namespace qv {
+
+class Node;
+struct Touch;
+
+/// Turns the fingers and the wheel into the presses, clicks and drags of the handlers under them.
+class TouchRouter {
+ public:
+  /// A finger that moves less far than this, in canvas units, drags nothing.
+  static constexpr float kDragThreshold = 20;
+
+  /// The nearest node, from `hit` up, that has a live `PointerHandler`.
+  static Node* PressTargetFrom(Node* hit);
+
+  void Route();
+
+ private:
+  struct Finger {
+    int fingerId = 0;
+    int pointerId = 0;
+    Ref<Node> hit;
+    Ref<Node> pressed;
+    Ref<Node> dragged;
+    bool hasDragged = false;
+  };
+
+  int FreePointerId() const;
+  static void Press(Finger& finger, const PointerEvent& event);
+  static void Move(Finger& finger, const PointerEvent& event);
+  static void Lift(Finger& finger, const PointerEvent& event, bool mayClick);
+  static void TurnWheel();
+
+  std::vector<Finger> fingers_;
+};
+
+}  // namespace qv
