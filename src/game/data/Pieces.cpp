@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Parse.h"
+#include "engine/core/Strings.h"
 
 namespace qv {
 
@@ -27,5 +28,13 @@ std::string_view LabelledValue(std::string_view text, int entry, int part) {
 int IntOf(std::string_view piece, int fallback) { return ParseInt(piece).value_or(fallback); }
 
 float FloatOf(std::string_view piece) { return ParseFloat(piece).value_or(0); }
+
+std::vector<int> ParseSongIds(std::string_view list) {
+  std::vector<int> ids;
+  for (const std::string& piece : Split(list, ',')) {
+    if (const std::optional<int> id = ParseInt(piece)) ids.push_back(*id);
+  }
+  return ids;
+}
 
 }  // namespace qv

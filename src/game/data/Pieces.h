@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 // Tables and remote values pack small lists into texts. Pieces are neither trimmed nor dropped when empty.
 
@@ -15,5 +16,8 @@ std::string_view LabelledValue(std::string_view text, int entry, int part = 0);
 
 int IntOf(std::string_view piece, int fallback = 0);
 float FloatOf(std::string_view piece);
+
+/// The numbers of a list joined by ","; other pieces are skipped.
+std::vector<int> ParseSongIds(std::string_view list);
 
 }  // namespace qv

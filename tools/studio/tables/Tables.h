@@ -34,6 +34,7 @@
 #include "game/data/tables/ConfigStreak.h"
 #include "game/data/tables/ConfigTips.h"
 #include "game/data/tables/ConfigTrailOffer.h"
+#include "game/data/utilities/League.h"
 
 namespace qv::studio {
 
@@ -73,12 +74,14 @@ struct Tables {
   qv::ConfigStreak ConfigStreak;
   qv::ConfigTips ConfigTips;
   qv::ConfigTrailOffer ConfigTrailOffer;
+  LeaderBoardList LeaderBoard;
+  LeagueJsonData Leagues;
   QV_FIELDS(ConfigAchievement, ConfigAchievementGame, ConfigAlbum, ConfigAnimationGameplay, ConfigArena,
             ConfigArenaReward, ConfigArtist, ConfigAttributeSkill, ConfigBandData, ConfigBonusMultiplier, ConfigBot,
             ConfigCardGraphic, ConfigCardUpgrade, ConfigCharacterData, ConfigCharacterModel, ConfigColor,
             ConfigDailyQuest, ConfigDefault, ConfigGenre, ConfigIAP, ConfigItem, ConfigMegaSale, ConfigPackGacha,
             ConfigRarity, ConfigResult, ConfigRevive, ConfigSeasonalQuest, ConfigShopCoin, ConfigSongData,
-            ConfigSoundNote, ConfigStage, ConfigStreak, ConfigTips, ConfigTrailOffer)
+            ConfigSoundNote, ConfigStage, ConfigStreak, ConfigTips, ConfigTrailOffer, LeaderBoard, Leagues)
 };
 
 }  // namespace qv::studio

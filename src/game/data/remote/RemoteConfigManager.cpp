@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Strings.h"
+#include "game/data/clock/CountdownManager.h"
 #include "game/data/remote/Keys.h"
 #include "platform/Platform.h"
 #include "platform/remote/RemoteValueService.h"
@@ -110,6 +111,10 @@ void RemoteConfigManager::SetupDefaultAfterTimeoutRemoteConfig() {
 void RemoteConfigManager::SetupRemoteConfigs() {
   const bool isPaid = Contains(Platform::Get().Settings().GetString("USER_SEGMENT"), "paid_user");
   ReadAll(Reader(Service().Values()), isPaid);
+  if (CountdownManager* clock = CountdownManager::Find()) {
+    clock->InitQuest();
+    clock->InitTimeDailyReward();
+  }
 }
 
 void RemoteConfigManager::SetRemoteConfigForPaidUser() {

@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Json.h"
+#include "engine/core/Strings.h"
+#include "game/data/GameVersion.h"
+#include "game/data/save/SaveManager.h"
+#include "platform/files/FileSet.h"
+#include "support/GameFixture.h"
+
+namespace qv {
+namespace {
+
+using Fault = FaultyDisk::Fault;
+using Json = nlohmann::ordered_json;
+
+class SaveStoreTest : public GameFixture {
+ protected:
+  /// Changes three groups that only make sense together.
+  static void Buy() {
+    GameSave& save = CurrentSave();
+    save.Coin -= 1;
+    save.lsPackNumbers[0] += 1;
+    save.lsProductIdBoughts.push_back("pack");
+  }
+  static int Purchases() {
+    const GameSave& save = CurrentSave();
+    EXPECT_EQ(save.Coin, kStartingCoins - save.lsPackNumbers[0]);
+    EXPECT_EQ(save.lsProductIdBoughts.size(), save.lsPackNumbers[0]);
+    return save.lsPackNumbers[0];
+  }
+  void WaitForFlush() { platform->Files().Set(GameSaveManager::kFolder).WaitForFlush(); }
+  /// Ends the game with no clean-up.
+  void Kill() {
+    WaitForFlush();
+    disk->Arm(Fault::Stop, 0);
+    Quit();
+    disk->Mend();
+  }
+  Json Stored(const std::string& group) { return Json::parse(files.Read("SaveData/" + group + ".json").value()); }
+};
+
+TEST_F(SaveStoreTest, StoresEachGroupInItsOwnFileAndWritesOnlyWhatChanged) {
+  EXPECT_EQ(files.List("SaveData").size(), 22);
+  EXPECT_EQ(Stored("Currency").dump(), R"({"Coin":500,"Gem":0,"AdTicket":0,"playTime":0.0,"indexFreeAdTicket":0})");
+
+  CurrentSave().SaveCompletedSong({.idSong = 12, .songType = SongType::Hard});
+  ASSERT_TRUE(GameSaveManager::Save());
+  EXPECT_EQ(files.Read("SaveData/Version.txt"), kGameVersion);
+  EXPECT_EQ(Stored("Song Data")["dictSongCompletedDatas"]["12"]["songType"], 1);
+
+  files.Replace("SaveData/Rating.json", Replace(*files.Read("SaveData/Rating.json"), "\n", "\r\n"));
+  std::vector<std::string> lines;
+  const Log::Listener listener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+  GameSaveManager::Save();
+  CurrentSave().dictSongCompletedDatas[12]->scoreSong = 900;
+  GameSaveManager::Save();
+  EXPECT_THAT(lines, testing::ElementsAre("⚙️ No changes detected — skipped writing files",
+                                          "💾 Saved updated group: Song Data", testing::StartsWith("✅")));
+
+  Relaunch();
+  EXPECT_EQ(CurrentSave().lsSongCompeletedDatas.at(0)->scoreSong, 900);
+  EXPECT_EQ(CurrentSave().lsSongCompeletedDatas.at(0), CurrentSave().dictSongCompletedDatas.at(12));
+}
+
+TEST_F(SaveStoreTest, WhateverInterruptsASaveTheNextLaunchFindsAllOfItOrNone) {
+  using Loss = std::function<bool(const std::string&)>;
+  const auto only = [](const char* part) { return [part](const std::string& path) { return Contains(path, part); }; };
+  const struct {
+    const char* name;
+    Fault fault;
+    Loss powerCut;
+  } cases[] = {
+      {"a failed write", Fault::Fail},
+      {"a kill", Fault::Stop},
+      {"a power cut that loses everything", Fault::Stop, only("")},
+      {"a power cut that loses the journal", Fault::Stop, only(".journal")},
+      {"a power cut that loses one group", Fault::Stop, only("Offer.json")},
+  };
+  for (const auto& [name, fault, powerCut] : cases) {
+    int operation = 0;
+    for (bool hasStruck = true; hasStruck; ++operation) {
+      SCOPED_TRACE(fmt::format("{} at operation {}", name, operation));
+      const int before = Purchases();
+      WaitForFlush();
+      Buy();
+      disk->Arm(fault, operation);
+      const bool isSaved = GameSaveManager::Save();
+      WaitForFlush();
+      hasStruck = disk->HasStruck();
+      Kill();
+      if (powerCut) disk->CutPower(powerCut);
+
+      Launch();
+      const bool isPromised = isSaved && (!powerCut || !hasStruck);
+      EXPECT_THAT(Purchases(), testing::AnyOf(before + 1, isPromised ? before + 1 : before));
+      EXPECT_EQ(Stored("Currency")["Coin"], CurrentSave().Coin);
+    }
+    EXPECT_GT(operation, 10);
+  }
+}
+
+TEST_F(SaveStoreTest, AFailedSaveIsReportedAndMadeGoodByTheNext) {
+  for (int operation = 0;; ++operation) {
+    const int before = Purchases();
+    WaitForFlush();
+    Buy();
+    disk->Arm(Fault::Fail, operation);
+    const bool isSaved = GameSaveManager::Save();
+    WaitForFlush();
+    disk->Mend();
+    if (isSaved) {
+      EXPECT_GT(operation, 6);
+      break;
+    }
+    EXPECT_TRUE(GameSaveManager::Save());
+    EXPECT_EQ(Stored("Pack Gacha")["lsPackNumbers"][0], before + 1);
+    Kill();
+    Launch();
+    EXPECT_EQ(Purchases(), before + 1);
+  }
+}
+
+TEST_F(SaveStoreTest, ACleanExitLeavesNothingForAPowerCutToTake) {
+  Buy();
+  GameSaveManager::Save();
+  Quit();
+  disk->CutPower([](const std::string&) { return true; });
+  EXPECT_EQ(Stored("Currency")["Coin"], kStartingCoins - 1);
+  Launch();
+  EXPECT_EQ(Purchases(), 1);
+}
+
+TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossible) {
+  const struct {
+    const char* group;
+    const char* text;
+    const char* expected;
+    bool isKeptAside = false;
+    bool hasGoodCopy = true;
+  } cases[] = {
+      {"Currency", R"({"Coin": 12)", R"({"Coin": 77, "Gem": 5})", true},
+      {"Currency", "", R"({"Coin": 77, "Gem": 5})", true},
+      {"Currency", "[1]", R"({"Coin": 77})", true},
+      {"Currency", "\xff\xfe", R"({"Coin": 500, "Gem": 0, "trophy": 40})", true, false},
+      {"Currency", R"({"Coin": "many", "Gem": 9, "Unknown": 1})", R"({"Coin": 500, "Gem": 9})"},
+      {"Currency", R"({"Coin": 1e30, "Gem": null, "AdTicket": "3"})", R"({"Coin": 500, "Gem": 0, "AdTicket": 3})"},
+      {"Currency", nullptr, R"({"Coin": 500, "trophy": 40})"},
+      {"Info", R"({"idDeck": 9, "lsDeckIds": ["a", "b"], "uuID": null})", R"({"idDeck": 1})"},
+      {"Info", R"({"idDeck": -2, "lsDeckIds": null})", R"({"idDeck": 0})"},
+      {"League", R"({"indexLeague": 99})", R"({"indexLeague": 11})"},
+      {"Pack Gacha", R"({"lsPackNumbers": [4]})", R"({"lsPackNumbers": [4, 0, 0]})"},
+      {"DateTime save", R"({"curDayOnlineBonus": 8, "idRemoteLoginReward": -1, "curIndexOnlineBonus": 10})",
+       R"({"curDayOnlineBonus": 0, "idRemoteLoginReward": 0, "curIndexOnlineBonus": 10})"},
+      {"DateTime save", R"({"currentDateLogin": -5, "TimeFirstDayLogin": "soon"})",
+       R"({"currentDateLogin": 0, "TimeFirstDayLogin": "2027-03-10T00:00:00"})"},
+      {"Song Data", R"({"lsSongUnlockedDatas": [null, 3, {"idSong": 4}, {"idSong": 4, "songType": 1}]})",
+       R"({"dictSongUnlockedDatas": {"4": {"idSong": 4, "songType": 0}}})"},
+      {"Offer", R"({"lsOfferSaveDatas": [{"offerType": 1}], "trailOfferType": 7})",
+       R"({"lsOfferSaveDatas": [], "trailOfferType": 1})"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.expected);
+    CurrentSave().Coin = 77;
+    CurrentSave().Gem = 5;
+    CurrentSave().trophy = 40;
+    GameSaveManager::Save();
+    Quit();
+    const std::string file = fmt::format("SaveData/{}.json", row.group);
+    files.Remove(file + ".bad");
+    row.text ? files.Replace(file, row.text) : files.Remove(file);
+    if (!row.hasGoodCopy) files.Remove("SaveData.journal");
+
+    // Twice, as what was mended must last even when nothing is saved.
+    Launch();
+    Relaunch();
+    CountdownManager::Instance()->InitTimeOpenGame();
+    CountdownManager::Instance()->InitTimeDailyReward();
+    const Json save = Json::parse(ToJson(CurrentSave()));
+    const Json expected = Json::parse(row.expected);
+    for (const auto& [field, value] : expected.items()) EXPECT_EQ(save[field], value) << field;
+    EXPECT_EQ(files.Read(file + ".bad"), row.isKeptAside ? std::optional<std::string>(row.text) : std::nullopt);
+  }
+}
+
+TEST_F(SaveStoreTest, RepairsSavesOfVersion118) {
+  const struct {
+    const char* version;
+    int played, trophy;
+    bool hadLeague;
+    int slots, featureStage;
+    bool isBattleLocked;
+    const char* groups;
+    bool isOldUser = false;
+  } cases[] = {
+      {"1.1.8", 9, 0, false, 5, 9, false, "100-101-102-103-104-105-106-107"},
+      {"1.1.8b\n", 3, 0, true, 5, 3, false, "100-101-102-103-104-105-106-107"},
+      {"1.1.8", 3, 0, false, 5, 3, true, "100-101-102-103-104-105-107"},
+      {"1.1.8", 2, 30, false, 5, 2, true, "100-101-102-103-104"},
+      {"1.1.8", 2, 10, false, 5, 2, false, "100-101-102-103-105-106", true},
+      {"1.1.8", 1, 0, false, 1, -1, true, ""},
+      {"1.1.7", 9, 0, false, 3, -1, true, ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(fmt::format("{} after {} matches, {} trophies", row.version, row.played, row.trophy));
+    GameSave old;
+    old.Version = row.version;
+    old.countPlayGame = row.played;
+    old.trophy = row.trophy;
+    old.isUnlockLeague = row.hadLeague;
+    old.numberCardUnlock = old.currentPackIndex = 3;
+    GameSaveManager::SaveGame(old);
+
+    Relaunch();
+    const GameSave& save = CurrentSave();
+    EXPECT_EQ(Stored("Card")["numberCardUnlock"], row.slots);
+    EXPECT_EQ(save.currentPackIndex, row.slots);
+    EXPECT_EQ(save.countStartNewFeature, row.featureStage);
+    EXPECT_EQ(save.lsUnlockFeatureTabBar.at(4), row.isBattleLocked);
+    EXPECT_EQ(save.tutorialStepOnBoarding, row.groups);
+    EXPECT_EQ(save.isOldUser, row.isOldUser);
+    EXPECT_EQ(save.isUnlockLeague, row.hadLeague || row.isOldUser);
+    EXPECT_EQ(files.Read("SaveData/Version.txt"), kGameVersion);
+  }
+}
+
+TEST_F(SaveStoreTest, MigratesTheSingleFileOnceEvenWhenInterrupted) {
+  int operation = 0;
+  for (bool hasStruck = true; hasStruck; ++operation) {
+    GameSaveManager::DeleteAllSaveFiles();
+    SaveManager& single = *SaveManager::Instance();
+    single.LoadGame();
+    single.gameSave.Coin = 42;
+    single.gameSave.indexLeague = 3;
+    ASSERT_TRUE(single.SaveGame());
+
+    disk->Arm(Fault::Stop, operation);
+    GameSaveManager::LoadOrMigrate();
+    WaitForFlush();
+    hasStruck = disk->HasStruck();
+    Kill();
+    Launch();
+    ASSERT_EQ(CurrentSave().Coin, 42) << operation;
+    ASSERT_EQ(CurrentSave().indexLeague, 3) << operation;
+  }
+  files.Replace("game-save.json", R"({"Coin": 1})");
+  Relaunch();
+  EXPECT_EQ(CurrentSave().Coin, 42);
+}
+
+TEST_F(SaveStoreTest, OnlyATrueFirstLaunchResetsThePlayer) {
+  const struct {
+    const char* settings;
+    bool isReset;
+  } cases[] = {
+      {nullptr, true},
+      {R"({"FirstOpen": 0})", true},
+      {R"({"FirstOpen": 3})", false},
+      {R"({"FirstOpen": [] })", false},
+      {R"({"FirstOp)", false},
+      {"", false},
+  };
+  for (const auto& [settings, isReset] : cases) {
+    SCOPED_TRACE(settings ? settings : "no settings");
+    GameSave& save = CurrentSave();
+    save.ClaimReward({"Coin:1000", "Ovy_25_SR1:1"}, false, false);
+    save.numberCardUnlock = save.currentPackIndex = 3;
+    save.isForceShowOpenPack = true;
+    save.isRemoveAds = false;
+    GameSaveManager::Save();
+    Quit();
+    settings ? files.Replace("settings.json", settings) : files.Remove("settings.json");
+
+    Launch();
+    EXPECT_EQ(CurrentSave().Coin == kStartingCoins, isReset);
+    EXPECT_EQ(CurrentSave().dictCharacterUnlockedDatas.size(), isReset ? 1 : 2);
+    EXPECT_EQ(CurrentSave().numberCardUnlock, isReset ? 1 : 3);
+    EXPECT_EQ(CurrentSave().currentPackIndex, isReset ? 1 : 3);
+    EXPECT_EQ(CurrentSave().isForceShowOpenPack, !isReset);
+    EXPECT_TRUE(CurrentSave().isRemoveAds);
+    EXPECT_GT(Json::parse(*files.Read("settings.json"))["FirstOpen"], 0);
+  }
+}
+
+}  // namespace
+}  // namespace qv
