@@ -19,6 +19,7 @@ struct Pass {
 
 /// A frame that is ready to be drawn. Its textures must live until then.
 struct Frame {
+  /// In pixels. The window's letterbox is no part of it.
   glm::ivec2 size{0, 0};
   Color background = kBlack;
   Geometry geometry;

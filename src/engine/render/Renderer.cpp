@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <utility>
@@ -30,6 +31,17 @@ RenderStats Count(const Frame& frame) {
   return {static_cast<int>(batches), static_cast<int>(frame.geometry.indices.size() / 3)};
 }
 
+Bitmap Letterboxed(const Bitmap& canvas) {
+  Bitmap window(Screen::WindowSize().x, Screen::WindowSize().y);
+  for (std::size_t i = Bitmap::kChannels - 1; i < window.pixels.size(); i += Bitmap::kChannels) window.pixels[i] = 255;
+  const int left = static_cast<int>(Screen::Viewport().min.x);
+  const int top = window.height - static_cast<int>(Screen::Viewport().max.y);
+  for (int y = 0; y < canvas.height; ++y) {
+    std::copy_n(canvas.At(0, y), canvas.width * Bitmap::kChannels, window.At(left, top + y));
+  }
+  return window;
+}
+
 }  // namespace
 
 Renderer::Renderer() = default;
@@ -43,14 +55,13 @@ RenderStats Renderer::Stats() { return lastStats; }
 
 void Renderer::Preload(const Texture& texture) { preloads[&texture] = texture.Lifetime(); }
 
-void Renderer::WarmUp() { GetRasterizer().Draw(WarmUpFrame(Screen::WindowSize())); }
+void Renderer::WarmUp() { GetRasterizer().Draw(WarmUpFrame(Screen::Viewport().Size())); }
 
 void Renderer::BuildFrame() {
-  frame_.Reset(Screen::WindowSize(), kBlack);
-  const Rect canvas = Screen::Viewport();
+  const Vec2 size = Screen::Viewport().Size();
+  frame_.Reset(size, kBlack);
   for (const Camera* camera : Camera::OnScreen()) {
-    const Rect viewport{canvas.min + camera->viewport.min * canvas.Size(),
-                        canvas.min + camera->viewport.max * canvas.Size()};
+    const Rect viewport{camera->viewport.min * size, camera->viewport.max * size};
     if (!viewport.IsEmpty()) frame_.cameras.push_back(BuildPass(*camera, viewport));
   }
   BuildInterface();
@@ -78,7 +89,7 @@ void Renderer::BuildInterface() {
   DebugGui::Draw(interface_);
 
   frame_.interface.viewProjection = glm::ortho(0.0f, size.x, 0.0f, size.y);
-  frame_.interface.viewport = Screen::Viewport();
+  frame_.interface.viewport = {{0, 0}, frame_.size};
   interface_.AppendTo(frame_.geometry, frame_.interface.batches);
   for (const CameraView& view : interface_.Views()) {
     frame_.views.push_back(BuildPass(*view.camera, {{0, 0}, {view.width, view.height}}));
@@ -100,7 +111,7 @@ void Renderer::Rasterize() {
 void Renderer::DrawToWindow() {
   if (!rasterizer_) WarmUp();
   Rasterize();
-  rasterizer_->CopyToWindow();
+  rasterizer_->CopyToWindow(Screen::Viewport().min);
 }
 
 void Renderer::DrawOffscreen() {
@@ -111,7 +122,7 @@ void Renderer::DrawOffscreen() {
 Bitmap Renderer::Screenshot() {
   BuildFrame();
   Rasterize();
-  return rasterizer_->ReadPixels(1);
+  return Letterboxed(rasterizer_->ReadPixels(1));
 }
 
 Bitmap Renderer::Photograph(const Camera& camera, int width, int height, int supersampling) {

@@ -40,7 +40,7 @@ class Renderer {
   void BuildFrame();
   /// Draws the built frame into the window's back buffer.
   void DrawToWindow();
-  /// Draws the built frame into a buffer of the window's size, and waits until it is done.
+  /// Draws the built frame into a buffer, and waits until it is done.
   void DrawOffscreen();
   /// Builds a frame, draws it off screen and reads it back.
   Bitmap Screenshot();

@@ -6,8 +6,9 @@
 namespace qv {
 
 Frame WarmUpFrame(glm::ivec2 size) {
-  // A driver also specialises on a texture's kind, so this one is like an atlas page: mip levels, a power of two.
-  static const Texture picture(16, 16);
+  // A driver also specialises on which sides of a texture are powers of two. Only a full atlas page's width is.
+  static const Texture picture(12, 12);
+  static const Texture fullWidth(16, 12);
   const Rect speck{{0, 0}, {0.01f, 0.01f}};
   Frame frame{.size = size};
   for (const Vec2& corner : Corners(speck)) frame.geometry.vertices.push_back({.position = {corner, 0}});
@@ -18,7 +19,7 @@ Frame WarmUpFrame(glm::ivec2 size) {
   };
 
   Pass& world = frame.cameras.emplace_back();
-  for (const Texture* texture : {&picture, static_cast<const Texture*>(nullptr)}) {
+  for (const Texture* texture : {&picture, &fullWidth, static_cast<const Texture*>(nullptr)}) {
     for (const Shading shading : {Shading::Flat, Shading::Toon}) {
       add(world, {.texture = texture, .shading = shading, .blends = false, .testsDepth = true, .writesDepth = true});
     }

@@ -7,6 +7,8 @@
 namespace qv {
 namespace {
 
+constexpr GLuint kWindow = 0;
+
 void Enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
 void DescribeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
@@ -31,8 +33,8 @@ void ClearColor(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Begin(const RenderTarget& target) {
-  glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+void Begin(GLuint framebuffer) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -97,7 +99,7 @@ RenderTarget& Rasterizer::TakeTarget(RenderTarget::Kind kind, glm::ivec2 size) {
 void Rasterizer::DrawScene(std::span<const Pass> passes, Color background, const RenderTarget& picture) {
   const bool isEmpty = std::ranges::all_of(passes, [](const Pass& pass) { return pass.batches.empty(); });
   const RenderTarget& target = isEmpty ? picture : TakeTarget(RenderTarget::Kind::Scene, picture.Size());
-  Begin(target);
+  Begin(target.Framebuffer());
   ClearColor(background);
   glEnable(GL_SCISSOR_TEST);
   for (const Pass& pass : passes) {
@@ -112,7 +114,7 @@ void Rasterizer::DrawScene(std::span<const Pass> passes, Color background, const
 }
 
 void Rasterizer::DrawInterface(const Pass& pass) {
-  Begin(*picture_);
+  Begin(picture_->Framebuffer());
   glEnable(GL_SCISSOR_TEST);
   SetArea(glViewport, pass.viewport);
   for (const Batch& batch : pass.batches) {
@@ -145,7 +147,11 @@ void Rasterizer::Upload(const Texture& texture) {
   textures_.Bind(texture);
 }
 
-void Rasterizer::CopyToWindow() const { picture_->CopyTo(0); }
+void Rasterizer::CopyToWindow(glm::ivec2 corner) const {
+  Begin(kWindow);
+  ClearColor(kBlack);
+  picture_->CopyTo(kWindow, corner);
+}
 
 void Rasterizer::WaitUntilDrawn() const { glFinish(); }
 

@@ -22,7 +22,8 @@ class Rasterizer {
 
   /// Draws into a buffer of its own, on which the next three calls act.
   void Draw(const Frame& frame);
-  void CopyToWindow() const;
+  /// With its bottom left at `corner`, on black.
+  void CopyToWindow(glm::ivec2 corner) const;
   void WaitUntilDrawn() const;
   /// Each square of `shrink` by `shrink` pixels is averaged into one.
   Bitmap ReadPixels(int shrink) const;

@@ -49,11 +49,12 @@ RenderTarget::~RenderTarget() {
   glDeleteRenderbuffers(2, renderbuffers_);
 }
 
-void RenderTarget::CopyTo(GLuint framebuffer) const {
+void RenderTarget::CopyTo(GLuint framebuffer, glm::ivec2 corner) const {
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, corner.x, corner.y, corner.x + size_.x, corner.y + size_.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace qv

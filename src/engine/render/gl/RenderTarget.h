@@ -26,7 +26,7 @@ class RenderTarget {
   GLuint Framebuffer() const { return framebuffer_; }
   GLuint ColorTexture() const { return texture_; }
 
-  void CopyTo(GLuint framebuffer) const;
+  void CopyTo(GLuint framebuffer, glm::ivec2 corner = {0, 0}) const;
 
  private:
   Kind kind_;
