@@ -54,6 +54,15 @@ LayoutRules& LayoutElement::EditRules() {
   return rules_;
 }
 
+void LayoutElement::Shift(Vec2 by) {
+  rules_.nudge += by;
+  RectTransform::Placement placement = GetNode()->Rect().GetPlacement();
+  placement.anchoredPosition += by;
+  const bool wasRunning = std::exchange(isRunning, true);
+  GetNode()->Rect().SetPlacement(placement);
+  isRunning = wasRunning;
+}
+
 FlowSettings& LayoutGroup::EditSettings() {
   layout::Invalidate(*GetNode());
   return settings_;

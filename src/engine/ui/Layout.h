@@ -29,6 +29,8 @@ class LayoutElement : public Component {
   const LayoutRules& Rules() const { return rules_; }
   /// Lays the node out again before its rectangle is next needed.
   LayoutRules& EditRules();
+  /// Adds to the nudge and moves the node at once. It costs no layout, so it suits a motion.
+  void Shift(Vec2 by);
 
  private:
   friend class LayoutBox;

@@ -1,0 +1,85 @@
+#include "game/theme/Effects.h"
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/UIParticles.h"
+#include "game/theme/Marks.h"
+#include "game/theme/Motions.h"
+
+namespace qv {
+namespace {
+
+constexpr float kRaysDegreesPerSecond = 14;
+
+NodeSpec Emitting(ParticleSettings settings, Vec2 place = anchor::kCenter) {
+  return NodeSpec().Size(0).At(place).With<UIParticles>([settings = std::move(settings)](UIParticles& particles) {
+    particles.emitter.settings = settings;
+    particles.useRealTime = true;
+  });
+}
+
+}  // namespace
+
+NodeSpec Glow(float side, Color color) { return Icon("glow", side).Tint(color).At(anchor::kCenter); }
+
+NodeSpec Rays(float side, Color color) {
+  return Group({Spinning(Icon("rays", side).Tint(color.WithAlpha(0.7f)), kRaysDegreesPerSecond),
+                Glow(side * 0.7f, color.WithAlpha(0.8f))})
+      .Size(side)
+      .At(anchor::kCenter);
+}
+
+NodeSpec Sparkles(Vec2 area, Color color) {
+  return Emitting({.picture = Sprite::Find("sparkle"),
+                   .looping = true,
+                   .rate = 7,
+                   .shape = EmitterShape::Box,
+                   .extent = {area / 2.f, 0},
+                   .lifetime = {0.7f, 1.3f},
+                   .speed = {4, 24},
+                   .size = {32, 76},
+                   .spin = {-40, 40},
+                   .colors = {color},
+                   .sizeOverLife = {0, 1, 0.7f, 0}});
+}
+
+NodeSpec StarBurst(float radius) {
+  constexpr float kDrag = 4;
+  return Emitting({.picture = Sprite::Find("spark_star"),
+                   .duration = 0,
+                   .bursts = {{.time = 0, .count = 26}},
+                   .lifetime = {0.6f, 1},
+                   .speed = {radius * kDrag / 2, radius * kDrag},
+                   .size = {28, 64},
+                   .rotation = {0, 360},
+                   .spin = {-240, 240},
+                   .drag = kDrag,
+                   .colors = {palette::kGold, palette::kGold, palette::kPink, palette::kCyan, kWhite},
+                   .sizeOverLife = {0.6f, 1, 0.9f, 0}});
+}
+
+NodeSpec Confetti() {
+  return Emitting({.picture = Sprite::Find("confetti"),
+                   .looping = true,
+                   .rate = 22,
+                   .shape = EmitterShape::Box,
+                   .extent = {Screen::kWidth / 2, 0, 0},
+                   .direction = {0, -1, 0},
+                   .fanDegrees = 30,
+                   .lifetime = {3, 4.5f},
+                   .speed = {300, 900},
+                   .size = {16, 28},
+                   .rotation = {0, 360},
+                   .spin = {-320, 320},
+                   .gravity = {0, -300, 0},
+                   .drag = 0.8f,
+                   .colors = {palette::kGold, palette::kPink, palette::kCyan, palette::kGreen, kWhite},
+                   .sizeOverLife = {1, 1, 1, 1, 1, 0}},
+                  anchor::kTop);
+}
+
+NodeSpec Radiant(NodeSpec prize, float raysSide, Color color) {
+  return Stack({Rays(raysSide, color), Floating(std::move(prize)), Sparkles(Vec2(raysSide * 0.6f))});
+}
+
+}  // namespace qv
