@@ -27,7 +27,11 @@ class SampleBuffer {
   /// Between -1 and 1; 0 where nothing has been decoded yet. Never blocks, on any thread.
   float At(std::int64_t frame, int channel) const {
     if (!isDecoded_[BlockOf(frame)].load(std::memory_order_acquire)) return 0;
-    return samples_[static_cast<std::size_t>(frame * format_.channels + channel)] / kFullScale;
+    return SampleAt(frame, channel).load(std::memory_order_relaxed) / kFullScale;
+  }
+  /// For recording into a buffer that was made from samples, also while it plays.
+  void Overwrite(std::int64_t frame, int channel, std::int16_t sample) {
+    SampleAt(frame, channel).store(sample, std::memory_order_relaxed);
   }
 
   /// Has a worker thread decode everything, going on from `frame` first.
@@ -38,6 +42,10 @@ class SampleBuffer {
  private:
   static constexpr std::int64_t kBlockFrames = 8192;
   static std::size_t BlockOf(std::int64_t frame) { return static_cast<std::size_t>(frame / kBlockFrames); }
+
+  std::atomic_ref<std::int16_t> SampleAt(std::int64_t frame, int channel) const {
+    return std::atomic_ref(samples_[static_cast<std::size_t>(frame * format_.channels + channel)]);
+  }
 
   bool DecodeNextWanted();
   void DecodeBlock(std::size_t block);

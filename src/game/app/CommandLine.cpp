@@ -1,0 +1,81 @@
+#include "game/app/CommandLine.h"
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <stdexcept>
+
+#include "engine/assets/Content.h"
+#include "engine/core/Json.h"
+#include "engine/window/WindowSize.h"
+#include "game/data/GameVersion.h"
+
+namespace qv {
+namespace {
+
+/// Its complaints name members, never values: the file holds keys.
+LaunchOptions ReadConfigFile(const std::string& path) {
+  const std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) throw std::runtime_error("cannot read " + path);
+  LaunchOptions options;
+  const JsonResult result = FromJson(*text, options);
+  if (!result) throw std::runtime_error(path + " does not hold a JSON object");
+  if (!result.ignored.empty()) throw std::runtime_error(path + ": no such option: " + result.ignored.front());
+  if (!result.problems.empty()) {
+    const std::string& problem = result.problems.front();
+    throw std::runtime_error(path + ": bad value for " + problem.substr(0, problem.find(':')));
+  }
+  return options;
+}
+
+}  // namespace
+
+void LaunchOptions::AddTo(CLI::App& parser) {
+  parser.add_option("--data-dir", dataDir, "The folder of the save, the settings and the downloads")->type_name("DIR");
+  parser.add_option("--host", host, "Where bundles, remote values and the time come from")->type_name("URL");
+  parser.add_option("--size", size, "The window's size in pixels (540x960)")->type_name("WxH");
+  parser.add_option("--scene", scene, "Open a tool scene")->type_name("NAME");
+  parser.add_flag("--tester", tester, "Have the local host list this device as a tester");
+}
+
+ApplicationOptions LaunchOptions::ToApplicationOptions() const {
+  if (!host.empty() && !host.starts_with("http://") && !host.starts_with("https://")) {
+    throw std::runtime_error("--host must be an http or https address");
+  }
+  const std::optional<glm::ivec2> windowSize = size.empty() ? Screen::kDefaultWindowSize : ParseWindowSize(size);
+  if (!windowSize) {
+    throw std::runtime_error(fmt::format("--size must read WxH, each from {} to {}", kMinWindowSide, kMaxWindowSide));
+  }
+  return {.platform = {.dataDir = dataDir, .host = host, .tester = tester, .serviceKeys = serviceKeys},
+          .scene = scene,
+          .windowSize = *windowSize};
+}
+
+bool ParseArguments(CLI::App& parser, const std::vector<std::string>& arguments) {
+  try {
+    parser.parse(std::vector(arguments.rbegin(), arguments.rend()));
+    return true;
+  } catch (const CLI::Success& request) {
+    parser.exit(request);
+    return false;
+  }
+}
+
+std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& arguments) {
+  LaunchOptions options;
+  std::string configFile;
+  CLI::App parser("Quavelo, a rhythm battle game", "quavelo");
+  options.AddTo(parser);
+  parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  parser.add_option("--config", configFile, "A JSON file with these options and the services' keys")->type_name("FILE");
+  parser.set_version_flag("--version", fmt::format("Quavelo {}", kGameVersion));
+
+  if (!ParseArguments(parser, arguments)) return std::nullopt;
+  if (!configFile.empty()) {
+    options = ReadConfigFile(configFile);
+    ParseArguments(parser, arguments);
+  }
+  return options;
+}
+
+}  // namespace qv

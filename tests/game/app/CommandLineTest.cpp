@@ -1,0 +1,59 @@
+#include "game/app/CommandLine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Strings.h"
+#include "support/TempFolder.h"
+
+namespace qv {
+namespace {
+
+class CommandLineTest : public testing::Test {
+ protected:
+  /// "FILE" in `line` stands for a file that holds `config`.
+  ApplicationOptions Parse(const std::string& line, const std::string& config) {
+    const std::string file = folder_.Path() + "/config.json";
+    std::ofstream(file) << config;
+    return ParseCommandLine(Split(Replace(line, "FILE", file), ' ')).value().ToApplicationOptions();
+  }
+
+ private:
+  TempFolder folder_;
+};
+
+TEST_F(CommandLineTest, ArgumentsWinOverTheFile) {
+  const ApplicationOptions options =
+      Parse("--size 600x900 --config FILE",
+            R"({"size": "200x200", "tester": true, "host": "https://songs.test", "serviceKeys": {"ads": "k"}})");
+  EXPECT_EQ(options.windowSize, glm::ivec2(600, 900));
+  EXPECT_TRUE(options.platform.tester);
+  EXPECT_EQ(options.platform.host, "https://songs.test");
+  EXPECT_EQ(options.platform.serviceKeys.at("ads"), "k");
+}
+
+TEST_F(CommandLineTest, ABadOptionGetsOneLineThatShowsNoKey) {
+  const struct {
+    const char *line, *config, *complaint;
+  } cases[] = {
+      {"--loud", "", "--loud"},
+      {"--size", "", "--size"},
+      {"--size 540", "", "--size"},
+      {"--size 0x960", "", "--size"},
+      {"--host file:///etc", "", "--host"},
+      {"--config FILE.missing", "", "cannot read"},
+      {"--config FILE", R"({"serviceKeys": {"ads": "SECRET)", "JSON"},
+      {"--config FILE", R"({"serviceKeys": "SECRET"})", "serviceKeys"},
+      {"--config FILE", R"({"colour": 1})", "colour"},
+  };
+  using namespace testing;
+  for (const auto& row : cases) {
+    const auto isClear = AllOf(HasSubstr(row.complaint), Not(HasSubstr("\n")), Not(HasSubstr("SECRET")));
+    EXPECT_THAT([&] { Parse(row.line, row.config); }, ThrowsMessage<std::runtime_error>(isClear)) << row.line;
+  }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,30 @@
+#include "drive/Sample.h"
+
+#include "engine/core/Lists.h"
+#include "engine/scene/Templates.h"
+#include "game/framework/screens/ScreenManager.h"
+
+namespace qv::drive {
+namespace {
+
+void Show(Session& session, Arguments& args) {
+  const UIIndex screen = ScreenNamed(args.Text());
+  if (!Screens()->FindUI(screen) && !Templates::Has(ScreenPath(screen))) Fail("it has no template");
+  const SampleEntry* sample = FindSample(screen);
+  Screens()->ShowUI(screen, sample && sample->record ? sample->record() : UIParamRef());
+  session.Step();
+}
+
+const Command kShow({"show", "NAME", Show});
+
+}  // namespace
+
+const SampleEntry* FindSample(UIIndex screen) { return FindBy(Sample::All(), &SampleEntry::screen, screen); }
+
+UIIndex ScreenNamed(const std::string& name) {
+  const UIIndex screen = ParseEnum<UIIndex>(name).value_or(UIIndex::COUNT);
+  if (screen >= UIIndex::COUNT) Fail("there is no screen called {}", name);
+  return screen;
+}
+
+}  // namespace qv::drive

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "drive/Command.h"
+#include "game/framework/screens/UIIndex.h"
+#include "game/framework/screens/UIParam.h"
+
+namespace qv::drive {
+
+/// How `show` and the gallery open a screen. Each feature keeps its own in a file under samples/; a screen without one
+/// is opened with no record.
+struct SampleEntry {
+  UIIndex screen;
+  /// Runs in the live game, so it may read the tables and add to the save what the screen needs.
+  std::function<UIParamRef()> record;
+  /// For the gallery: script lines between reaching the mid-game menu and `show`, such as the way into a match.
+  std::string steps;
+};
+using Sample = Registered<SampleEntry>;
+
+/// Null when the screen has none.
+const SampleEntry* FindSample(UIIndex screen);
+/// Fails for a name that is no screen's.
+UIIndex ScreenNamed(const std::string& name);
+
+/// The script lines from start-up to a mid-game menu at rest.
+std::string StepsToMidGame();
+
+}  // namespace qv::drive

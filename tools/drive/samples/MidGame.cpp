@@ -1,0 +1,78 @@
+#include "drive/PreparedSave.h"
+#include "drive/Sample.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Strings.h"
+#include "game/data/save/GameSave.h"
+#include "game/data/save/SaveRepair.h"
+#include "game/data/tables/ConfigArena.h"
+#include "game/data/tables/ConfigCharacterData.h"
+#include "game/data/tables/ConfigRarity.h"
+#include "game/framework/SceneName.h"
+
+// A player some days in: past the tutorial, with every feature open and something to show on each screen.
+
+namespace qv::drive {
+namespace {
+
+void FinishTutorial(GameSave& save) {
+  save.isFirstOpen = save.firstTap = save.isShowCardFeature = save.isUnlockLeague = true;
+  save.isTutorial = save.isShowTutorialNewSeasonal = save.showSeasonalStart = save.isShowOnlineBonus = false;
+  save.tutorialStepOnBoarding = "100-101-102-103-104-105-106-107";
+  save.lsUnlockFeatureTabBar.assign(save.lsUnlockFeatureTabBar.size(), false);
+  save.numberCardUnlock = kDeckSlots;
+  save.currentPackIndex = 5;
+}
+
+void PlayMatches(GameSave& save) {
+  save.name = "Juno";
+  save.countPlayGame = save.countSongStartGame = 24;
+  save.countStartNewFeature = 18;
+  save.totalMatchCount = save.pvpNumber = 16;
+  save.pveNumber = 8;
+  save.winCount = 11;
+  save.loseCount = 5;
+  save.perfectWinCount = 2;
+  save.numberPefect = 640;
+  save.trophy = 110;
+  save.arenaID = "Arena 3";
+  save.arenaName = "ARENA 3";
+  save.Coin = 1250;
+  save.Gem = 85;
+  save.AdTicket = 3;
+}
+
+/// The cards of the open arenas but for every fourth, at mixed levels, some with copies enough for the next.
+void CollectCards(GameSave& save) {
+  const std::vector<std::string> ids = ConfigArena::Instance()->GetIdCardByArena();
+  std::vector<std::string> deck;
+  save.lsCharacterUnlockedDatas.clear();
+  for (int index = 0; index < Count(ids); ++index) {
+    if (index % 4 == 3 && ids[index] != kStarterCardId) continue;
+    const CardCharacterData& card = ConfigCharacterData::Instance()->GetCardCharacterDataById(ids[index]);
+    const CharacterRarity rarity = ConfigCharacterData::GetRarity(card.rarity);
+    const int level = ConfigRarity::Instance()->GetRarityDataByID(rarity).startLevel + index % 3;
+    AddRecord(save.lsCharacterUnlockedDatas, {card.cardID, rarity, level, index * 5 % 12, card.arenaID});
+    if (Count(deck) < kDeckSlots) deck.push_back(card.cardID);
+  }
+  save.lsNewCards = {save.lsCharacterUnlockedDatas.back()->idCard};
+  save.lsDeckIds.assign(std::max(1, Count(save.lsDeckIds)), Join(deck, "-"));
+}
+
+void MakeMidGame(GameSave& save) {
+  FinishTutorial(save);
+  PlayMatches(save);
+  CollectCards(save);
+  RebuildMaps(save);
+}
+
+const Command kSetMidGame({"set midgame", "", [](Session& session, Arguments&) { ChangeSave(session, MakeMidGame); },
+                           CommandKind::SetUp});
+
+}  // namespace
+
+std::string StepsToMidGame() {
+  if (!Scenes::Has(SceneName::kMenu)) return "set midgame";
+  return fmt::format("set midgame\nuntil scene {}\nwait 4", SceneName::kMenu);
+}
+
+}  // namespace qv::drive
