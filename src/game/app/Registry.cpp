@@ -2,7 +2,10 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/NodeSpec.h"
+#include "game/cast/Characters.h"
 #include "game/framework/screens/UIManager.h"
+#include "game/theme/KitSheet.h"
 
 namespace qv {
 namespace {
@@ -10,6 +13,7 @@ namespace {
 void BuildKitScene(Node& root) {
   Node& canvas = *root.AddChild("Canvas");
   canvas.Add<Canvas>();
+  KitSheetView().BuildUnder(canvas).Rect().Stretch();
   Node& screens = *canvas.AddChild("Screens");
   screens.Rect().Stretch();
   screens.Add<UIManager>();
@@ -17,6 +21,9 @@ void BuildKitScene(Node& root) {
 
 }  // namespace
 
-void RegisterScenesAndTemplates() { Scenes::Register(kKitScene, BuildKitScene); }
+void RegisterScenesAndTemplates() {
+  Scenes::Register(kKitScene, BuildKitScene);
+  RegisterCharacterTemplates();
+}
 
 }  // namespace qv
