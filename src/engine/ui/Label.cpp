@@ -37,13 +37,14 @@ const TextLayout& Label::Lines() const { return LinesIn(GetNode()->Rect().Size()
 void Label::Draw(DrawList& list, const Rect& rect, Shade shade) const {
   if (text_.empty()) return;
   const auto shaded = [&](Color plain) { return shade.grey ? Greyed(plain) : plain; };
+  const TextLayout& lines = LinesIn(rect.Size());
+  const float shrink = lines.FontSize() / style_.size;
   TextPaint paint{.color = shaded(color).WithAlpha(color.a * shade.alpha),
                   .outlineColor = shaded(outlineColor),
-                  .outlineWidth = outlineWidth,
-                  .shadowOffset = shadowOffset};
+                  .outlineWidth = outlineWidth * shrink,
+                  .shadowOffset = shadowOffset * shrink};
   if (bottomColor) paint.bottomColor = shaded(*bottomColor);
 
-  const TextLayout& lines = LinesIn(rect.Size());
   const Vec2 reach = glm::max(lines.Size() - rect.Size(), 0.0f) + style_.size;
   if (list.IsVisible({rect.min - reach, rect.max + reach})) lines.Draw(list, rect.min + textOffset, paint);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIParticles.h"
 #include "game/theme/Marks.h"
 #include "game/theme/Motions.h"
@@ -18,13 +19,17 @@ NodeSpec Emitting(ParticleSettings settings, Vec2 place = anchor::kCenter) {
   });
 }
 
+NodeSpec Light(NodeSpec picture) {
+  return picture.With<Image>([](Image& image) { image.additive = true; });
+}
+
 }  // namespace
 
 NodeSpec Glow(float side, Color color) { return Icon("glow", side).Tint(color).At(anchor::kCenter); }
 
 NodeSpec Rays(float side, Color color) {
-  return Group({Spinning(Icon("rays", side).Tint(color.WithAlpha(0.7f)), kRaysDegreesPerSecond),
-                Glow(side * 0.7f, color.WithAlpha(0.8f))})
+  return Group({Spinning(Light(Icon("rays", side).Tint(color.WithAlpha(0.7f))), kRaysDegreesPerSecond),
+                Light(Glow(side * 0.8f, color))})
       .Size(side)
       .At(anchor::kCenter);
 }
@@ -37,7 +42,7 @@ NodeSpec Sparkles(Vec2 area, Color color) {
                    .extent = {area / 2.f, 0},
                    .lifetime = {0.7f, 1.3f},
                    .speed = {4, 24},
-                   .size = {32, 76},
+                   .size = {24, 60},
                    .spin = {-40, 40},
                    .colors = {color},
                    .sizeOverLife = {0, 1, 0.7f, 0}});
@@ -79,7 +84,8 @@ NodeSpec Confetti() {
 }
 
 NodeSpec Radiant(NodeSpec prize, float raysSide, Color color) {
-  return Stack({Rays(raysSide, color), Floating(std::move(prize)), Sparkles(Vec2(raysSide * 0.6f))});
+  return Stack({Rays(raysSide, color), Floating(std::move(prize)), Sparkles(Vec2(raysSide * 0.6f))})
+      .Padding(metrics::kGap);
 }
 
 }  // namespace qv

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/assets/Sprite.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -50,7 +49,7 @@ NodeSpec Marquee(KitSheet& ui) {
 
 NodeSpec CardSample(CharacterRarity rarity, const std::string& portrait, int level, int copies) {
   const NodeSpec card = CardFrame({.backdrop = Picture(RaritySprite("backdrop", rarity)),
-                                   .picture = Picture(Sprite::Exists(portrait) ? portrait : "icon_user"),
+                                   .picture = Picture(portrait),
                                    .plate = CardPlate(fmt::format("Level {}", level), text_size::kSmallest),
                                    .frame = Picture(RaritySprite("frame", rarity))},
                                   kCellWidth);
@@ -130,8 +129,7 @@ NodeSpec SamplePopup(KitSheet& ui) {
 }
 
 NodeSpec SampleShowcase(KitSheet& ui) {
-  return Showcase({Shout("NEW PACK!"), Spacer(metrics::kLargeGap), Radiant(Picture("pack_premium"), 1000),
-                   Spacer(metrics::kLargeGap), Hint("Three cards are waiting inside."),
+  return Showcase({Shout("NEW PACK!"), Radiant(Picture("pack_premium"), 1000), Hint("Three cards are waiting inside."),
                    MainButton("OPEN").OnClick(ui, &KitSheet::ShowPrize, false)})
       .Child(Confetti())
       .Child(StarBurst());

@@ -6,7 +6,7 @@ namespace qv {
 namespace {
 
 // Of the text's size.
-constexpr float kOutlineWidth = 0.11f;
+constexpr float kOutlineWidth = 0.1f;
 constexpr float kShadowDrop = 0.05f;
 
 /// How much white is mixed into the top of a shout's letters.

@@ -78,7 +78,9 @@ NodeSpec BarFill(Color color, float amount) {
 }
 
 NodeSpec Bar(NodeSpec fill) {
-  return Stack({Skin("bar_track"), fill.Named(kFillName).Stretch(kBarRim)}).Height(kBarHeight).FillWidth();
+  return Stack({Skin("bar_track"), fill.Named(kFillName).Stretch(kBarRim), Skin("bar_gloss", kBarRim)})
+      .Height(kBarHeight)
+      .FillWidth();
 }
 
 NodeSpec Bar(NodeSpec fill, Wording text) {

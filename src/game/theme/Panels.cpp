@@ -15,6 +15,8 @@ constexpr Insets kRowPadding{kGap, 16, kGap, 22};
 constexpr float kRuleHeight = 4;
 /// Scrolling content fades out over this length at both ends.
 constexpr float kScrollFade = 16;
+/// A scroll area clips this far beyond its sides, so that badges and glows on its outer cells stay whole.
+constexpr float kOverhang = 20;
 
 constexpr Vec2 kRibbonSize{680, 152};
 constexpr float kRibbonMaxWidth = 820;
@@ -30,10 +32,13 @@ NodeSpec Rule(std::string_view sprite) {
   return Group({Skin(sprite).Tint(palette::kPurple.WithAlpha(0.6f))}).Height(kRuleHeight);
 }
 
-Insets ScrollPadding(Axis axis) { return axis == kVertical ? Insets(0, kScrollFade) : Insets(kScrollFade, 0); }
+Insets ScrollPadding(Axis axis) {
+  return axis == kVertical ? Insets(kOverhang, kScrollFade) : Insets(kScrollFade, kOverhang);
+}
 
-NodeSpec Softened(NodeSpec area, Axis axis) {
-  return area.With<Mask>([axis](Mask& mask) { mask.softness[axis] = kScrollFade; });
+NodeSpec Framed(NodeSpec area, Axis axis) {
+  area.Stretch(axis == kVertical ? Insets(-kOverhang, 0) : Insets(0, -kOverhang));
+  return Group({area.With<Mask>([axis](Mask& mask) { mask.softness[axis] = kScrollFade; })}).Fill();
 }
 
 }  // namespace
@@ -98,11 +103,11 @@ NodeSpec ButtonRow(NodeSpecs buttons) {
 }
 
 NodeSpec ScrollArea(NodeSpec content, Axis axis) {
-  return Softened(Scrolling(content.Padding(ScrollPadding(axis)), axis), axis);
+  return Framed(Scrolling(content.Padding(ScrollPadding(axis)), axis), axis);
 }
 
 NodeSpec RecyclingArea(NodeSpecs cellTemplates, Axis axis) {
-  return Softened(Recycling(std::move(cellTemplates), axis, kRowGap, ScrollPadding(axis)), axis);
+  return Framed(Recycling(std::move(cellTemplates), axis, kRowGap, ScrollPadding(axis)), axis);
 }
 
 NodeSpec List(NodeSpecs rows) { return Column(std::move(rows)).Gap(kRowGap).FillWidth(); }

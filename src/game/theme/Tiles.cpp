@@ -80,7 +80,7 @@ NodeSpec Portrait(Artwork picture, float side, Color ring) {
 
 NodeSpec Thumbnail(Artwork picture, float side) {
   return Stack({Skin("rounded").Tint(palette::kInk), picture.Sized(side).Clipped(kCornerRadius + 4),
-                Skin("outline").Tint(kWhite.WithAlpha(0.25f))})
+                Skin("outline").Tint(palette::kPurple)})
       .Size(side);
 }
 

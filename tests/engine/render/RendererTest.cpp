@@ -78,13 +78,14 @@ TEST_F(Drawing, TexturesAreUprightAndFollowTheirEdits) {
 }
 
 TEST_F(Drawing, RegroupingSavesDrawCallsButKeepsWhatCoversWhat) {
-  ExpectColors({{{10, 50}, kBlue}, {{50, 50}, {0.3f, 0.3f, 0.3f}}, {{850, 50}, {0.3f, 1, 0.3f}}}, [](DrawList& list) {
-    for (float x = 0; x < 1000; x += 200) {
-      list.AddQuad({{x, 0}, {x + 100, 100}}, {}, kBlue);
-      list.AddQuad({{x + 20, 20}, {x + 80, 80}}, {}, kRed, DrawMode::Grey);
-    }
-    list.AddQuad({{800, 0}, {900, 100}}, {}, kGreen, DrawMode::Additive);
-  });
+  ExpectColors({{{10, 50}, kBlue}, {{50, 50}, {0.2f, 0.195f, 0.245f}}, {{850, 50}, {0.2f, 1, 0.245f}}},
+               [](DrawList& list) {
+                 for (float x = 0; x < 1000; x += 200) {
+                   list.AddQuad({{x, 0}, {x + 100, 100}}, {}, kBlue);
+                   list.AddQuad({{x + 20, 20}, {x + 80, 80}}, {}, kRed, DrawMode::Grey);
+                 }
+                 list.AddQuad({{800, 0}, {900, 100}}, {}, kGreen, DrawMode::Additive);
+               });
   EXPECT_EQ(Renderer::Stats().drawCalls, 3);
 }
 

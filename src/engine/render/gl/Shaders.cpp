@@ -50,6 +50,8 @@ out vec4 result;
 // Keeps the larger mip level until it is shown at less than half its size.
 const float kMipBias = -0.6;
 const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
+// Greyed things are also dimmed and cooled, so that they sink into a dark scene.
+const vec3 kGreyTint = vec3(0.68, 0.65, 0.82);
 const vec3 kShadowTint = vec3(0.8, 0.72, 0.88);
 const float kShadowStart = 0.08;
 const float kShadowSharpness = 9.0;
@@ -64,7 +66,7 @@ void main() {
   color *= texture(picture, vUv, kMipBias);
 #endif
 #if GREY
-  color.rgb = vec3(dot(color.rgb, kLuminance));
+  color.rgb = dot(color.rgb, kLuminance) * kGreyTint;
 #elif TOON
   color.rgb *= mix(vec3(1.0), kShadowTint, Saturate((kShadowStart - vShading.x) * kShadowSharpness) * vShading.y);
 #endif
