@@ -17,7 +17,7 @@ NodeSpec StarBurst(float radius = 360);
 /// Falls from its parent's top edge over the whole screen for as long as it is shown.
 NodeSpec Confetti();
 
-/// A prize floating before rays and sparkles. The rays reach behind its neighbours.
+/// A prize floating before rays and sparkles. The rays take no room, and shine over the siblings before it.
 NodeSpec Radiant(NodeSpec prize, float raysSide = 760, Color color = palette::kGold);
 
 }  // namespace qv

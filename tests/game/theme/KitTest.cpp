@@ -68,6 +68,20 @@ TEST_F(KitTest, APopupBlocksFromItsFirstFrameAndPopsInWhileTheGameIsPaused) {
   EXPECT_EQ(clone.LocalScale().x, 1);
 }
 
+TEST_F(KitTest, ASlideEndsInPlaceThroughRestartsAndLayouts) {
+  Node& row = Show(Row({Icon("coin"), SlidesIn(Icon("gem"), {0, 300})}));
+  const auto lift = [&] { return row.Child(1)->Position().y - row.Child(0)->Position().y; };
+  EXPECT_NEAR(lift(), 300, 0.01);
+  Pass(0.1);
+  row.SetActive(false);
+  row.SetActive(true);
+  EXPECT_NEAR(lift(), 300, 0.01);
+  Pass(0.1);
+  Icon("star", 200).BuildUnder(row);
+  Pass(1);
+  EXPECT_NEAR(lift(), 0, 0.01);
+}
+
 TEST_F(KitTest, ABarDrivenAsASliderLeavesTouchesToItsButton) {
   Ref<Slider> slider;
   Ref<Image> fill;
