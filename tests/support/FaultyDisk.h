@@ -48,14 +48,13 @@ class FaultyDisk final : public Disk {
     return false;
   }
   bool Rename(const std::string& from, const std::string& to) override {
-    if (!Proceeds() || !Disk::Rename(from, to)) return false;
-    const std::lock_guard lock(mutex_);
-    unflushed_.erase(to);
-    if (unflushed_.erase(from)) unflushed_.insert(to);
-    return true;
+    return Proceeds() && Disk::Rename(from, to) && NoteMove(from, to);
+  }
+  bool Supplant(const std::string& draft, const std::string& path) override {
+    return Proceeds() && Disk::Supplant(draft, path) && NoteMove(draft, path);
   }
   bool Flush(const std::string& path) override {
-    if (!Proceeds() || !Exists(path)) return false;
+    if (refusesFlushes || !Proceeds() || !Exists(path)) return false;
     const std::lock_guard lock(mutex_);
     unflushed_.erase(path);
     return true;
@@ -67,9 +66,17 @@ class FaultyDisk final : public Disk {
   bool CreateFolders(const std::string& path) override { return Proceeds() && Disk::CreateFolders(path); }
   std::string BootId() override { return std::to_string(boot_); }
 
+  std::atomic<bool> refusesFlushes = false;
+
  private:
   static constexpr int kNever = -1;
 
+  bool NoteMove(const std::string& from, const std::string& to) {
+    const std::lock_guard lock(mutex_);
+    unflushed_.erase(to);
+    if (unflushed_.erase(from)) unflushed_.insert(to);
+    return true;
+  }
   bool IsStopped() const { return hasStruck_ && fault_ == Fault::Stop; }
   bool Proceeds() {
     if (IsStopped()) return false;

@@ -6,11 +6,13 @@
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
 #include "game/data/utilities/GameUlti.h"
+#include "game/framework/Observer.h"
 
 namespace qv {
 
 void GameManager::Awake() {
-  countdownManager = GetNode()->GetOrAdd<CountdownManager>();
+  countdownManager = CountdownManager::Find();
+  if (!countdownManager) countdownManager = GetNode()->Add<CountdownManager>();
   gameUlti = GetNode()->GetOrAdd<GameUlti>();
 }
 
@@ -19,7 +21,9 @@ void GameManager::Update() {
 }
 
 void GameManager::Init() {
-  Scenes::KeepAcrossLoads(GetNode());
+  for (Node* node : {GetNode(), countdownManager->GetNode(), Observer::Instance()->GetNode()}) {
+    Scenes::KeepAcrossLoads(node);
+  }
   countdownManager->InitTime();
   initDone = false;
   // Only the clock picks the season; none is left over from an earlier run in this process.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <ratio>
 #include <utility>
 
 namespace qv {
@@ -70,6 +71,12 @@ std::optional<std::string> Disk::Read(const std::string& path) {
   return bytes;
 }
 
+std::optional<FileStamp> Disk::Stamp(const std::string& path) {
+  struct stat status{};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileStamp{status.st_size, status.st_ctim.tv_sec * std::nano::den + status.st_ctim.tv_nsec};
+}
+
 std::vector<std::string> Disk::List(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code error;
@@ -85,6 +92,13 @@ bool Disk::Write(const std::string& path, std::string_view bytes) { return Write
 bool Disk::Append(const std::string& path, std::string_view bytes) { return WriteAll(path, O_APPEND, bytes); }
 
 bool Disk::Rename(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+
+bool Disk::Supplant(const std::string& draft, const std::string& path) {
+  std::error_code error;
+  const bool isExchanged = std::filesystem::is_regular_file(path, error) &&
+                           renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0;
+  return isExchanged ? unlink(draft.c_str()) == 0 : Disk::Rename(draft, path);
+}
 
 bool Disk::Remove(const std::string& path) {
   std::error_code error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,9 +8,16 @@
 
 namespace qv {
 
+/// Differs once a file has been written again.
+struct FileStamp {
+  int64_t size = 0;
+  int64_t changedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 /// The machine's file system, one primitive at a time; each returns false when it fails. Game code writes through
-/// `FileStore` and `FileSet`, and tests override these to fail or cut off any step. `Flush`, `List` and `Remove` are
-/// also called off the main thread.
+/// `FileStore` and `FileSet`, and tests override these to fail or cut off any step. They are also called
+/// off the main thread.
 class Disk {
  public:
   virtual ~Disk() = default;
@@ -17,6 +25,7 @@ class Disk {
   /// False only when there is certainly nothing at `path`.
   virtual bool Exists(const std::string& path);
   virtual std::optional<std::string> Read(const std::string& path);
+  virtual std::optional<FileStamp> Stamp(const std::string& path);
   /// The names in a folder, sorted; none when it is missing.
   virtual std::vector<std::string> List(const std::string& folder);
 
@@ -24,6 +33,9 @@ class Disk {
   virtual bool Append(const std::string& path, std::string_view bytes);
   /// Replaces `to` in one step.
   virtual bool Rename(const std::string& from, const std::string& to);
+  /// The same for a `draft` that need not survive a power cut yet: a plain rename has the file system write it out
+  /// first.
+  virtual bool Supplant(const std::string& draft, const std::string& path);
   /// Removes a file, or a folder with all in it; succeeds when there is none.
   virtual bool Remove(const std::string& path);
   virtual bool CreateFolders(const std::string& path);

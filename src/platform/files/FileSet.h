@@ -1,26 +1,26 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/files/Disk.h"
 #include "platform/files/Flusher.h"
-#include "platform/files/Snapshot.h"
+#include "platform/files/Journal.h"
 
 namespace qv {
-
-class Disk;
 
 /// A folder of text files that change as one: after a kill, a power cut or a failed write, the next launch reads all of
 /// a `Replace` or none of it.
 ///
-/// Beside the folder lies "<folder>.journal". `Replace` writes a checksummed snapshot of every file there as
-/// "<n>.pending", replaces the changed files, and renames the snapshot to "<n>.done". Only the snapshot is flushed, off
-/// the frame loop, and older ones go once it is. The files themselves are flushed on closing; until then "in-use" holds
-/// the machine's boot id. So the folder can be trusted unless the newest whole snapshot is still pending, or the
-/// machine has restarted with the set in use; in both cases that snapshot stands in for it.
+/// `Replace` notes the change in the `Journal` and then makes it in the folder, which is proof against a kill. Against
+/// a power cut, a copy of the whole set is flushed off the frame loop; the folder itself is flushed on closing. When a
+/// launch finds the folder torn, the journal's files stand in for it until the next `Replace` has mended it.
 class FileSet {
  public:
   FileSet(Disk& disk, const std::string& parent, std::string_view folder);
@@ -36,31 +36,41 @@ class FileSet {
   /// Makes the folder hold `files`, the whole set, writing only those that differ in more than their line endings.
   /// Returns the names written, or none on a failure, which the next call makes good. The first call of a run waits for
   /// its flush, so make it during start-up.
-  std::optional<std::vector<std::string>> Replace(const FileTexts& files);
+  std::optional<std::vector<std::string>> Replace(const FileViews& files);
   /// Removes the folder and its journal.
   bool Remove();
   void WaitForFlush() { flusher_.Wait(); }
 
  private:
-  void ReadJournal();
-  bool Commit(const FileTexts& files, const std::vector<std::string>& changed);
-  bool MarkInUse(const std::string& snapshot);
-  bool Put(const std::string& path, std::string_view text);
-  void FlushSnapshot(uint64_t number);
+  struct File {
+    /// Shared with the flusher.
+    std::shared_ptr<const std::string> text;
+    /// The number of the change that gave it this text.
+    uint64_t changedIn = 0;
+    /// Of the file in the folder, when that was last seen to hold this text.
+    std::optional<FileStamp> stamp;
+  };
+  using Files = std::map<std::string, File, std::less<>>;
+
+  static FileViews ChangedAfter(uint64_t number, const Files& files);
+  bool StandsIn(std::string_view name) const;
+  /// Takes the new text, and tells whether the folder has it already.
+  bool Update(const std::string& name, std::string_view text);
+  bool Commit(const std::vector<std::string>& changed);
+  bool FlushFull(uint64_t number, const Files& files);
   void Close();
   std::string PathOf(std::string_view name) const;
-  std::string SnapshotPath(uint64_t number, std::string_view state) const;
 
   Disk& disk_;
   const std::string parent_;
   const std::string folder_;
-  const std::string journal_;
-  const std::string inUseMark_;
-  FileTexts earlier_;
-  uint64_t lastNumber_ = 0;
-  bool isFolderTorn_ = false;
+  const Journal journal_;
+  Journal::Findings found_;
+  Files files_;
+  uint64_t lastNumber_;
+  std::atomic<uint64_t> flushedNumber_ = 0;
   bool isInUse_ = false;
-  /// The last `Replace` of this run succeeded, so the folder and the newest snapshot agree.
+  /// The last `Replace` of this run succeeded, so the folder and the journal agree.
   bool isSettled_ = false;
   Flusher flusher_;
 };

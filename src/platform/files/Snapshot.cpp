@@ -15,7 +15,7 @@ namespace {
 
 constexpr size_t kChecksumLineSize = 17;
 
-/// Eight bytes at a time, since it runs on the frame loop.
+/// Tells a torn file from a whole one; no defence against tampering.
 std::string ChecksumLine(std::string_view bytes) {
   constexpr uint64_t kMixer = 0x9e3779b97f4a7c15;
   constexpr int kRotation = 29;
@@ -41,7 +41,7 @@ std::string_view TakeLine(std::string_view& text) {
 
 }  // namespace
 
-std::string PackSnapshot(const FileTexts& files) {
+std::string PackSnapshot(const FileViews& files) {
   std::string packed(kChecksumLineSize, ' ');
   for (const auto& [name, text] : files) packed.append(fmt::format("{}\n{}\n", name, text.size())).append(text);
   packed.replace(0, kChecksumLineSize, ChecksumLine(std::string_view(packed).substr(kChecksumLineSize)));

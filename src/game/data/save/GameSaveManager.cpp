@@ -57,9 +57,10 @@ std::string LoadGroup(const std::string& file, ValueRef group) {
   return WriteJson(group, JsonStyle::Indented);
 }
 
-FileTexts TextsOf(GameSave& save) {
+/// Valid until the next call.
+FileViews TextsOf(GameSave& save) {
   static std::map<std::string_view, GroupText> groupTexts;
-  FileTexts texts;
+  FileViews texts;
   save.GroupFieldsByHeader([&](const char* name, auto& group) { texts[FileOf(name)] = groupTexts[name].Of(group); });
   if (!save.Version.empty()) texts.emplace(kVersionFile, save.Version);
   return texts;
@@ -134,7 +135,7 @@ GameSave GameSaveManager::LoadGame() {
   save.Version = version ? Trim(*version) : kGameVersion;
 
   // Mends what was torn or damaged, and makes what was read the copy to fall back on.
-  if (!SaveFiles().Replace(texts)) Log::Error("The save folder cannot be written");
+  if (!SaveFiles().Replace({texts.begin(), texts.end()})) Log::Error("The save folder cannot be written");
   return save;
 }
 

@@ -13,6 +13,7 @@ namespace qv {
 class RecordImage {
  public:
   void Add(std::string_view, auto&... values) { (Put(values), ...); }
+  void Clear() { bytes_.clear(); }
   bool operator==(const RecordImage&) const = default;
 
  private:
@@ -47,17 +48,19 @@ class RecordImage {
 class GroupText {
  public:
   const std::string& Of(auto& group) {
-    RecordImage image;
-    group.ListFields(image);
-    if (image != image_) {
-      image_ = std::move(image);
+    latest_.Clear();
+    group.ListFields(latest_);
+    if (latest_ != written_) {
+      written_ = latest_;
       text_ = ToJson(group, JsonStyle::Indented);
     }
     return text_;
   }
 
  private:
-  RecordImage image_;
+  RecordImage written_;
+  /// A member only so that its memory is reused.
+  RecordImage latest_;
   std::string text_;
 };
 

@@ -27,11 +27,7 @@ int GameUlti::GetRankIndex() {
 }
 
 void GameUlti::SortPlayers(std::vector<LeagueUserData>& players, int myUserId) {
-  const auto isAhead = [myUserId](const auto& a, const auto& b) { return Compare(a, b, myUserId) < 0; };
-  // By insertion, which keeps equal members in their order.
-  for (auto next = players.begin(); next != players.end(); ++next) {
-    std::rotate(std::upper_bound(players.begin(), next, *next, isAhead), next, next + 1);
-  }
+  std::ranges::stable_sort(players, [myUserId](const auto& a, const auto& b) { return Compare(a, b, myUserId) < 0; });
 }
 
 int GameUlti::Compare(const LeagueUserData& left, const LeagueUserData& right, int myUserId) {

@@ -122,6 +122,21 @@ TEST_F(SaveStoreTest, AFailedSaveIsReportedAndMadeGoodByTheNext) {
   }
 }
 
+TEST_F(SaveStoreTest, SavesThatWereNeverFlushedOutliveAKillAndARestart) {
+  disk->refusesFlushes = true;
+  Buy();
+  EXPECT_TRUE(GameSaveManager::Save());
+  CurrentSave().trophy = 15;
+  EXPECT_TRUE(GameSaveManager::Save());
+  Kill();
+  disk->refusesFlushes = false;
+  disk->CutPower([](const std::string&) { return false; });
+
+  Launch();
+  EXPECT_EQ(Purchases(), 1);
+  EXPECT_EQ(CurrentSave().trophy, 15);
+}
+
 TEST_F(SaveStoreTest, ACleanExitLeavesNothingForAPowerCutToTake) {
   Buy();
   GameSaveManager::Save();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/files/Snapshot.h"
+
+namespace qv {
+
+class Disk;
+
+/// What a `FileSet` keeps beside its folder so that it can be put right, in files that carry a checksum:
+///
+///     <n>.pending   change n is being made; holds every file that differs from the last flushed "full"
+///     <n>.done      the same, once the folder has all of it
+///     <n>.full      all the files as of change n, flushed; makes every older entry needless
+///     in-use        the folder has unflushed changes; holds the machine's boot id
+class Journal {
+ public:
+  struct Findings {
+    /// As of the newest change that the journal has whole.
+    FileTexts files;
+    uint64_t lastNumber = 0;
+    /// A change was left half made, or the machine has restarted with the folder in use.
+    bool isFolderTorn = false;
+  };
+
+  Journal(Disk& disk, std::string folder);
+
+  Findings Read() const;
+
+  bool Begin(uint64_t number, const FileViews& files) const;
+  /// Replaces a file of the set in one step, unflushed.
+  bool Put(const std::string& path, std::string_view text) const;
+  bool Finish(uint64_t number) const;
+  /// Slow, and safe to call off the main thread.
+  bool FlushFull(uint64_t number, const FileViews& files) const;
+
+  bool MarkInUse() const;
+  void MarkClosed() const;
+  bool Remove() const;
+
+ private:
+  std::string PathOf(std::string_view name) const;
+  std::string EntryPath(uint64_t number, std::string_view kind) const;
+  bool MayHaveLostPower() const;
+
+  Disk& disk_;
+  const std::string folder_;
+};
+
+}  // namespace qv
