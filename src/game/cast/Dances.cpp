@@ -23,6 +23,7 @@ AnimatorController MakeController(const cast::Medley& medley) {
   for (std::size_t i = 0; i < medley.dances.size(); ++i) {
     add(medley.dances[i], i == 0 ? DancerTrigger::kDance : "");
     const std::string& next = medley.dances[(i + 1) % medley.dances.size()];
+    if (next == medley.dances[i]) continue;
     controller.transitions.push_back({.from = medley.dances[i], .to = next, .afterPlays = kPlaysOfEachDance});
   }
   return controller;

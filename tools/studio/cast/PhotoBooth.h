@@ -29,9 +29,9 @@ struct Framing {
   cast::Detail detail = cast::Detail::CloseUp;
 };
 
-inline constexpr Framing kCardFraming{300, 400, 0.46f, 2.14f};
+inline constexpr Framing kCardFraming{300, 400, 0.5f, 2.12f};
 inline constexpr Framing kAvatarFraming{200, 200, 0.82f, 1.98f};
-inline constexpr Framing kFigureFraming{480, 640, -0.06f, 2.2f};
+inline constexpr Framing kFigureFraming{480, 640, -0.06f, 2.22f};
 
 /// Photographs the game's own dancers on a transparent ground. It runs an engine, so a second booth waits its turn.
 class PhotoBooth {

@@ -20,6 +20,8 @@ constexpr float kHangingHeight = 0.15f;
 /// Degrees of swing for each unit that the body has moved.
 constexpr float kHairSwing = 150;
 constexpr float kSkirtSwing = 70;
+/// Degrees that a skirt rises in front for each unit that a knee does.
+constexpr float kSkirtLift = 70;
 /// How far hair hangs straight down however the head is held, and how far it trails the head's turning.
 constexpr float kHairWeight = 0.55f;
 constexpr float kHairLag = 0.5f;
@@ -81,7 +83,10 @@ class Poser {
 
     Set("mane", Bend({std::max(hang.x, 0.0f) + flare / 2, 0, (hang.z + sway) / 2}));
     for (const int side : {0, 1}) Set(Sided("tail", side), Bend(hang + Vec3{0, 0, sway - flare * kOutwards[side]}));
-    Set("skirt", Bend({0, 0, moved.x * kSkirtSwing}));
+    // A foot that is raised behind leaves its knee hanging.
+    const auto kneeLift = [](Vec3 foot) { return foot.y + 2 * std::min(foot.z, 0.0f); };
+    const float knee = std::max(kneeLift(posture.feet[0]), kneeLift(posture.feet[1])) - posture.hips.y;
+    Set("skirt", Bend({-Clamp01(knee) * kSkirtLift, 0, moved.x * kSkirtSwing}));
   }
 
   Pose Take() { return std::move(pose_); }

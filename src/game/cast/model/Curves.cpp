@@ -10,7 +10,7 @@ namespace qv::cast {
 namespace {
 
 constexpr float kStageStep = 0.15f;
-constexpr float kCloseUpStep = 0.04f;
+constexpr float kCloseUpStep = 0.06f;
 constexpr int kFewestCloseUpSteps = 3;
 constexpr float kSamePoint = 1e-5f;
 
@@ -67,10 +67,10 @@ void CloseOutline(std::vector<Vec2>& outline) {
   if (area < 0) std::ranges::reverse(outline);
 }
 
-Vec2 Centroid(const std::vector<Vec2>& outline) {
-  Vec2 sum{0};
-  for (const Vec2& point : outline) sum += point;
-  return sum / static_cast<float>(outline.size());
+Vec2 Middle(const std::vector<Vec2>& outline) {
+  Rect bounds{outline.front(), outline.front()};
+  for (const Vec2& point : outline) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  return bounds.Center();
 }
 
 std::vector<Vec4> Spline(const std::vector<Vec4>& points, int steps, Vec4 before, Vec4 after) {

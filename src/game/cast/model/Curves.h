@@ -15,7 +15,7 @@ std::optional<std::vector<Vec2>> FlattenPath(std::string_view path, Vec2 scale, 
 
 /// Makes an outline run anticlockwise, without its first point repeated at the end.
 void CloseOutline(std::vector<Vec2>& outline);
-Vec2 Centroid(const std::vector<Vec2>& outline);
+Vec2 Middle(const std::vector<Vec2>& outline);
 
 /// A curve through the points, with `steps` pieces between each two. `before` and `after` give its ends their heading.
 std::vector<Vec4> Spline(const std::vector<Vec4>& points, int steps, Vec4 before, Vec4 after);

@@ -7,15 +7,19 @@
 namespace qv::cast {
 namespace {
 
-constexpr int kCloseUpSidesFactor = 3;
+constexpr float kCloseUpSidesFactor = 2.5f;
 constexpr int kCloseUpSplineSteps = 4;
-constexpr int kCloseUpDomeRings = 4;
-constexpr int kSidesPerFlute = 6;
+/// A smooth tube of more sides than this is thick enough to show its bends, and takes twice the rings.
+constexpr int kThinSides = 5;
+constexpr int kCloseUpDomeRings = 3;
+constexpr int kSidesPerFlute = 4;
 constexpr float kFluteDepth = 0.045f;
 /// With a single ring, a tube's end is a cone; a full radius would make it look pointed.
 constexpr float kStageCapHeight = 0.75f;
 
-int SidesOf(const Draft& draft) { return draft.shape.sides * (draft.IsCloseUp() ? kCloseUpSidesFactor : 1); }
+int SidesOf(const Draft& draft) {
+  return FloorToInt(draft.shape.sides * (draft.IsCloseUp() ? kCloseUpSidesFactor : 1));
+}
 int SplineSteps(const Draft& draft) { return draft.IsCloseUp() && draft.shape.smooth ? kCloseUpSplineSteps : 1; }
 int DomeRings(const Draft& draft) { return draft.IsCloseUp() ? kCloseUpDomeRings : 1; }
 
@@ -93,7 +97,8 @@ Mesh BuildLathe(const Draft& draft) {
 Mesh BuildTube(const Draft& draft) {
   const std::vector<Vec4> points = PointsOf(draft.shape);
   if (points.size() < 2) return {};
-  const int steps = SplineSteps(draft);
+  const bool isThickCurve = draft.shape.smooth && draft.shape.sides > kThinSides;
+  const int steps = SplineSteps(draft) * (isThickCurve ? 2 : 1);
   const std::vector<Vec4> spine = Spline(points, steps, points.front(), points.back());
   const int last = Count(spine) - 1;
   const int dome = DomeRings(draft);
@@ -118,7 +123,7 @@ Mesh BuildPlate(const Draft& draft) {
   std::vector<Vec2> outline = draft.path;
   if (outline.empty()) return {};
   CloseOutline(outline);
-  const Vec2 center = Centroid(outline);
+  const Vec2 center = Middle(outline);
   const int bands = 2 * DomeRings(draft);
 
   std::vector<Ring> rings;

@@ -9,15 +9,15 @@ namespace {
 
 constexpr float kLayerHeight = 0.005f;
 constexpr int kCloseUpPatchRings = 2;
-constexpr int kDotSides = 12;
+constexpr int kDotSides = 8;
 /// The cosine of the sharpest bend that a stroke takes in one piece.
 constexpr float kGentleBend = 0.85f;
 constexpr float kEdgeWidth = 0.024f;
 constexpr int kStageShellRows = 5;
-constexpr int kCloseUpShellRows = 20;
+constexpr int kCloseUpShellRows = 13;
 /// The widest gap between a shell's columns, in degrees.
 constexpr float kStageShellGap = 28;
-constexpr float kCloseUpShellGap = 6;
+constexpr float kCloseUpShellGap = 8;
 
 /// A point of a surface.
 struct Spot {
@@ -99,7 +99,7 @@ Mesh BuildPatch(const Draft& draft) {
   std::vector<Vec2> outline = draft.path;
   if (outline.empty()) return {};
   CloseOutline(outline);
-  const Vec2 center = Centroid(outline);
+  const Vec2 center = Middle(outline);
   const int bands = draft.IsCloseUp() ? kCloseUpPatchRings : 1;
 
   std::vector<Ring> rings;
