@@ -165,7 +165,7 @@ NodeSpec Column(NodeSpecs children = {});
 NodeSpec Stack(NodeSpecs children = {});
 /// Cells are as wide as the widest child, or share the width if children fill it; `cellSize` fixes them.
 NodeSpec Grid(int columns, NodeSpecs children = {});
-NodeSpec Grid(int columns, Vec2 cellSize, NodeSpecs children = {});
+NodeSpec Grid(int columns, Vec2 cellSize, NodeSpecs children);
 /// No flow: each child places itself.
 NodeSpec Group(NodeSpecs children = {});
 

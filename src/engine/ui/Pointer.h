@@ -18,6 +18,8 @@ struct PointerEvent {
 /// children that have no handler.
 class PointerHandler {
  public:
+  /// False leaves presses to the handlers further up.
+  virtual bool TakesPresses() const { return true; }
   virtual void OnPointerDown(const PointerEvent&) {}
   /// The finger was lifted, or a drag further up took it over.
   virtual void OnPointerUp(const PointerEvent&) {}

@@ -48,7 +48,8 @@ bool CatchFlings(const Node* node) {
 }  // namespace
 
 Node* TouchRouter::PressTargetFrom(Node* hit) {
-  while (hit && HandlersOn<PointerHandler>(hit).empty()) hit = hit->Parent();
+  while (hit && std::ranges::none_of(HandlersOn<PointerHandler>(hit), &PointerHandler::TakesPresses))
+    hit = hit->Parent();
   return hit;
 }
 
