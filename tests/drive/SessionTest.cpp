@@ -5,11 +5,15 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/app/Registry.h"
+#include "game/framework/screens/BaseUI.h"
+#include "game/framework/screens/CommonParams.h"
 
 namespace qv::drive {
 namespace {
@@ -56,6 +60,17 @@ TEST_F(SessionTest, ATapTakesTheTopmostUncoveredMatch) {
   ExpectFailure("tap node \"High\"", "lands on LidLayer/Lid");
   ExpectFailure("tap node \"ow\"", "nothing like it");
   ExpectFailure("tap \"Go\"", "nothing like it");
+}
+
+TEST_F(SessionTest, ShowHandsAScreenItsSample) {
+  struct Notice : BaseUI {
+    void OnSetUp(const UIParamRef& param) override { confirm = param.OrDefault<UIConfirmParam>()->strConfirm; }
+    std::string confirm;
+  };
+  session.Run("expect no screen UIConfirm");
+  Templates::Register("UI/UIConfirm", [](Node& root) { root.Add<Notice>()->uiIndex = UIIndex::UIConfirm; });
+  session.Run("show UIConfirm\n expect screen UIConfirm");
+  EXPECT_NE(Scenes::Find<Notice>()->confirm, "");
 }
 
 TEST_F(SessionTest, AMistakeInAScriptNeverPasses) {

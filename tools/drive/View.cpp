@@ -48,9 +48,11 @@ std::string DescribeView() {
   const View view = View::Now();
   std::vector<std::string> labels, buttons;
   for (const ViewItem& label : view.labels) labels.push_back(ToJson(label.text));
-  for (const ViewItem& button : view.buttons) buttons.push_back(EndOfPath(button.path));
+  for (const ViewItem& button : view.buttons) {
+    buttons.push_back(button.text.empty() ? EndOfPath(button.path) : ToJson(button.text));
+  }
   return fmt::format("  scene: {}\n  screens: {}\n  labels: {}\n  buttons: {}\n", view.scene,
-                     fmt::join(view.screens, " "), fmt::join(labels, " "), fmt::join(buttons, ", "));
+                     fmt::join(view.screens, " "), fmt::join(labels, " "), fmt::join(buttons, " "));
 }
 
 }  // namespace qv::drive

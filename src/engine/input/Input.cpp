@@ -110,6 +110,8 @@ class PressGuard {
       case Type::PointerMove:
       case Type::PointerUp:
         return pressedPointers_.contains(event.pointer);
+      case Type::Wheel:
+        return pressedPointers_.contains(InputEvent::kMouse);
       case Type::KeyUp:
         if (state.wentDown[Bit(event.key)]) waitingKeys_.set(Bit(event.key));
         return waitingKeys_[Bit(event.key)];

@@ -32,6 +32,8 @@ bool IsUnaskedForHeadless() {
 Window::Window(const std::string& title, glm::ivec2 size, bool isFullscreen) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Without its folder Wayland cannot work, and only prints complaints when it is tried.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("no display is available: ") + SDL_GetError());
   if (IsUnaskedForHeadless()) Fail("no display is available");
 

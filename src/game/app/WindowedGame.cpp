@@ -16,9 +16,9 @@ void RunInWindow(ApplicationOptions options, bool isFullscreen) {
   options.windowSize = Screen::WindowSize();
   options.platform.desktop = MakeSdlDesktop();
   Application game(std::move(options));
+  game.Start();
   AudioDevice audio;
   Renderer renderer;
-  game.Start();
 
   double lastFrameAt = SteadySeconds();
   while (!window.IsCloseRequested() && !Engine::IsQuitRequested()) {
