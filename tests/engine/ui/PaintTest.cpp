@@ -1,9 +1,12 @@
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/UIParticles.h"
+#include "engine/ui/View3D.h"
 #include "support/InterfaceFixture.h"
 
 namespace qv {
@@ -66,6 +69,30 @@ TEST_F(Paint, FillsMasksAndLayersShowTheirPart) {
     EXPECT_FALSE(IsLit(dark)) << name;
     node.Destroy();
   }
+}
+
+TEST_F(Paint, ACameraShowsInsideItsView) {
+  Camera& camera = *Node::Create("Camera")->Add<Camera>();
+  camera.drawsToScreen = false;
+  camera.clearColor = kWhite;
+  Show(Group().Size(400).With<View3D>([&](View3D& view) { view.camera = &camera; }));
+  EXPECT_TRUE(IsLit({190, 190}));
+  EXPECT_FALSE(IsLit({210, 190}));
+}
+
+TEST_F(Paint, ParticlesFlyToTheirAttractorAndReportOnce) {
+  int finishes = 0;
+  Node& target = Show(Group().Nudge({300, 500}));
+  Show(Group().Nudge({-200, 0}).With<UIParticles>([&](UIParticles& particles) {
+    particles.emitter.settings = {.duration = 0.1f, .bursts = {{0, 1}}, .size = 200};
+    particles.attractor = &target;
+    particles.onFinished.Bind(Unowned([&] { ++finishes; }));
+  }));
+  Pass(0.97);
+  EXPECT_TRUE(IsLit({300, 500}));
+  EXPECT_EQ(finishes, 0);
+  Pass(0.5);
+  EXPECT_EQ(finishes, 1);
 }
 
 TEST_F(Paint, APressedButtonSinksAndRisesAgain) {
