@@ -20,7 +20,7 @@ namespace {
 
 using namespace cast;
 
-constexpr Vec2 kShadowSize{1.0f, 0.8f};
+constexpr Vec2 kShadowSize{0.85f, 0.7f};
 constexpr Color kShadowColor = Color::Hex(0x0a0520, 0.55f);
 constexpr float kShadowLift = 0.005f;
 /// Each character blinks at a pace of its own, so that a team never blinks as one.
@@ -34,10 +34,10 @@ ParticleSettings Sparkles() {
           .additive = true,
           .looping = true,
           .rate = 9,
-          .shape = EmitterShape::Box,
-          .extent = {0.5f, 0.5f, 0.25f},
+          .shape = EmitterShape::Ring,
+          .extent = {0.55f, 0, 0},
           .lifetime = {0.7f, 1.2f},
-          .speed = {0.2f, 0.5f},
+          .speed = {0.1f, 0.25f},
           .size = {0.16f, 0.3f},
           .colors = {Color::Hex(0xffd24a), Color::Hex(0xff8ac8), Color::Hex(0x7fe8ff)},
           .sizeOverLife = {0, 1, 0.7f, 0}};
@@ -79,7 +79,7 @@ class Outfitter {
   void AddTrail() {
     Node* trail = root_.AddChild("Trail");
     trail->SetActive(false);
-    trail->SetLocalPosition({0, kCharacterHeight / 3, 0});
+    trail->SetLocalPosition({0, kCharacterHeight / 2, 0});
     trail->Add<Particles>(Sparkles())->worldSpace = true;
     outfit_.lsGoTrails.emplace_back(trail);
   }
