@@ -11,6 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/SteadyClock.h"
 #include "engine/input/Input.h"
+#include "engine/window/Display.h"
 #include "engine/window/SdlInput.h"
 #include "engine/window/WindowSize.h"
 
@@ -114,8 +115,11 @@ void Window::ReadDisplay() {
   Screen::SetWindowSize({width, height});
 
   SDL_DisplayMode mode{};
-  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode);
-  frameInterval_ = 1 / (std::max(mode.refresh_rate, kDefaultRefreshRate) * kPaceHeadroom);
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_GetCurrentDisplayMode(display, &mode);
+  SDL_GetDisplayDPI(display, &Display::dpi, nullptr, nullptr);
+  Display::targetFrameRate = std::max(mode.refresh_rate, kDefaultRefreshRate);
+  frameInterval_ = 1 / (Display::targetFrameRate * kPaceHeadroom);
 }
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/app/Registry.h"
 #include "game/data/save/GameSaveManager.h"
+#include "monitor/hud/PerformanceHUD.h"
 #include "platform/clock/WallClock.h"
 
 namespace qv {
@@ -40,6 +41,7 @@ Application::~Application() {
 void Application::Start() {
   if (!Scenes::Has(firstScene_)) throw std::runtime_error("there is no scene called " + firstScene_);
   Scenes::Load(firstScene_);
+  PerformanceHUD::RegisterGlobalListener();
 }
 
 void Application::Step(double seconds) {

@@ -6,6 +6,7 @@
 #include "game/cast/Characters.h"
 #include "game/framework/screens/UIManager.h"
 #include "game/theme/KitSheet.h"
+#include "monitor/scripts/MonitorTestScene.h"
 
 namespace qv {
 namespace {
@@ -23,6 +24,7 @@ void BuildKitScene(Node& root) {
 
 void RegisterScenesAndTemplates() {
   Scenes::Register(kKitScene, BuildKitScene);
+  Scenes::Register("MonitorTest", BuildMonitorTestScene);
   RegisterCharacterTemplates();
 }
 
