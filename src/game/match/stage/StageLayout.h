@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+/// The stage's floor is y = 0 about the world's origin, and the audience sits towards -z.
+namespace qv::stage {
+
+inline constexpr int kBackdropLayer = 9;
+/// The stage, its dancers and the hall.
+inline constexpr int kLayer = 10;
+inline constexpr int kPreviewLayer = 11;
+inline constexpr int kCoverLayer = 12;
+
+// The cameras' depths. The lanes lie between the stage and the cover.
+inline constexpr int kBackdropDepth = -2;
+inline constexpr int kDepth = -1;
+inline constexpr int kCoverDepth = 5;
+inline constexpr int kCutsceneDepth = 6;
+inline constexpr int kPreviewDepth = 7;
+
+/// The podium is an ellipse with these half axes along x and z, standing this high over the hall's floor.
+inline constexpr Vec2 kPodiumRadii{4.1f, 2.3f};
+inline constexpr float kPodiumHeight = 0.35f;
+/// The step on which the back row dances.
+inline constexpr float kRiserHeight = 0.5f;
+/// Where the arena's scenery stands.
+inline constexpr float kSceneryZ = 2.4f;
+inline constexpr float kHallRadius = 22;
+
+/// How a place is turned for its dancer to face the audience, in degrees.
+inline constexpr Vec3 kFacingAudience{0, 180, 0};
+
+}  // namespace qv::stage
