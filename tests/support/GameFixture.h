@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/data/GameManager.h"
@@ -53,6 +54,7 @@ class GameFixture : public testing::Test {
     Random::Shared() = Random(1);
     const auto clock = std::make_shared<VirtualClock>(launchTime, [this] { return engine ? Time::RealNow() : 0; });
     platform.emplace(PlatformOptions{.dataDir = folder.Path(), .clock = clock, .disk = disk});
+    Audio::Reset();
     engine.emplace();
     GameManager::Instance()->Init();
   }
@@ -68,7 +70,10 @@ class GameFixture : public testing::Test {
   }
 
   void Frames(int count = 1) {
-    for (int i = 0; i < count; ++i) engine->Step(kFrame);
+    for (int i = 0; i < count; ++i) {
+      Audio::BeginFrame(kFrame);
+      engine->Step(kFrame);
+    }
   }
   void Pass(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
