@@ -1,0 +1,110 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/motion/Tween.h"
+#include "game/rhythm/judgement/TouchWrapper.h"
+#include "game/rhythm/lanes/Note.h"
+
+namespace qv {
+class Camera;
+struct LongNoteBotData;
+}  // namespace qv
+
+namespace qv::Tessaline {
+
+class BaseInputHandler;
+class BaseTouchHandler;
+class LaneRecorder;
+class MatchHost;
+class TapEffectPool;
+
+/// A lane's hit area and judge. It keeps the notes within reach, decides what a touch does to the first of them, and
+/// follows a hold or a swipe to its end.
+class NoteArea : public Component {
+ public:
+  static constexpr int kNoTouch = -1;
+
+  void TriggerNote(TouchWrapper touch);
+  void TapNormalNote(Note& note);
+  void TapLongNote(Note& note);
+  /// Grades and scores a note, for the player or the bot.
+  void AddCombo(Note& note);
+  void AddComboBot(Note& note);
+  /// One tick of a hold; nothing without a note.
+  void AddScoreLongNote(Note* note);
+  void AddScoreLongNoteBot(Note* note, TrackComboIndex indexCombo);
+  void KillNote(Note& note);
+  /// The note is no longer within reach, nor being played.
+  void ForgetNote(Note& note);
+  void ResetNoteArea();
+
+  void PlayHitSound(const Note& note);
+  void EmitEffectIfNeeded();
+  void PlayAnimWhenPressNote(Note& note, bool isCombo);
+  void PlayHighlightAnimation();
+  void ShowArrowAnim(Note::SwipeDirection direction);
+
+  bool IsFingerInsideCollider(Vec2 screenPos) const;
+  bool IsTouchOnNote(const Note& note, Vec2 screenPos) const;
+  bool IsFingerInsideNote(const Note& note, Vec2 screenPos) const;
+
+  void Awake() override;
+  void OnEnable() override;
+  void LateUpdate() override;
+  void OnContactEnter(Collider& other) override;
+  void OnContactLeave(Collider& other) override;
+
+  Event<> OnInteractionBegin;
+  Event<> OnInteractionEnd;
+  int index = 0;
+  /// Where tap effects appear; at the note when empty.
+  Ref<Node> tapEffectCustomTarget;
+  Ref<SpriteRenderer> sprHighline;
+  Ease easeHighlight = Ease::InOutBack;
+  float timerHighlight = 0.25f;
+  /// Shows where the last note was taken.
+  Ref<Node> transFakeNote;
+  Ref<SpriteRenderer> spriteArrow;
+
+  Ref<Track> track;
+  Ref<TapEffectPool> effect;
+  Ref<SongManager> songManager;
+  Ref<BaseInputHandler> keyboardInputHandler;
+  Ref<BaseTouchHandler> touchInputHandler;
+
+  /// In order of entry.
+  std::vector<Ref<Note>> notesInRange;
+  Ref<Note> currentNote;
+  Ref<Note> prevNote;
+  /// The last finger that came down on the lane.
+  int currentFingerID = kNoTouch;
+  Vec2 touchDownPosition{};
+
+ private:
+  MatchHost& Match() const;
+  LaneRecorder* ActiveRecorder() const;
+
+  void PlayNote(Note& note, const TouchWrapper& touch);
+  void TapSingleNote(Note& note);
+  void TapEndNote(Note& note);
+  void TapCoinNote(Note& note);
+  void TapDoubleNote(Note& note);
+  void MissByTouch(Note& note);
+  TrackComboIndex GradeOf(const Note& note) const;
+  TrackComboIndex BotGradeOf(const Note& note) const;
+  void ContinueLesson();
+  void EndLesson();
+  void OnAutoPlay(int lane);
+
+  bool ReadKey();
+  void LetGo();
+  void EndHold(Note& note);
+  void TakeSwipe(Note& note, const TouchWrapper& touch);
+  void DecideSwipe(Note& note, const TouchWrapper& touch);
+  void CompleteSwipe(Note& note);
+  void OnAutoPlayLongNote(int lane);
+  void OnAutoPlayLongNoteBot(LongNoteBotData data);
+};
+
+}  // namespace qv::Tessaline

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/input/Input.h"
+
+namespace qv::Tessaline {
+
+/// A finger as the lanes see it. The default stands for a key, for the autoplay and for a finger that is not there.
+struct TouchWrapper {
+  static constexpr int kNoFinger = 0;
+
+  TouchWrapper() = default;
+  explicit TouchWrapper(const Touch& touch) : fingerId(touch.fingerId), position(touch.position), phase(touch.phase) {}
+
+  bool IsLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+
+  int fingerId = kNoFinger;
+  /// In canvas units from the bottom left.
+  Vec2 position{};
+  TouchPhase phase = TouchPhase::Began;
+};
+
+}  // namespace qv::Tessaline
