@@ -31,8 +31,8 @@ class ConvertEffectFromJson : public Component {
 
   void PlayAnimationNote(ActionAnimationBeat actionAnmationBeat);
   void DisableBeatAnimation(ActionAnimationBeat actionAnimationBeat);
-  /// Both show an idle object of that name, or a new one; null when no template has the name. The second makes it in the
-  /// interface whatever its kind.
+  /// Both show an idle object of that name, or a new one; null when no template has the name. The second makes it in
+  /// the interface whatever its kind.
   Node* CheckAndUseAnimationNote(const std::string& name);
   Node* CheckAndUseVFX(const std::string& name);
   /// An object of that name that is showing, or null.

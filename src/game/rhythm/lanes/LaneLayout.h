@@ -34,6 +34,15 @@ inline constexpr std::string_view kLessonZone = "Tutorial";
 inline constexpr std::string_view kRollbackZone = "Rollback";
 
 /// Sorting orders, from the bottom up. The stage's transparent things stay below `kFloorOrder`.
-enum Order { kFloorOrder = 100, kLineOrder, kLightOrder, kNoteOrder, kDetailOrder, kGateOrder, kIconOrder, kBurstOrder };
+enum Order {
+  kFloorOrder = 100,
+  kLineOrder,
+  kLightOrder,
+  kNoteOrder,
+  kDetailOrder,
+  kGateOrder,
+  kIconOrder,
+  kBurstOrder
+};
 
 }  // namespace qv::Tessaline::lane
