@@ -1,7 +1,11 @@
 #include "studio/Studio.h"
 #include "studio/art/ArtMaker.h"
 #include "studio/cast/Cast.h"
+#include "studio/charts/ChartMaker.h"
+#include "studio/charts/PianoRoll.h"
+#include "studio/charts/SongCheck.h"
 #include "studio/fonts/FontMaker.h"
+#include "studio/music/SongMaker.h"
 #include "studio/remote/RemoteMaker.h"
 #include "studio/rules/TableRules.h"
 #include "studio/tables/TableMaker.h"
@@ -22,6 +26,10 @@ std::vector<Maker> Makers() {
                     MakeCardPictures,
                     {"tools/studio/cast", "tools/studio/art/Atlas.cpp", "src/game/cast/model", "src/game/cast/dance",
                      "src/game/cast/Characters.cpp", "src/engine/render/gl/Shaders.cpp"}});
+  makers.push_back({"songs", Phase::Assets, MakeSongs, {"tools/studio/music/sound", "tools/studio/music/compose"}});
+  makers.push_back(
+      {"charts", Phase::Assets, MakeCharts, {"tools/studio/music", "tools/studio/charts", "src/game/data/chart"}});
+  makers.push_back({"bundles", Phase::Site, MakeBundles, {"tools/studio/charts"}});
   return makers;
 }
 
@@ -30,6 +38,7 @@ std::vector<Check> Checks() {
   checks.push_back({"sprites", CheckSpriteNames});
   checks.push_back({"tables", CheckTables});
   checks.push_back({"cast", CheckCast});
+  checks.push_back({"songs", CheckSongs});
   return checks;
 }
 
@@ -37,6 +46,7 @@ std::vector<Sheet> Sheets() {
   std::vector<Sheet> sheets;
   sheets.push_back({"cards", DrawCardSheets});
   sheets.push_back({"dances", DrawDanceSheets});
+  sheets.push_back({"songs", DrawPianoRolls});
   return sheets;
 }
 
