@@ -4,6 +4,7 @@
 #include "studio/charts/ChartMaker.h"
 #include "studio/charts/PianoRoll.h"
 #include "studio/charts/SongCheck.h"
+#include "studio/covers/Covers.h"
 #include "studio/fonts/FontMaker.h"
 #include "studio/music/SongMaker.h"
 #include "studio/remote/RemoteMaker.h"
@@ -30,6 +31,7 @@ std::vector<Maker> Makers() {
   makers.push_back(
       {"charts", Phase::Assets, MakeCharts, {"tools/studio/music", "tools/studio/charts", "src/game/data/chart"}});
   makers.push_back({"bundles", Phase::Site, MakeBundles, {"tools/studio/charts"}});
+  makers.push_back({"covers", Phase::Assets, MakeCovers, {"tools/studio/covers", "tools/studio/art"}});
   return makers;
 }
 
@@ -47,6 +49,7 @@ std::vector<Sheet> Sheets() {
   sheets.push_back({"cards", DrawCardSheets});
   sheets.push_back({"dances", DrawDanceSheets});
   sheets.push_back({"songs", DrawPianoRolls});
+  sheets.push_back({"covers", DrawCoverSheet});
   return sheets;
 }
 

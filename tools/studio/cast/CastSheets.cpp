@@ -3,6 +3,7 @@
 #include "game/data/tables/ConfigCharacterData.h"
 #include "studio/cast/Cast.h"
 #include "studio/cast/PhotoBooth.h"
+#include "studio/frame/ContactSheet.h"
 
 namespace qv::studio {
 namespace {
@@ -11,24 +12,6 @@ constexpr int kCardColumns = 8;
 constexpr int kPosesOfADance = 12;
 constexpr float kBeatsBetweenPoses = 0.5f;
 constexpr Framing kDanceFraming{160, 200, -0.06f, 2.3f};
-constexpr std::array<std::uint8_t, Bitmap::kChannels> kGround{0x4a, 0x35, 0x96, 0xff};
-
-/// Lays pictures of one size out in rows, on the colour of the stage.
-void WriteSheet(const Path& file, const std::vector<Bitmap>& pictures, int columns) {
-  const int width = pictures.front().width;
-  const int height = pictures.front().height;
-  Bitmap sheet(width * columns, height * ((Count(pictures) + columns - 1) / columns));
-  for (int y = 0; y < sheet.height; ++y) {
-    for (int x = 0; x < sheet.width; ++x) {
-      std::ranges::copy(kGround, sheet.At(x, y));
-      const int cell = y / height * columns + x / width;
-      if (!HasIndex(pictures, cell)) continue;
-      const std::uint8_t* over = pictures[cell].At(x % width, y % height);
-      for (int c = 0; c < 3; ++c) sheet.At(x, y)[c] = kGround[c] + (over[c] - kGround[c]) * over[3] / 255;
-    }
-  }
-  WriteFile(file, sheet.ToPng());
-}
 
 std::vector<std::string> CardIds() {
   std::vector<std::string> ids;
