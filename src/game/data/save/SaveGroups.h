@@ -94,7 +94,7 @@ struct RemoveAdsGroup {
   QV_FIELDS(isRemoveAds)
 };
 
-struct TutorialGroup {
+struct OnboardingGroup {
   int tutorialStep = 0;
   /// The finished tutorial groups, joined by "-".
   std::string tutorialStepOnBoarding;
@@ -303,7 +303,7 @@ struct SaveGroups : GeneralGroup,
                     DateTimeGroup,
                     RatingGroup,
                     RemoveAdsGroup,
-                    TutorialGroup,
+                    OnboardingGroup,
                     SongGroup,
                     CardGroup,
                     ArenaGroup,
@@ -327,7 +327,7 @@ struct SaveGroups : GeneralGroup,
     visit("DateTime save", static_cast<DateTimeGroup&>(*this));
     visit("Rating", static_cast<RatingGroup&>(*this));
     visit("Remove ads", static_cast<RemoveAdsGroup&>(*this));
-    visit("Tutorial", static_cast<TutorialGroup&>(*this));
+    visit("Tutorial", static_cast<OnboardingGroup&>(*this));
     visit("Song Data", static_cast<SongGroup&>(*this));
     visit("Card", static_cast<CardGroup&>(*this));
     visit("Arena", static_cast<ArenaGroup&>(*this));
