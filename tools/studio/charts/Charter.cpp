@@ -115,7 +115,9 @@ class Charter {
     if (period == 0) return candidates;
     if ((passage.bar.themeBar + kBarsInPhrase) % period == 0) MakeHold(passage, notes, candidates);
     const int swipePeriod = passage.bar.IsChorus() ? std::min(period, kBarsInLine) : std::max(period, kBarsInLine);
-    if (passage.bar.themeBar % swipePeriod == 0) MakeSwipe(passage, notes, candidates);
+    // A song does not open with a swipe.
+    const int firstSwipeBar = passage.bar.section == Section::Verse ? kBarsInPhrase : 0;
+    if (passage.bar.themeBar % swipePeriod == firstSwipeBar) MakeSwipe(passage, notes, candidates);
     return candidates;
   }
 
@@ -164,8 +166,8 @@ class Charter {
         return other.beat < stroke.beat && stroke.beat <= other.beat + beats;
       });
     };
-    return part == Part::Shaker || isRinging(Part::Crash, 2) || isRinging(Part::OpenHat, 0.4) ||
-           isRinging(Part::Shaker, 0.4);
+    return part == Part::Shaker || isRinging(Part::Crash, part == Part::OpenHat ? kBeatsInBar : 2) ||
+           isRinging(Part::OpenHat, 0.4) || isRinging(Part::Shaker, 0.4);
   }
 
   std::vector<Candidate> BackingOf(const Passage& passage) const {

@@ -16,7 +16,7 @@ constexpr double kStageShares[] = {0.7, 0.78, 0.87, 0.93, 1};
 constexpr double kSharesOfLastStage[] = {0.84, 0.92, 1, 1.02};
 
 // A burst may be this much quicker than the chart's pace, within what a finger can do.
-constexpr double kBurst = 0.6;
+constexpr double kBurst = 0.55;
 constexpr double kEasiestGap = 0.24;
 constexpr double kQuickestGap = 0.124;
 constexpr double kQuickestHardGap = 0.112;

@@ -139,6 +139,26 @@ void CheckArenasGetDenser(const std::vector<SongEntry>& entries, const std::vect
   }
 }
 
+/// The rhythm and the intervals of the chorus's first two bars, which are the same in any key.
+std::vector<std::pair<double, int>> HookOf(const Arrangement& song) {
+  constexpr double kHookBeats = 8;
+  const double start = song.StartOf(Section::Chorus);
+  const auto first = std::ranges::lower_bound(song.Melody(), start, {}, &ScoreNote::beat);
+  std::vector<std::pair<double, int>> hook;
+  for (auto note = first; note->beat < start + kHookBeats; ++note) {
+    hook.emplace_back(SongItem::RoundToNearestBeat(note->beat - start), note->key - first->key);
+  }
+  return hook;
+}
+
+void CheckHooksDiffer(const std::vector<SongEntry>& entries, Findings& findings) {
+  std::map<std::vector<std::pair<double, int>>, int> owners;
+  for (const SongEntry& entry : entries) {
+    const auto [owner, isNew] = owners.emplace(HookOf(entry.recipe.Arrange()), entry.row.id);
+    findings.Require(isNew, fmt::format("songs {} and {} have the same hook", owner->second, entry.row.id));
+  }
+}
+
 }  // namespace
 
 void CheckSongs(const Folders& folders, Findings& findings) {
@@ -146,6 +166,7 @@ void CheckSongs(const Folders& folders, Findings& findings) {
   std::vector<Recording> recordings;
   for (const SongEntry& entry : entries) recordings.push_back(CheckSong(entry));
   CheckArenasGetDenser(entries, recordings, findings);
+  CheckHooksDiffer(entries, findings);
   for (int lesson = 0; lesson < kLessonCount; ++lesson) recordings.push_back(CheckLesson(lesson));
   MeasureAll(recordings);
   for (const Recording& recording : recordings) {

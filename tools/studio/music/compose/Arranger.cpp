@@ -7,12 +7,15 @@
 namespace qv::studio {
 namespace {
 
+/// Anything lower is felt as a rumble, not heard as a note.
+constexpr int kLowestBassKey = 29;
 /// Notes are let go this many beats early, so that a repeated note is heard as two.
 constexpr double kBreath = 0.0625;
 /// Under the lead, the pluck only lends its attack.
 constexpr float kDoublingStrength = 0.65f;
 /// Before the chorus, the lead only sustains the long notes that the pluck cannot.
 constexpr float kSustainStrength = 0.45f;
+constexpr float kIntroBellStrength = 1.3f;
 constexpr float kAccentStrength = 1.15f;
 constexpr float kVerseStrength = 0.8f;
 
@@ -40,8 +43,8 @@ class Arranger {
     for (const Bar& bar : song_.bars) {
       PlayMelody(bar);
       PlayKeys(bar);
-      if (bar.section != Section::Intro) PlayBass(bar);
-      if (bar.section != Section::Verse || bar.index > bar.left) PlayPad(bar);
+      if (bar.section != Section::Intro || bar.IsInSecondHalf()) PlayBass(bar);
+      if (bar.section != Section::Verse || bar.IsInSecondHalf()) PlayPad(bar);
       if (bar.LeadsToChorus() || bar.section == Section::LastChorus) PlayArpeggio(bar);
     }
     AnswerMelody();
@@ -91,7 +94,7 @@ class Arranger {
             {beat, beats, scale.KeyOf(degree), strength * (step.accented ? kAccentStrength : 1), step.accented});
       };
       if (bar.section == Section::Intro) {
-        sing(Part::Bell, step.degree + kDegreesInOctave, 1);
+        sing(Part::Bell, step.degree + kDegreesInOctave, kIntroBellStrength);
         continue;
       }
       const bool hasLead = bar.section >= Section::Chorus;
@@ -141,7 +144,7 @@ class Arranger {
       const int leading = WithinOctave(next.root - 1) == WithinOctave(chord.root) ? 1 : -1;
       const int key = step.IsDegree() ? KeyAboveRoot(chord, step.degree, kBassRegister)
                                       : KeyAboveRoot(next, leading, kBassRegister);
-      Accompany(Part::Bass, bar, step, key);
+      Accompany(Part::Bass, bar, step, key < kLowestBassKey ? key + 12 : key);
     }
   }
 

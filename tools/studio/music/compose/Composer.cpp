@@ -102,7 +102,7 @@ Band HireBand(const Roster& roster, Random& random) {
 
 LeadSheet Compose(const Genre& genre, std::string_view mood, int seed) {
   constexpr int kLowestTonic = 60;
-  constexpr int kTonics = 9;
+  constexpr int kTonics = 7;
   constexpr int kWholeTone = 2;
   Random random(seed);
   LeadSheet sheet{.tonic = kLowestTonic + random.Range(0, kTonics),

@@ -46,7 +46,7 @@ void PlayGroove(Arrangement& song, const Bar& bar, const Feel& feel, double unti
   for (const std::string& line : lines) {
     for (const Step& step : Pattern(line).Bar(bar.index)) {
       const Part part = FindDrum(step.symbol)->part;
-      if (bar.section == Section::Intro && !KeepsTime(part)) continue;
+      if (bar.section == Section::Intro && !bar.IsInSecondHalf() && !KeepsTime(part)) continue;
       if (step.beat >= until && !(isBuilding && (part == Part::Kick || KeepsTime(part)))) continue;
       const float strength = bar.section <= Section::Verse ? kVerseStrength : 1;
       Strike(song, step.symbol, bar.beat + step.beat, step.Strength() * strength);

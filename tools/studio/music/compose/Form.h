@@ -21,6 +21,7 @@ struct Bar {
   int themeBar = 0;
 
   bool IsChorus() const { return section == Section::Chorus || section == Section::LastChorus; }
+  bool IsInSecondHalf() const { return index > left; }
   bool LeadsToChorus() const { return section == Section::Lift || section == Section::Riff; }
 };
 

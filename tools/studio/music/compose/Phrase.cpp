@@ -15,7 +15,7 @@ constexpr int kDegreeCount = kHighestDegree - kLowestDegree + 1;
 
 // What each fault costs. Only their sizes beside each other matter.
 constexpr float kOffContour = 0.55f;
-constexpr float kWhim = 1.2f;
+constexpr float kWhim = 1.7f;
 constexpr float kDwellsOffChord = 16;
 constexpr float kOffChordOnBeat = 1.2f;
 constexpr float kRubsAgainstChord = 1.5f;
