@@ -1,7 +1,9 @@
 #include "engine/assets/Sprite.h"
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,26 +21,45 @@ namespace qv {
 
 class AtlasPage {
  public:
+  static inline bool isStreaming = false;
+
   AtlasPage(std::string atlas, std::string file) : atlas_(std::move(atlas)), file_(std::move(file)) {}
 
   const std::string& Atlas() const { return atlas_; }
 
-  const Texture* GetTexture() {
-    std::call_once(loaded_, [this] {
-      if (const auto bitmap = Bitmap::FromPng(ReadWholeFile(file_).value_or(""))) {
-        texture_ = std::make_unique<Texture>(*bitmap);
-      } else {
-        Log::Error("Cannot read the atlas page {}", file_);
-      }
+  void StartDecoding() {
+    std::call_once(started_, [this] {
+      const auto policy = isStreaming ? std::launch::async : std::launch::deferred;
+      texture_ = std::async(policy, [this] { return Decode(); });
     });
-    return texture_.get();
+  }
+
+  const Texture* AwaitTexture() {
+    StartDecoding();
+    return texture_.get().get();
+  }
+
+  const Texture* GetTexture() {
+    static const Texture kInvisible(1, 1);
+    if (isDecoded_) return texture_.get().get();
+    StartDecoding();
+    if (texture_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return &kInvisible;
+    isDecoded_ = true;
+    return AwaitTexture();
   }
 
  private:
+  std::unique_ptr<Texture> Decode() const {
+    const std::optional<Bitmap> bitmap = Bitmap::FromPng(ReadWholeFile(file_).value_or(""));
+    if (!bitmap) Log::Error("Cannot read the atlas page {}", file_);
+    return bitmap ? std::make_unique<Texture>(*bitmap) : nullptr;
+  }
+
   std::string atlas_;
   std::string file_;
-  std::once_flag loaded_;
-  std::unique_ptr<Texture> texture_;
+  std::once_flag started_;
+  std::atomic<bool> isDecoded_ = false;
+  std::shared_future<std::unique_ptr<Texture>> texture_;
 };
 
 namespace {
@@ -62,7 +83,10 @@ class SpriteLibrary {
     const std::scoped_lock lock(mutex_);
     ReadNewIndexes();
     for (AtlasPage& page : pages_) {
-      const Texture* texture = page.Atlas() == atlas ? page.GetTexture() : nullptr;
+      if (page.Atlas() == atlas) page.StartDecoding();
+    }
+    for (AtlasPage& page : pages_) {
+      const Texture* texture = page.Atlas() == atlas ? page.AwaitTexture() : nullptr;
       if (texture) Renderer::Preload(*texture);
     }
   }
@@ -111,6 +135,8 @@ const Sprite* Sprite::Find(std::string_view name) {
 }
 
 bool Sprite::Exists(std::string_view name) { return !name.empty() && SpriteLibrary::Get().Find(name); }
+
+void Sprite::SetStreaming(bool isOn) { AtlasPage::isStreaming = isOn; }
 
 void Sprite::Preload(std::string_view atlas) { SpriteLibrary::Get().Preload(atlas); }
 

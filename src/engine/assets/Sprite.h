@@ -39,6 +39,8 @@ struct Sprite {
   static bool Exists(std::string_view name);
   /// Loads an atlas's pages now, so that their first use costs no frame.
   static void Preload(std::string_view atlas);
+  /// With streaming on, as in the window, a page is decoded off the frame loop and shows nothing until it is ready.
+  static void SetStreaming(bool isOn);
 };
 
 }  // namespace qv

@@ -55,7 +55,9 @@ RenderStats Renderer::Stats() { return lastStats; }
 
 void Renderer::Preload(const Texture& texture) { preloads[&texture] = texture.Lifetime(); }
 
-void Renderer::WarmUp() { GetRasterizer().Draw(WarmUpFrame(Screen::Viewport().Size())); }
+void Renderer::WarmUp() {
+  for (const Frame& frame : WarmUpFrames(Screen::Viewport().Size())) GetRasterizer().Draw(frame);
+}
 
 void Renderer::BuildFrame() {
   const Vec2 size = Screen::Viewport().Size();
@@ -109,7 +111,12 @@ void Renderer::Rasterize() {
 }
 
 void Renderer::DrawToWindow() {
-  if (!rasterizer_) WarmUp();
+  if (!rasterizer_) {
+    warmUps_ = WarmUpFrames(Screen::Viewport().Size());
+  } else if (!warmUps_.empty()) {
+    rasterizer_->Draw(warmUps_.back());
+    warmUps_.pop_back();
+  }
   Rasterize();
   rasterizer_->CopyToWindow(Screen::Viewport().min);
 }

@@ -34,7 +34,7 @@ class Renderer {
   /// Has the texture uploaded with the next frame that is drawn, so that its first use costs no frame later.
   static void Preload(const Texture& texture);
 
-  /// Compiles the usual shaders now instead of at their first use. Drawing to the window begins with it.
+  /// Compiles the usual shaders now instead of at their first use. The window spreads this over its first frames.
   void WarmUp();
   /// Collects the scenes as they stand, for the window that `Screen` describes.
   void BuildFrame();
@@ -55,6 +55,7 @@ class Renderer {
   void Rasterize();
 
   Frame frame_;
+  std::vector<Frame> warmUps_;
   WorldList world_;
   DrawList interface_;
   std::unique_ptr<Rasterizer> rasterizer_;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/assets/Sprite.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SteadyClock.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +20,7 @@ void RunInWindow(ApplicationOptions options, bool isFullscreen) {
   game.Start();
   AudioDevice audio;
   Renderer renderer;
+  Sprite::SetStreaming(true);
 
   double lastFrameAt = SteadySeconds();
   while (!window.IsCloseRequested() && !Engine::IsQuitRequested()) {
