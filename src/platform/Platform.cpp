@@ -4,15 +4,22 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/ads/PlaceholderAds.h"
 #include "platform/clock/WallClock.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/events/AttributionService.h"
+#include "platform/events/CloudService.h"
+#include "platform/events/EventLog.h"
+#include "platform/events/TrackingService.h"
 #include "platform/files/Disk.h"
 #include "platform/files/FileStore.h"
 #include "platform/files/FolderLock.h"
 #include "platform/remote/LocalValueHost.h"
 #include "platform/remote/RemoteValueService.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/store/Currency.h"
+#include "platform/store/TestStore.h"
 
 namespace qv {
 namespace {
@@ -42,6 +49,12 @@ std::string DefaultDataFolder() {
 Platform::Platform(PlatformOptions options) : options_(WithDefaults(std::move(options))) {
   lock_ = std::make_unique<FolderLock>(options_.dataDir);
   files_ = std::make_unique<FileStore>(options_.dataDir, options_.disk);
+  events_ = std::make_unique<EventLog>(*files_, Clock());
+  cloud_ = options_.cloud ? options_.cloud : MakeLocalCloud(*events_);
+  tracking_ = MakeLocalTracking(*events_);
+  attribution_ = MakeLocalAttribution(*events_);
+  ads_ = std::make_unique<PlaceholderAds>();
+  store_ = std::make_unique<TestStore>(CurrencyOfLocale(MonetaryLocale()));
   settings_ = std::make_unique<SettingsStore>(*files_);
   device_ = std::make_unique<DeviceInfo>(DeviceInfo::Detect(*settings_));
   remote_ = std::make_unique<RemoteValueService>(

@@ -7,12 +7,18 @@
 
 namespace qv {
 
+class AdNetwork;
+class AppStore;
+class AttributionService;
+class CloudService;
 class Desktop;
 class Disk;
+class EventLog;
 class FileStore;
 class FolderLock;
 class RemoteValueService;
 class SettingsStore;
+class TrackingService;
 class WallClock;
 struct DeviceInfo;
 
@@ -28,6 +34,7 @@ struct PlatformOptions {
   /// Stand-ins for the driver and the tests; empty for the machine's own.
   std::shared_ptr<WallClock> clock;
   std::shared_ptr<Disk> disk;
+  std::shared_ptr<CloudService> cloud;
   /// Comes with the window; empty for one that only remembers what it is asked.
   std::shared_ptr<Desktop> desktop;
 };
@@ -49,6 +56,13 @@ class Platform {
   /// Empty when the key was not given.
   std::string ServiceKey(std::string_view name) const;
 
+  EventLog& Events() { return *events_; }
+  CloudService& Cloud() { return *cloud_; }
+  TrackingService& Tracking() { return *tracking_; }
+  AttributionService& Attributions() { return *attribution_; }
+  AdNetwork& Ads() { return *ads_; }
+  AppStore& Store() { return *store_; }
+
   FileStore& Files() { return *files_; }
   SettingsStore& Settings() { return *settings_; }
   WallClock& Clock() { return *options_.clock; }
@@ -61,6 +75,12 @@ class Platform {
   PlatformOptions options_;
   std::unique_ptr<FolderLock> lock_;
   std::unique_ptr<FileStore> files_;
+  std::unique_ptr<EventLog> events_;
+  std::shared_ptr<CloudService> cloud_;
+  std::shared_ptr<TrackingService> tracking_;
+  std::shared_ptr<AttributionService> attribution_;
+  std::unique_ptr<AdNetwork> ads_;
+  std::unique_ptr<AppStore> store_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<DeviceInfo> device_;
   std::unique_ptr<RemoteValueService> remote_;

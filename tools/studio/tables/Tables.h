@@ -34,6 +34,7 @@
 #include "game/data/tables/ConfigStreak.h"
 #include "game/data/tables/ConfigTips.h"
 #include "game/data/tables/ConfigTrailOffer.h"
+#include "game/data/tables/IAPConfigs.h"
 #include "game/data/utilities/League.h"
 
 namespace qv::studio {
@@ -74,6 +75,7 @@ struct Tables {
   qv::ConfigStreak ConfigStreak;
   qv::ConfigTips ConfigTips;
   qv::ConfigTrailOffer ConfigTrailOffer;
+  qv::IAPConfigs IAPConfigs;
   LeaderBoardList LeaderBoard;
   LeagueJsonData Leagues;
   QV_FIELDS(ConfigAchievement, ConfigAchievementGame, ConfigAlbum, ConfigAnimationGameplay, ConfigArena,
@@ -81,7 +83,7 @@ struct Tables {
             ConfigCardGraphic, ConfigCardUpgrade, ConfigCharacterData, ConfigCharacterModel, ConfigColor,
             ConfigDailyQuest, ConfigDefault, ConfigGenre, ConfigIAP, ConfigItem, ConfigMegaSale, ConfigPackGacha,
             ConfigRarity, ConfigResult, ConfigRevive, ConfigSeasonalQuest, ConfigShopCoin, ConfigSongData,
-            ConfigSoundNote, ConfigStage, ConfigStreak, ConfigTips, ConfigTrailOffer, LeaderBoard, Leagues)
+            ConfigSoundNote, ConfigStage, ConfigStreak, ConfigTips, ConfigTrailOffer, IAPConfigs, LeaderBoard, Leagues)
 };
 
 }  // namespace qv::studio

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Callback.h"
+
+namespace qv {
+
+struct StoreProduct {
+  std::string id;
+  std::string title;
+  /// A sprite's name.
+  std::string icon;
+  float price = 0;
+  /// The store fills in these two.
+  std::string localizedPrice;
+  std::string isoCurrencyCode;
+};
+
+/// Sells the game's products for money.
+class AppStore {
+ public:
+  /// With whether it was paid, and the id that was asked for.
+  using Result = Callback<bool, std::string>;
+
+  virtual ~AppStore() = default;
+
+  virtual void Initialize(std::vector<StoreProduct> products) = 0;
+  /// Whether the product data have arrived.
+  virtual bool IsReady() const = 0;
+  /// Null for an unknown product, and until the store is ready.
+  virtual const StoreProduct* FindProduct(std::string_view id) const = 0;
+  /// Answers exactly once, in a later frame. It fails for an unknown product, and while another payment runs.
+  virtual void Purchase(std::string id, Result result) = 0;
+};
+
+}  // namespace qv
