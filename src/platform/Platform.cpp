@@ -15,8 +15,10 @@
 #include "platform/files/Disk.h"
 #include "platform/files/FileStore.h"
 #include "platform/files/FolderLock.h"
+#include "platform/net/Network.h"
 #include "platform/remote/LocalValueHost.h"
 #include "platform/remote/RemoteValueService.h"
+#include "platform/remote/WebValueHost.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/store/Currency.h"
 #include "platform/store/TestStore.h"
@@ -39,6 +41,13 @@ PlatformOptions WithDefaults(PlatformOptions options) {
   return options;
 }
 
+std::unique_ptr<RemoteValueHost> MakeValueHost(Platform& platform) {
+  const PlatformOptions& options = platform.Options();
+  if (!options.host.empty()) return std::make_unique<WebValueHost>(platform.Net());
+  return std::make_unique<LocalValueHost>(platform.Files(), platform.Clock(),
+                                          options.tester ? platform.Device().id : "");
+}
+
 }  // namespace
 
 std::string DefaultDataFolder() {
@@ -57,8 +66,8 @@ Platform::Platform(PlatformOptions options) : options_(WithDefaults(std::move(op
   store_ = std::make_unique<TestStore>(CurrencyOfLocale(MonetaryLocale()));
   settings_ = std::make_unique<SettingsStore>(*files_);
   device_ = std::make_unique<DeviceInfo>(DeviceInfo::Detect(*settings_));
-  remote_ = std::make_unique<RemoteValueService>(
-      std::make_unique<LocalValueHost>(*files_, Clock(), options_.tester ? device_->id : ""), Clock());
+  network_ = std::make_unique<Network>(options_.host, Clock());
+  remote_ = std::make_unique<RemoteValueService>(MakeValueHost(*this), Clock());
   current = this;
 }
 

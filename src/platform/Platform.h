@@ -16,6 +16,7 @@ class Disk;
 class EventLog;
 class FileStore;
 class FolderLock;
+class Network;
 class RemoteValueService;
 class SettingsStore;
 class TrackingService;
@@ -67,6 +68,7 @@ class Platform {
   SettingsStore& Settings() { return *settings_; }
   WallClock& Clock() { return *options_.clock; }
   DeviceInfo& Device() { return *device_; }
+  Network& Net() { return *network_; }
   RemoteValueService& Remote() { return *remote_; }
   Desktop& GetDesktop() { return *options_.desktop; }
 
@@ -83,6 +85,7 @@ class Platform {
   std::unique_ptr<AppStore> store_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<DeviceInfo> device_;
+  std::unique_ptr<Network> network_;
   std::unique_ptr<RemoteValueService> remote_;
 };
 

@@ -12,13 +12,14 @@
 #include "engine/scene/Scenes.h"
 #include "game/app/Registry.h"
 #include "game/data/save/GameSaveManager.h"
+#include "game/framework/SceneName.h"
 #include "monitor/hud/PerformanceHUD.h"
 #include "platform/clock/WallClock.h"
 
 namespace qv {
 
 Application::Application(ApplicationOptions options)
-    : firstScene_(options.scene.empty() ? kFirstScene : options.scene) {
+    : firstScene_(options.scene.empty() ? SceneName::kLoading : options.scene) {
   if (!Content::Exists("")) throw std::runtime_error("the content folder is missing: " + Content::Root());
   if (options.seed) Random::Shared() = Random(*options.seed);
   if (options.virtualUtc) {

@@ -3,8 +3,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/NodeSpec.h"
+#include "game/app/AppRoot.h"
 #include "game/cast/Characters.h"
+#include "game/framework/SceneName.h"
 #include "game/framework/screens/UIManager.h"
+#include "game/match/MatchScene.h"
+#include "game/menu/MenuScene.h"
+#include "game/menu/dialogs/Dialogs.h"
 #include "game/theme/KitSheet.h"
 #include "monitor/scripts/MonitorTestScene.h"
 
@@ -23,7 +28,11 @@ void BuildKitScene(Node& root) {
 }  // namespace
 
 void RegisterScenesAndTemplates() {
+  Scenes::Register(SceneName::kLoading, BuildLoadingScene);
+  Scenes::Register(SceneName::kMenu, BuildMenuScene);
+  Scenes::Register(SceneName::kMatch, BuildMatchScene);
   Scenes::Register(kKitScene, BuildKitScene);
+  RegisterDialogScreens();
   Scenes::Register("MonitorTest", BuildMonitorTestScene);
   RegisterCharacterTemplates();
 }

@@ -4,7 +4,6 @@ namespace qv {
 
 /// A tool scene: the sheet of all that the kit offers.
 inline constexpr const char* kKitScene = "Kit";
-inline constexpr const char* kFirstScene = kKitScene;
 
 /// Makes every scene and template of the game known to the running engine.
 void RegisterScenesAndTemplates();

@@ -8,6 +8,7 @@
 #include "game/menu/bar/BarControl.h"
 #include "game/theme/Kit.h"
 #include "game/tutorial/TutorialLayer.h"
+#include "game/framework/widgets/CoinsManager.h"
 
 namespace qv {
 namespace {
@@ -29,7 +30,7 @@ void ShowFirstScreen(UIManager& screens) {
 
 NodeSpec MenuView(UIManager& screens) {
   screens.onInited.Bind({&screens, [&screens] { ShowFirstScreen(screens); }});
-  return Group({Embed(BarView).Into(screens.barControl).Hidden()}).Stretch().Named("Screens");
+  return Group({Embed(BarView).Into(screens.barControl).Hidden(), Embed(CoinsView).Into(screens.coinsManager)}).Stretch().Named("Screens");
 }
 
 }  // namespace

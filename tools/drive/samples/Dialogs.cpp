@@ -1,4 +1,7 @@
 #include "drive/Sample.h"
+#include "game/data/remote/RemoteConfigManager.h"
+#include "game/data/save/GameSave.h"
+#include "game/framework/SceneName.h"
 #include "game/framework/screens/CommonParams.h"
 
 namespace qv::drive {
@@ -10,6 +13,15 @@ UIParamRef Confirmation() {
 
 UIParamRef InfoText() { return UIInfoTextParam{.content = "Reach Arena 4 to unlock this song"}; }
 
+UIParamRef Question() { return UIYesNoParam{.strContent = "Leave this match?", .strYes = "Leave", .strNo = "Stay"}; }
+
+UIParamRef Download() {
+  CurrentSave().idSongGameplay = RemoteConfigManager::configSongBundle.songs.at(0).id;
+  return UILoadingParam{.nameScene = SceneName::kMatch};
+}
+
+const Sample kLoading({UIIndex::UILoading, Download, "set downloads stall"});
+const Sample kYesNo({UIIndex::UIYesNo, Question});
 const Sample kConfirm({UIIndex::UIConfirm, Confirmation});
 const Sample kInfoText({UIIndex::UIInfoText, InfoText});
 

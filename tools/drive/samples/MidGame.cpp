@@ -70,9 +70,6 @@ const Command kSetMidGame({"set midgame", "", [](Session& session, Arguments&) {
 
 }  // namespace
 
-std::string StepsToMidGame() {
-  if (!Scenes::Has(SceneName::kMenu)) return "set midgame";
-  return fmt::format("set midgame\nuntil scene {}\nwait 4", SceneName::kMenu);
-}
+std::string StepsToMidGame() { return "set midgame\nuntil started\nwait 3"; }
 
 }  // namespace qv::drive

@@ -11,6 +11,7 @@
 #include "game/data/utilities/League.h"
 
 namespace qv {
+class UIParticles;
 namespace Tessaline {
 struct SongItem;
 }
@@ -67,12 +68,45 @@ class GameUlti : public Component {
   /// What is still queued shows after the next `AddAchievement`.
   void StopNotifyAchievement() { toasts_.Stop(); }
 
+  static bool CheckInternetOnly();
+  /// The same, telling the player when the device is offline: with `isShowText` in a line, else by the full notice.
+  static bool StartCheckNoInternet(bool isSearching, bool isShowText);
+
+  /// Flies the first of coins, gems and tickets that `data` names to its counter in the top bar.
+  static void PlayAnimationCurrencyFly(std::string_view data, Node* transStartPos);
+
+  // The live characters of the menus, by card id. They are built in cast/previews, which also has their views.
+  void LoadCharacterOffer(std::string_view charID);
+  void LoadCharacterOnlineBonus(std::string_view charID);
+  void DestroyCharacterOffer();
+  Node* LoadCharacterLeaderMainMenu(std::string_view charID);
+  void ShowCharMain();
+  void EnableRenderCharacter(bool isEnable);
+  void EnableRenderLeaderCharacter(bool isEnable);
+  void EnableTutorialCharacter(bool isEnable);
+  void PlayAnimationTalk();
+  void PlayAnimationIdle();
+  /// Builds the two render roots and the main character, unless they exist.
+  void PreparePreviews();
+
+  void Update() override;
+
+  Ref<Node> goCharMain;
+  Ref<Node> goRenderCharacter;
+  Ref<Node> goRenderLeaderCharacter;
+  Ref<Node> goLeaderCharacter;
+  Ref<Node> goCharOffer;
+  Ref<Node> goVFX;
+  /// Plays at every tap outside a running match.
+  Ref<UIParticles> touchParticle;
+
   std::shared_ptr<Tessaline::SongItem> playSongItem;
   std::vector<std::shared_ptr<Tessaline::SongItem>> lsSongTutorials;
   std::deque<std::string> achievementQueue;
 
  private:
   void LoadRandomSong(std::string_view songIds);
+  void LoadPreview(std::string_view charID, std::string_view medley);
   Routine ShowToasts();
   void ShowToast(const std::string& achievement) const;
 

@@ -1,0 +1,81 @@
+#include "game/app/AppRoot.h"
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIParticles.h"
+#include "game/app/LoadingScene.h"
+#include "game/app/Services.h"
+#include "game/data/GameManager.h"
+#include "game/data/utilities/GameUlti.h"
+#include "game/framework/Observer.h"
+#include "game/framework/pools/PoolManager.h"
+#include "game/services/bundles/AssetBundleManager.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/theme/Kit.h"
+
+namespace qv {
+namespace {
+
+// The layers that lie over every scene.
+constexpr int kLoadingOrder = 1000;
+constexpr int kTouchEffectOrder = 3000;
+
+Node& AddLayer(Node& root, std::string name, int sortingOrder) {
+  Node& layer = *root.AddChild(std::move(name));
+  layer.Add<Canvas>(sortingOrder);
+  return layer;
+}
+
+NodeSpec TouchEffect() {
+  const auto emitting = [](ParticleSettings settings) {
+    return NodeSpec().Size(0).With<UIParticles>([settings](UIParticles& particles) {
+      particles.emitter.settings = settings;
+      particles.playOnEnable = false;
+      particles.useRealTime = true;
+    });
+  };
+  return emitting({.picture = Sprite::Find("shockwave"),
+                   .duration = 0,
+                   .bursts = {{.time = 0, .count = 1}},
+                   .lifetime = 0.3f,
+                   .speed = 0,
+                   .size = 150,
+                   .sizeOverLife = {0.2f, 0.8f, 1},
+                   .colorOverLife = {palette::kCyan, palette::kCyan.WithAlpha(0)}})
+      .Child(emitting({.picture = Sprite::Find("spark_star"),
+                       .duration = 0,
+                       .bursts = {{.time = 0, .count = 6}},
+                       .lifetime = {0.3f, 0.45f},
+                       .speed = {300, 520},
+                       .size = {20, 34},
+                       .spin = {-200, 200},
+                       .drag = 6,
+                       .colors = {palette::kGold, palette::kPink, kWhite},
+                       .sizeOverLife = {1, 1, 0}}));
+}
+
+}  // namespace
+
+void BuildLoadingScene(Node& sceneRoot) {
+  Node& root = *sceneRoot.AddChild("GameManager");
+  root.Add<GameManager>();
+  GameUlti& utilities = *root.Add<GameUlti>();
+  root.AddChild("Observer")->Add<Observer>();
+  root.AddChild("Sound")->Add<SoundManager>();
+  root.AddChild("Pools")->Add<PoolManager>();
+  root.AddChild("Bundles")->Add<AssetBundleManager>();
+  AddServiceComponents(root);
+
+  Node& loading = AddLayer(root, "LoadingScene", kLoadingOrder);
+  LoadingSceneView(*loading.Add<LoadingScene>()).BuildUnder(loading);
+  TouchEffect().Into(utilities.touchParticle).BuildUnder(AddLayer(root, "TouchEffect", kTouchEffectOrder));
+}
+
+void InitApplication() {
+  Log::SetEnabled(false);
+  StartServices(false);
+  GameManager::Instance()->Init();
+}
+
+}  // namespace qv

@@ -1,0 +1,120 @@
+#include "game/app/LoadingScene.h"
+
+#include <array>
+
+#include "engine/core/Lists.h"
+#include "engine/core/Log.h"
+#include "engine/core/Parse.h"
+#include "engine/core/Strings.h"
+#include "engine/motion/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/app/AppRoot.h"
+#include "game/app/Services.h"
+#include "game/data/remote/RemoteConfigManager.h"
+#include "game/data/save/GameSave.h"
+#include "game/data/tables/ConfigDefault.h"
+#include "platform/Platform.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace qv {
+namespace {
+
+/// The types of season that have a background of their own, in the order of `lsBGSpecials`.
+constexpr std::array kSpecialEvents{7, 6, 8};
+/// The tutorial groups of the play counts 1 to 3.
+constexpr std::array kOnboardingGroups{"100", "101", "103"};
+constexpr int kDotSteps = 4;
+constexpr float kSettleSeconds = 1;
+constexpr float kTutorialSongSeconds = 60;
+
+}  // namespace
+
+std::string WithoutCurrentOnboarding(std::string_view finishedGroups, int countPlayGame) {
+  if (!HasIndex(kOnboardingGroups, countPlayGame - 1)) return std::string(finishedGroups);
+  std::vector<std::string> groups = Split(finishedGroups, '-');
+  std::erase(groups, kOnboardingGroups[countPlayGame - 1]);
+  return Join(groups, "-");
+}
+
+bool LoadingScene::IsShowing() { return Scenes::Find<LoadingScene>() != nullptr; }
+
+void LoadingScene::Start() { StartRoutine(Run()); }
+
+Routine LoadingScene::Run() {
+  ShowBackground();
+  FillBars();
+  InitApplication();
+  co_await NextFrame();
+
+  const auto load = Scenes::Load(ChooseScene());
+  load->allowActivation = false;
+  co_await Until([load] { return load->isDone || load->progress >= SceneLoad::kReady; });
+  co_await CountDownWithDots();
+
+  GameSave& save = CurrentSave();
+  save.tutorialStepOnBoarding = WithoutCurrentOnboarding(save.tutorialStepOnBoarding, save.countPlayGame);
+  load->allowActivation = true;
+  LogGameStart();
+  co_await Until(IsCloudReady);
+  co_await Seconds(kSettleSeconds);
+
+  CheckTester();
+  PrepareTutorialSong();
+  if (Contains(Platform::Get().Settings().GetString("USER_SEGMENT"), "paid_user")) {
+    RemoteConfigManager::SetRemoteConfigForPaidUser();
+  }
+  LogIdentity();
+
+  const Deadline patience(kTutorialSongSeconds, TimeBase::Real);
+  co_await Until([&] { return isTutorialSongReady_ || patience.HasPassed(); });
+  SetActive(false);
+}
+
+void LoadingScene::ShowBackground() {
+  const int event = Platform::Get().Settings().GetInt("Event");
+  for (int index = 0; index < Count(lsBGSpecials); ++index)
+    lsBGSpecials[index]->SetActive(event == kSpecialEvents[index]);
+  goBgDefault->SetActive(std::ranges::count(kSpecialEvents, event) == 0);
+}
+
+void LoadingScene::FillBars() {
+  TweenValue(this, 0, 1, timeLoading, [this](float amount) {
+    for (Image* bar : lsProgressBars) bar->SetFillAmount(amount);
+  }).SetRealTime();
+}
+
+std::string LoadingScene::ChooseScene() const {
+  GameSave& save = CurrentSave();
+  if (save.countPlayGame != 0) return sceneNameToLoad;
+  save.idSongGameplay = ConfigDefault::Instance()->idTutorialSongID;
+  save.isPVP = save.firstTap = false;
+  save.isTutorial = true;
+  return SceneName::kMatch;
+}
+
+Routine LoadingScene::CountDownWithDots() {
+  while (timeLoading > 0) {
+    for (int dots = 0; dots < kDotSteps; ++dots) {
+      for (Label* label : lsTxtLoadings) label->SetText("Loading" + std::string(dots, '.'));
+      co_await Seconds(deltaTime);
+      timeLoading -= deltaTime;
+    }
+  }
+}
+
+void LoadingScene::CheckTester() {
+  GameSave& save = CurrentSave();
+  Log::Info("{} -:- {}", RemoteConfigManager::configTester, save.uuID);
+  const bool isTester = !save.uuID.empty() && Contains(RemoteConfigManager::configTester, save.uuID);
+  if (isTester) {
+    Log::SetEnabled(true);
+    if (goDebug) goDebug->SetActive(true);
+    save.isRemoveAds = false;
+  }
+  SetTestDevice(isTester);
+}
+
+void LoadingScene::PrepareTutorialSong() { isTutorialSongReady_ = true; }
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/framework/SceneName.h"
+
+namespace qv {
+
+class Image;
+class Label;
+class NodeSpec;
+
+/// The screen that the game opens with. It drives the whole start-up, and stays over the first real scene until all is
+/// ready.
+class LoadingScene : public Component {
+ public:
+  void Start() override;
+
+  /// Whether start-up is still under way.
+  static bool IsShowing();
+
+  /// For a player who has played a match.
+  std::string sceneNameToLoad = SceneName::kMenu;
+  /// In seconds, as is the length of one dot step.
+  float timeLoading = 8;
+  float deltaTime = 0.5f;
+  std::vector<Ref<Image>> lsProgressBars;
+  std::vector<Ref<Label>> lsTxtLoadings;
+  std::vector<Ref<Node>> lsBGSpecials;
+  Ref<Node> goBgDefault;
+  /// Shown on tester devices.
+  Ref<Node> goDebug;
+
+ private:
+  Routine Run();
+  void ShowBackground();
+  void FillBars();
+  std::string ChooseScene() const;
+  Routine CountDownWithDots();
+  void CheckTester();
+  void PrepareTutorialSong();
+
+  bool isTutorialSongReady_ = false;
+};
+
+NodeSpec LoadingSceneView(LoadingScene& ui);
+
+/// The finished tutorial groups without the one that belongs to that play count, so that it is shown again.
+std::string WithoutCurrentOnboarding(std::string_view finishedGroups, int countPlayGame);
+
+}  // namespace qv

@@ -1,0 +1,62 @@
+#include "game/menu/dialogs/UINoInternet.h"
+
+#include "engine/core/Strings.h"
+#include "game/data/clock/CountdownManager.h"
+#include "game/data/save/GameSave.h"
+#include "game/data/utilities/GameUlti.h"
+#include "game/framework/Observer.h"
+#include "game/framework/ObserverNameEvent.h"
+#include "game/framework/SceneName.h"
+#include "game/framework/screens/CommonParams.h"
+#include "game/framework/screens/MatchParams.h"
+#include "game/framework/screens/ScreenManager.h"
+#include "game/services/sound/Sounds.h"
+
+namespace qv {
+
+void UINoInternet::OnSetUp(const UIParamRef& param) {
+  noInternetParam = param.OrDefault<UINoInternetParam>();
+  PlaySound(SoundIndex::PopupOpen);
+  Notify(ObserverNameEvent::CAN_TOUCH, false);
+  goBtnQuit->SetActive(noInternetParam->isForceQuit);
+  goBtnRetry->SetActive(!noInternetParam->isForceQuit);
+  if (!noInternetParam->isForceQuit) StartRoutine(WatchConnection());
+}
+
+Routine UINoInternet::WatchConnection() {
+  do {
+    co_await Seconds(checkInterval);
+  } while (!GameUlti::CheckInternetOnly());
+  HideUIWhenConnectedInternet();
+}
+
+void UINoInternet::OnRetryClicked() {
+  if (GameUlti::CheckInternetOnly()) HideUIWhenConnectedInternet();
+}
+
+void UINoInternet::HideUIWhenConnectedInternet() {
+  PlaySound(SoundIndex::PopupClose);
+  CountdownManager::Instance()->UpdateRealtime();
+  if (SceneName::IsMatch()) {
+    Notify(ObserverNameEvent::CAN_TOUCH, true);
+  } else if (noInternetParam->isSearching) {
+    ResumeSearch();
+  }
+  Hide();
+}
+
+void UINoInternet::ResumeSearch() {
+  const GameSave& save = CurrentSave();
+  if (!Manager()->FindUIVisible(UIIndex::UISearching)) {
+    Manager()->ShowUI(UIIndex::UIVersus, UIVersusParam{.nameTeamA = save.name,
+                                                       .lsIDCardsTeamA = Split(save.lsDeckIds.at(save.idDeck), '-'),
+                                                       .nameTeamB = save.nameTeamB,
+                                                       .lsIDCardsTeamB = save.lsDeckTeamB});
+  } else if (save.numberCardUnlock <= 1) {
+    Manager()->ShowUI(UIIndex::UIPVPSong);
+  }
+}
+
+void UINoInternet::OnQuitClicked() { Hide(); }
+
+}  // namespace qv

@@ -1,0 +1,22 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/menu/loading/LoadingStage.h"
+#include "game/menu/loading/UILoading.h"
+#include "game/theme/Kit.h"
+
+namespace qv {
+
+NodeSpec LoadingView(UILoading& ui) {
+  return Group({
+                   Backdrop(Scenery::Stage),
+                   LoadingStage(Caption({}, text_size::kBody).Into(ui.txtLoading), BarFill().Into(ui.imgLoading)),
+                   QuietButton("Cancel", ButtonSize::Small)
+                       .Named("Cancel")
+                       .At(anchor::kBottom, {0, 60})
+                       .Into(ui.goBtnCancel)
+                       .OnClick(ui, &UILoading::OnCancelClicked),
+               })
+      .Stretch();
+}
+
+}  // namespace qv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/net/WebRequest.h"
+
+namespace qv {
+
+class WallClock;
+
+inline constexpr std::string_view kServerTimePath = "getServerTime";
+
+/// What a web server with the packed site would answer. `path` is relative to the site, and percent-encoded.
+WebAnswer AnswerFromLocalSite(std::string_view path, const WallClock& clock);
+
+}  // namespace qv
