@@ -5,10 +5,10 @@
 #include "game/framework/screens/CardParams.h"
 #include "game/framework/screens/ScreenTemplate.h"
 #include "game/framework/screens/UIManager.h"
+#include "game/framework/widgets/CoinsManager.h"
 #include "game/menu/bar/BarControl.h"
 #include "game/theme/Kit.h"
 #include "game/tutorial/TutorialLayer.h"
-#include "game/framework/widgets/CoinsManager.h"
 
 namespace qv {
 namespace {
@@ -30,7 +30,9 @@ void ShowFirstScreen(UIManager& screens) {
 
 NodeSpec MenuView(UIManager& screens) {
   screens.onInited.Bind({&screens, [&screens] { ShowFirstScreen(screens); }});
-  return Group({Embed(BarView).Into(screens.barControl).Hidden(), Embed(CoinsView).Into(screens.coinsManager)}).Stretch().Named("Screens");
+  return Group({Embed(BarView).Into(screens.barControl).Hidden(), Embed(CoinsView).Into(screens.coinsManager)})
+      .Stretch()
+      .Named("Screens");
 }
 
 }  // namespace
