@@ -9,6 +9,7 @@
 #include "studio/music/SongMaker.h"
 #include "studio/remote/RemoteMaker.h"
 #include "studio/rules/TableRules.h"
+#include "studio/skeletons/Skeletons.h"
 #include "studio/tables/TableMaker.h"
 
 namespace qv::studio {
@@ -32,6 +33,7 @@ std::vector<Maker> Makers() {
       {"charts", Phase::Assets, MakeCharts, {"tools/studio/music", "tools/studio/charts", "src/game/data/chart"}});
   makers.push_back({"bundles", Phase::Site, MakeBundles, {"tools/studio/charts"}});
   makers.push_back({"covers", Phase::Assets, MakeCovers, {"tools/studio/covers", "tools/studio/art"}});
+  makers.push_back({"skeletons", Phase::Assets, MakeSkeletons, {"tools/studio/skeletons", "src/engine/skeletal"}});
   return makers;
 }
 
@@ -41,6 +43,7 @@ std::vector<Check> Checks() {
   checks.push_back({"tables", CheckTables});
   checks.push_back({"cast", CheckCast});
   checks.push_back({"songs", CheckSongs});
+  checks.push_back({"skeletons", CheckSkeletons});
   return checks;
 }
 
@@ -50,6 +53,7 @@ std::vector<Sheet> Sheets() {
   sheets.push_back({"dances", DrawDanceSheets});
   sheets.push_back({"songs", DrawPianoRolls});
   sheets.push_back({"covers", DrawCoverSheet});
+  sheets.push_back({"skeletons", DrawSkeletonSheets});
   return sheets;
 }
 
