@@ -15,6 +15,7 @@
 #include "game/framework/SceneName.h"
 #include "monitor/hud/PerformanceHUD.h"
 #include "platform/clock/WallClock.h"
+#include "platform/events/CloudService.h"
 
 namespace qv {
 
@@ -45,13 +46,16 @@ void Application::Start() {
   PerformanceHUD::RegisterGlobalListener();
 }
 
-void Application::Step(double seconds) {
+void Application::Step(double seconds) try {
   if (isPaused_) return Suspend(seconds);
   realSeconds_ += seconds;
   Input::BeginFrame();
   Audio::BeginFrame(seconds);
   engine_->Step(seconds + std::exchange(suspendedSeconds_, 0));
   DebugGui::Update();
+} catch (const std::exception& error) {
+  platform_->Cloud().OnUncaughtException(error.what());
+  throw;
 }
 
 void Application::Suspend(double seconds) {

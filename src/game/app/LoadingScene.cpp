@@ -14,6 +14,8 @@
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigDefault.h"
+#include "game/services/analytics/GameAnalyticsManager.h"
+#include "game/services/cloud/CloudManager.h"
 #include "platform/Platform.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -61,7 +63,7 @@ Routine LoadingScene::Run() {
 
   CheckTester();
   PrepareTutorialSong();
-  if (Contains(Platform::Get().Settings().GetString("USER_SEGMENT"), "paid_user")) {
+  if (CloudManager::IsPaidUser()) {
     RemoteConfigManager::SetRemoteConfigForPaidUser();
   }
   LogIdentity();
@@ -106,7 +108,7 @@ Routine LoadingScene::CountDownWithDots() {
 void LoadingScene::CheckTester() {
   GameSave& save = CurrentSave();
   Log::Info("{} -:- {}", RemoteConfigManager::configTester, save.uuID);
-  const bool isTester = !save.uuID.empty() && Contains(RemoteConfigManager::configTester, save.uuID);
+  const bool isTester = IsTester();
   if (isTester) {
     Log::SetEnabled(true);
     if (goDebug) goDebug->SetActive(true);

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/NodeSpec.h"
 #include "game/app/AppRoot.h"
+#include "game/app/standins/StandIns.h"
 #include "game/cast/Characters.h"
 #include "game/framework/SceneName.h"
 #include "game/framework/screens/UIManager.h"
@@ -33,6 +34,7 @@ void RegisterScenesAndTemplates() {
   Scenes::Register(SceneName::kMatch, BuildMatchScene);
   Scenes::Register(kKitScene, BuildKitScene);
   RegisterDialogScreens();
+  RegisterPaymentScreens();
   Scenes::Register("MonitorTest", BuildMonitorTestScene);
   RegisterCharacterTemplates();
 }

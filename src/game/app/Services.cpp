@@ -1,32 +1,50 @@
 #include "game/app/Services.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
-#include "game/data/remote/RemoteConfigManager.h"
+#include "game/app/standins/StandIns.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/ads/AppOpenAds.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/analytics/GameAnalyticsManager.h"
+#include "game/services/analytics/TDAnalytic.h"
+#include "game/services/attribution/AttributionInit.h"
+#include "game/services/cloud/CloudManager.h"
+#include "game/services/purchases/IAPManager.h"
+#include "platform/Platform.h"
+#include "platform/device/DeviceInfo.h"
 
 namespace qv {
-namespace {
 
-struct RemoteFetch : Component {
-  void Start() override {
-    RemoteConfigManager::SetupDefaultConfigs();
-    remote.FetchData({});
-  }
+void AddServiceComponents(Node& root) {
+  Node& analytics = *root.AddChild("Analytics");
+  analytics.Add<GameAnalyticsManager>();
+  analytics.Add<TDAnalytic>();
+  root.AddChild("Attribution")->Add<AttributionInit>();
+  root.AddChild("Cloud")->Add<CloudManager>();
+  root.AddChild("Purchases")->Add<IAPManager>();
 
-  RemoteConfigManager remote;
-};
+  Node& ads = *root.AddChild("Ads");
+  ads.Add<AppOpenAdLauncher>();
+  ads.Add<Core::AppTrackingTransparency>();
+  AddStandIns(ads, *ads.Add<AdsManager>());
+}
 
-}  // namespace
+void StartServices(bool isLowDevice) {
+  TDAnalytic::Instance()->OnInit();
+  AdsManager::Instance()->isNoAds = isLowDevice;
+  AdsManager::Instance()->OnSetup();
+}
 
-void AddServiceComponents(Node& root) { root.AddChild("Cloud")->Add<RemoteFetch>(); }
+void LogGameStart() { LogPlayerEvent(AnalyticNameEvent::game_start); }
 
-void StartServices(bool /*isLowDevice*/) {}
+bool IsCloudReady() { return CloudManager::Instance()->IsCloudReady(); }
 
-void LogGameStart() {}
+void SetTestDevice(bool isTester) { CloudManager::Instance()->SetTestDevice(isTester); }
 
-bool IsCloudReady() { return true; }
-
-void SetTestDevice(bool /*isTester*/) {}
-
-void LogIdentity() {}
+void LogIdentity() {
+  Log::Info("UserSegment: {}", AttributionInit::Instance()->userSegment);
+  Log::Info("device ID:{}", Platform::Get().Device().id);
+}
 
 }  // namespace qv

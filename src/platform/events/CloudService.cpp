@@ -1,8 +1,5 @@
 #include "platform/events/CloudService.h"
 
-#include <exception>
-#include <string>
-
 #include "engine/scene/Scheduler.h"
 #include "platform/events/EventLog.h"
 
@@ -12,25 +9,9 @@ namespace {
 constexpr auto kAnalytics = "analytics";
 constexpr auto kCrashes = "crashes";
 
-std::string DescribeCurrentException() {
-  try {
-    if (std::current_exception()) throw;
-    return "terminated";
-  } catch (const std::exception& error) {
-    return error.what();
-  } catch (...) {
-    return "unknown exception";
-  }
-}
-
 class LocalCloud final : public CloudService, public Object {
  public:
   explicit LocalCloud(EventLog& log) : log_(log) {}
-  ~LocalCloud() override {
-    if (crashLog_ != &log_) return;
-    std::set_terminate(formerHandler_);
-    crashLog_ = nullptr;
-  }
 
   void CheckAndFixDependencies(Callback<DependencyStatus> done) override {
     CallAfter(0, {this, [done] { done(DependencyStatus::Available); }}, TimeBase::Real);
@@ -47,22 +28,15 @@ class LocalCloud final : public CloudService, public Object {
     log_.Write(kAnalytics, "user_property", {{name, value}});
   }
 
-  void ReportUncaughtExceptionsAsFatal() override {
-    if (!crashLog_) formerHandler_ = std::set_terminate(ReportCrash);
-    crashLog_ = &log_;
+  void ReportUncaughtExceptionsAsFatal() override { reportsCrashes_ = true; }
+
+  void OnUncaughtException(std::string_view message) override {
+    if (reportsCrashes_) log_.Write(kCrashes, "fatal", {{"message", message}});
   }
 
  private:
-  static void ReportCrash() {
-    std::set_terminate(formerHandler_);
-    crashLog_->Write(kCrashes, "fatal", {{"message", DescribeCurrentException()}});
-    formerHandler_();
-  }
-
-  static inline EventLog* crashLog_ = nullptr;
-  static inline std::terminate_handler formerHandler_ = nullptr;
-
   EventLog& log_;
+  bool reportsCrashes_ = false;
 };
 
 }  // namespace

@@ -24,6 +24,8 @@ class CloudService {
   virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
 
   virtual void ReportUncaughtExceptionsAsFatal() = 0;
+  /// The frame loop tells of one that is about to end the game.
+  virtual void OnUncaughtException(std::string_view message) = 0;
 };
 
 /// Writes "analytics" and "crashes" to the log, and has nothing that could be missing.

@@ -30,6 +30,8 @@ TEST(TableRules, NameTheRowThatIsMissingOrWrong) {
       {"ConfigAchievementGame lacks 21", [](Audit& a) { a.ConfigAchievementGame.records.pop_back(); }},
       {"offer FutureCard",
        [](Audit& a) { Remove(a.ConfigIAP.lsOfferIAPDatas, &OfferIAPData::offerIndex, OfferIndex::FutureCard); }},
+      {"differ on the price", [](Audit& a) { a.ConfigIAP.lsIAPItemDatas[0].price += 1; }},
+      {"IAPConfigs lacks", [](Audit& a) { a.IAPConfigs.NonConsumables.clear(); }},
       {"no bot plays", [](Audit& a) { a.ConfigBot.LsConfigBotDatas[0].lsBotByTrophyDatas.pop_back(); }},
       {"ticket_1 is part of",
        [](Audit& a) { a.ConfigIAP.lsAdTicketDatas.back().id = "com.kestrune.quavelo.ticket_10"; }},

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
@@ -62,6 +63,24 @@ void CheckProducts(Audit& audit) {
   audit.Require(freeCoins.valueCoin > 0 && freeCoins.price == 0, "ConfigShopCoin must begin with the free coins");
 }
 
+void CheckCatalogue(Audit& audit) {
+  std::vector<std::string> listed;
+  for (const auto& entry : audit.IAPConfigs.Entries()) listed.push_back(entry.product->ID);
+  audit.RequireDistinct(listed, "IAPConfigs");
+
+  const auto needListed = [&](const std::string& id, float price, std::optional<int> amount = {}) {
+    const IAPProductInfo* product = audit.IAPConfigs.GetData(id);
+    if (!audit.Require(product, "IAPConfigs lacks {}", id)) return;
+    audit.Require(product->Price == price, "IAPConfigs and ConfigIAP differ on the price of {}", id);
+    audit.Require(!amount || product->Value == amount, "IAPConfigs and ConfigIAP differ on the amount of {}", id);
+  };
+  for (const auto& pack : audit.ConfigIAP.lsIAPItemDatas) needListed(pack.id, pack.price, pack.valueGem);
+  for (const auto& pack : audit.ConfigIAP.lsAdTicketDatas) needListed(pack.id, pack.price, pack.valueAdTicket);
+  for (const auto& offer : audit.ConfigIAP.lsOfferIAPDatas) {
+    for (const auto& item : offer.lsOfferIAPItemDatas) needListed(item.productID, item.prices);
+  }
+}
+
 void CheckMegaSales(Audit& audit) {
   for (int index = 0; index < Count(kMegaSaleExtras); ++index) {
     const std::string user = fmt::format("mega sale {}", index);
@@ -90,6 +109,7 @@ void CheckLadder(Audit& audit, const std::vector<TrailOfferConfigData>& steps, s
 
 void CheckShopRules(Audit& audit) {
   CheckProducts(audit);
+  CheckCatalogue(audit);
   CheckMegaSales(audit);
   const auto& trails = audit.ConfigTrailOffer;
   CheckLadder(audit, trails.lsAdsTrailOfferDatas, "the ads ladder", /*isPaid=*/false);

@@ -13,6 +13,7 @@
 #include "game/services/analytics/TDAnalytic.h"
 #include "platform/Platform.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/net/Network.h"
 
 namespace qv {
 namespace {
@@ -153,6 +154,7 @@ void AdsManager::ShowMediationDebugger() {
 }
 
 void AdsManager::ShowConsent() {
+  if (!Platform::Get().Net().IsReachable()) return;
   Platform::Get().Ads().UpdateConsentInfo(/*isUnderAgeOfConsent=*/false, {this, &AdsManager::OnConsentInfoUpdated});
 }
 

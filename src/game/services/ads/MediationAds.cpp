@@ -10,6 +10,7 @@
 #include "game/services/ads/AppOpenAds.h"
 #include "game/services/analytics/GameAnalyticsManager.h"
 #include "game/services/attribution/AttributionEventName.h"
+#include "game/services/sound/SoundManager.h"
 #include "platform/Platform.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/events/AttributionService.h"
@@ -18,8 +19,9 @@ namespace qv {
 namespace {
 
 constexpr int kMaxRetryDoublings = 6;
+constexpr double kMusicRestartDelay = 0.5;
 
-AdNetwork& Network() { return Platform::Get().Ads(); }
+AdNetwork& Mediation() { return Platform::Get().Ads(); }
 
 void ReportRevenue(const AdInfo& ad, std::string_view adType) {
   const Revenue revenue{ad.revenue, kRevenueCurrency};
@@ -52,11 +54,11 @@ MediationAds::MediationAds(AdsManager* target, MediationKeys keys, Callback<std:
       _openedCallback(std::move(openedCallback)),
       _closedCallback(std::move(closedCallback)) {}
 
-void MediationAds::Init() { Network().Initialize(keys_.sdkKey, {this, &MediationAds::OnSdkInitialized}); }
+void MediationAds::Init() { Mediation().Initialize(keys_.sdkKey, {this, &MediationAds::OnSdkInitialized}); }
 
 void MediationAds::Update() { countdownInterAds -= Time::Delta(); }
 
-void MediationAds::ShowMediationDebugger() { Network().ShowDebugger(); }
+void MediationAds::ShowMediationDebugger() { Mediation().ShowDebugger(); }
 
 void MediationAds::OnSdkInitialized() {
   InitAOA();
@@ -68,18 +70,18 @@ void MediationAds::OnSdkInitialized() {
 }
 
 void MediationAds::InitAOA() {
-  Network().Subscribe(AdFormat::AppOpen, {.onHidden = {this, &MediationAds::OnAppOpenHidden}});
-  Network().Load(AdFormat::AppOpen, AppOpenAdLauncher::AppOpenAdUnitId());
+  Mediation().Subscribe(AdFormat::AppOpen, {.onHidden = {this, &MediationAds::OnAppOpenHidden}});
+  Mediation().Load(AdFormat::AppOpen, AppOpenAdLauncher::AppOpenAdUnitId());
 }
 
 void MediationAds::ShowOpenAdIfAvailable(Action finished) {
-  if (!Network().IsLoaded(AdFormat::AppOpen)) {
-    return Network().Load(AdFormat::AppOpen, AppOpenAdLauncher::AppOpenAdUnitId());
+  if (!Mediation().IsLoaded(AdFormat::AppOpen)) {
+    return Mediation().Load(AdFormat::AppOpen, AppOpenAdLauncher::AppOpenAdUnitId());
   }
   _customAOACallback = std::move(finished);
   Log::Error("Show open ads");
   _target->isShowOpenAds = true;
-  Network().Show(AdFormat::AppOpen);
+  Mediation().Show(AdFormat::AppOpen);
 }
 
 void MediationAds::OnAppOpenHidden() {
@@ -88,20 +90,20 @@ void MediationAds::OnAppOpenHidden() {
 }
 
 void MediationAds::InitBanner() {
-  Network().Subscribe(AdFormat::Banner,
-                      {
-                          .onLoaded = {this, [] { Log::Info("MediationAds >>> Banner_OnAdLoadedEvent"); }},
-                          .onLoadFailed = {this, LogBannerFailure},
-                      });
-  if (!keys_.bannerAdUnitId.empty()) Network().Load(AdFormat::Banner, keys_.bannerAdUnitId);
+  Mediation().Subscribe(AdFormat::Banner,
+                        {
+                            .onLoaded = {this, [] { Log::Info("MediationAds >>> Banner_OnAdLoadedEvent"); }},
+                            .onLoadFailed = {this, LogBannerFailure},
+                        });
+  if (!keys_.bannerAdUnitId.empty()) Mediation().Load(AdFormat::Banner, keys_.bannerAdUnitId);
 }
 
 void MediationAds::ShowBanner() {
-  if (!keys_.bannerAdUnitId.empty()) Network().SetBannerShown(true);
+  if (!keys_.bannerAdUnitId.empty()) Mediation().SetBannerShown(true);
 }
 
 void MediationAds::HideBanner() {
-  if (!keys_.bannerAdUnitId.empty()) Network().SetBannerShown(false);
+  if (!keys_.bannerAdUnitId.empty()) Mediation().SetBannerShown(false);
 }
 
 void MediationAds::InitInterstitial() {
@@ -113,14 +115,14 @@ void MediationAds::InitInterstitial() {
       .onHidden = {this, &MediationAds::OnInterstitialHidden},
       .onRevenue = {this, [](const AdInfo& ad) { ReportRevenue(ad, "int"); }},
   };
-  Network().Subscribe(AdFormat::Interstitial, std::move(events));
+  Mediation().Subscribe(AdFormat::Interstitial, std::move(events));
   LoadInterstitial();
 }
 
-void MediationAds::LoadInterstitial() { Network().Load(AdFormat::Interstitial, keys_.interstitialAdUnitId); }
+void MediationAds::LoadInterstitial() { Mediation().Load(AdFormat::Interstitial, keys_.interstitialAdUnitId); }
 
 bool MediationAds::IsInterstitialReady() {
-  const bool isLoaded = Network().IsLoaded(AdFormat::Interstitial);
+  const bool isLoaded = Mediation().IsLoaded(AdFormat::Interstitial);
   const bool isOn = RemoteConfigManager::configAds.showInter;
   Log::Info("IsInterstitialReady:{} - {} - {}", FormatBool(isLoaded), countdownInterAds, FormatBool(isOn));
   return isLoaded && countdownInterAds <= 0 && isOn;
@@ -129,7 +131,7 @@ bool MediationAds::IsInterstitialReady() {
 void MediationAds::ShowInterstitial(Action finished) {
   _closedCallback = std::move(finished);
   if (IsInterstitialReady()) {
-    Network().Show(AdFormat::Interstitial);
+    Mediation().Show(AdFormat::Interstitial);
   } else if (_closedCallback) {
     FinishInterstitial();
   }
@@ -166,14 +168,14 @@ void MediationAds::InitRewardedVideo() {
       .onHidden = {this, &MediationAds::OnRewardedHidden},
       .onRevenue = {this, &MediationAds::OnRewardedRevenue},
   };
-  Network().Subscribe(AdFormat::Rewarded, std::move(events));
+  Mediation().Subscribe(AdFormat::Rewarded, std::move(events));
   LoadRewardedVideo();
 }
 
-void MediationAds::LoadRewardedVideo() { Network().Load(AdFormat::Rewarded, keys_.rewardedAdUnitId); }
+void MediationAds::LoadRewardedVideo() { Mediation().Load(AdFormat::Rewarded, keys_.rewardedAdUnitId); }
 
 bool MediationAds::IsRewardedReady() {
-  const bool isLoaded = Network().IsLoaded(AdFormat::Rewarded);
+  const bool isLoaded = Mediation().IsLoaded(AdFormat::Rewarded);
   const bool isOn = RemoteConfigManager::configAds.showRewarded;
   Log::Info("IsRewardedReady:{} - {}", FormatBool(isLoaded), FormatBool(isOn));
   return isLoaded && isOn;
@@ -183,14 +185,14 @@ void MediationAds::ShowRewardedVideo(std::string type, double amount) {
   _hasRewarded = false;
   _rewardedType = std::move(type);
   _rewardedAmount = amount;
-  if (IsRewardedReady()) Network().Show(AdFormat::Rewarded);
+  if (IsRewardedReady()) Mediation().Show(AdFormat::Rewarded);
 }
 
 void MediationAds::ShowRewardedVideo(Callback<bool> finished, Action watchFailed) {
   _customRewardedCallback = std::move(finished);
   _watchFailed = std::move(watchFailed);
   if (IsRewardedReady()) {
-    Network().Show(AdFormat::Rewarded);
+    Mediation().Show(AdFormat::Rewarded);
   } else {
     LoadRewardedVideo();
   }
@@ -238,6 +240,10 @@ void MediationAds::OnRewardedRevenue(const AdInfo& ad) {
   ReportRevenue(ad, "reward");
 }
 
-void MediationAds::RestartSound() {}
+void MediationAds::RestartSound() {
+  SoundManager* sound = SoundManager::Instance();
+  sound->ResetSound();
+  CallAfter(kMusicRestartDelay, {sound, &SoundManager::ResumeSoundBGM}, TimeBase::Real);
+}
 
 }  // namespace qv

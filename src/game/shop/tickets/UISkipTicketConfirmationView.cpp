@@ -1,0 +1,21 @@
+#include "engine/ui/Label.h"
+#include "game/shop/tickets/UISkipTicketConfirmation.h"
+#include "game/theme/Kit.h"
+
+namespace qv {
+
+NodeSpec SkipTicketConfirmationView(UISkipTicketConfirmation& ui) {
+  using UI = UISkipTicketConfirmation;
+  const NodeSpec body = Column({
+      Radiant(Icon("ticket", 280), 600, palette::kPink),
+      Body("Spend a ticket and get your reward right away."),
+      Row({Subtitle("You have"), CurrencyPill("ticket", Caption().Into(ui.txtAdTicket))}).Gap(metrics::kGap),
+      ButtonRow({
+          AdButton("Watch ad").Named("WatchAd").OnClick(ui, &UI::OnWatchAdsClicked),
+          IconTextButton(Hue::Gold, "ticket", "Use 1").Named("SpendTicket").OnClick(ui, &UI::OnSpendTicketClicked),
+      }),
+  });
+  return Popup("Skip the ad?", body, CloseButton().OnClick(ui, &BaseUI::OnCloseClick));
+}
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#include "game/shop/waiting/UIPurchase.h"
+
+#include <string>
+
+#include "engine/ui/Label.h"
+#include "game/framework/Observer.h"
+#include "game/services/sound/Sounds.h"
+
+namespace qv {
+namespace {
+
+constexpr int kMaxDots = 3;
+constexpr double kDotSeconds = 1;
+constexpr double kResultSeconds = 1;
+
+}  // namespace
+
+void UIPurchase::Awake() { Listen(this, ObserverNameEvent::PURCHASE_RESULT, &UIPurchase::PurchaseResultCallback); }
+
+void UIPurchase::OnSetUp(const UIParamRef& /*param*/) {
+  PlaySound(SoundIndex::PopupOpen);
+  EnableGoLoading(true);
+  EnableGoFail(false);
+  EnableGoSuccess(false);
+  StopAllRoutines();
+  StartRoutine(AnimateLoading());
+}
+
+void UIPurchase::OnCloseClick() {
+  PlaySound(SoundIndex::PopupClose);
+  Hide();
+}
+
+void UIPurchase::PurchaseResultCallback(bool success) {
+  EnableGoSuccess(success);
+  EnableGoFail(!success);
+  EnableGoLoading(false);
+  StartRoutine(CloseSoon());
+}
+
+Routine UIPurchase::AnimateLoading() {
+  for (int dots = 0;; dots = (dots + 1) % (kMaxDots + 1)) {
+    txtLoading->SetText("Loading" + std::string(dots, '.'));
+    co_await RealSeconds(kDotSeconds);
+  }
+}
+
+/// A routine ends when the popup hides, so it cannot close the popup of a later payment.
+Routine UIPurchase::CloseSoon() {
+  co_await RealSeconds(kResultSeconds);
+  OnCloseClick();
+}
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/NodeSpec.h"
+#include "game/framework/screens/BaseUI.h"
+
+namespace qv {
+
+class Label;
+
+/// Covers the screen while a payment runs, and shows its outcome for a second.
+class UIPurchase : public BaseUI {
+ public:
+  Ref<Node> goSuccess;
+  Ref<Node> goFail;
+  Ref<Node> goLoading;
+  Ref<Label> txtLoading;
+
+  void Awake() override;
+  void OnSetUp(const UIParamRef& param) override;
+  void OnCloseClick() override;
+  void PurchaseResultCallback(bool success);
+
+  void EnableGoLoading(bool isEnable) { goLoading->SetActive(isEnable); }
+  void EnableGoFail(bool isEnable) { goFail->SetActive(isEnable); }
+  void EnableGoSuccess(bool isEnable) { goSuccess->SetActive(isEnable); }
+
+ private:
+  Routine AnimateLoading();
+  Routine CloseSoon();
+};
+
+NodeSpec PurchaseView(UIPurchase& ui);
+
+}  // namespace qv
