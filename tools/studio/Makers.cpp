@@ -10,6 +10,7 @@
 #include "studio/remote/RemoteMaker.h"
 #include "studio/rules/TableRules.h"
 #include "studio/skeletons/Skeletons.h"
+#include "studio/sounds/Sounds.h"
 #include "studio/tables/TableMaker.h"
 
 namespace qv::studio {
@@ -34,6 +35,7 @@ std::vector<Maker> Makers() {
   makers.push_back({"bundles", Phase::Site, MakeBundles, {"tools/studio/charts"}});
   makers.push_back({"covers", Phase::Assets, MakeCovers, {"tools/studio/covers", "tools/studio/art"}});
   makers.push_back({"skeletons", Phase::Assets, MakeSkeletons, {"tools/studio/skeletons", "src/engine/skeletal"}});
+  makers.push_back({"sounds", Phase::Assets, MakeSounds, {"tools/studio/sounds", "tools/studio/music/sound"}});
   return makers;
 }
 
@@ -44,6 +46,7 @@ std::vector<Check> Checks() {
   checks.push_back({"cast", CheckCast});
   checks.push_back({"songs", CheckSongs});
   checks.push_back({"skeletons", CheckSkeletons});
+  checks.push_back({"sounds", CheckSounds});
   return checks;
 }
 
