@@ -5,6 +5,7 @@
 #include "engine/ui/NodeSpec.h"
 #include "game/app/AppRoot.h"
 #include "game/app/standins/StandIns.h"
+#include "game/cards/CardScreens.h"
 #include "game/cast/Characters.h"
 #include "game/framework/SceneName.h"
 #include "game/framework/screens/UIManager.h"
@@ -35,6 +36,7 @@ void RegisterScenesAndTemplates() {
   Scenes::Register(kKitScene, BuildKitScene);
   RegisterDialogScreens();
   RegisterPaymentScreens();
+  RegisterCardScreens();
   Scenes::Register("MonitorTest", BuildMonitorTestScene);
   RegisterCharacterTemplates();
 }

@@ -1,0 +1,58 @@
+#include "game/cards/info/UIBandInfo.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "game/cards/cells/SlotCardGameItem.h"
+#include "game/cards/rules/CardFacts.h"
+#include "game/data/tables/ConfigBandData.h"
+#include "game/data/tables/ConfigCharacterData.h"
+#include "game/framework/pools/PoolManager.h"
+#include "game/framework/screens/CardParams.h"
+#include "game/services/sound/Sounds.h"
+
+namespace qv {
+
+void UIBandInfo::OnSetUp(const UIParamRef& param) {
+  PlaySound(SoundIndex::PopupOpen);
+  const BandData& band = ConfigBandData::Instance()->GetBandDataByID(param.OrDefault<UIBandInfoParam>()->idBand);
+  std::vector<const CardCharacterData*> cards;
+  int owned = 0;
+  for (const std::string& id : band.lsCharacterIds) {
+    cards.push_back(&CatalogueCard(id));
+    if (OwnedCard(id)) ++owned;
+  }
+  imgBand->SetSprite(band.spriteBand);
+  txtBand->SetText(band.nameBand);
+  txtCardFound->SetText(fmt::format("{}/{}", owned, cards.size()));
+  txtBandBonus->SetText(fmt::format("All in one deck: +{}% talent", RoundToInt(band.percentBonus * 100)));
+  ShowCards(GetListIDCardByRarity(std::move(cards)));
+  scrollRect->SetOffset(0);
+}
+
+std::vector<std::string> UIBandInfo::GetListIDCardByRarity(std::vector<const CardCharacterData*> records) {
+  std::ranges::stable_sort(records, std::greater(),
+                           [](const CardCharacterData* card) { return ConfigCharacterData::GetRarity(card->rarity); });
+  std::vector<std::string> ids;
+  for (const CardCharacterData* card : records) ids.push_back(card->cardID);
+  return ids;
+}
+
+void UIBandInfo::ShowCards(const std::vector<std::string>& ids) {
+  while (lsCardListItems.size() < ids.size()) {
+    lsCardListItems.emplace_back(PoolManager::Instance()->SpawnCell(goTemplateSlotCardGame, transContent));
+  }
+  for (int index = 0; index < Count(lsCardListItems); ++index) {
+    SlotCardGameItem& cell = *lsCardListItems[index];
+    cell.SetActive(HasIndex(ids, index));
+    if (!HasIndex(ids, index)) continue;
+    cell.OnSetup(ids[index]);
+    cell.EnableLabelNew(IsNewCard(ids[index]));
+  }
+}
+
+}  // namespace qv
