@@ -8,7 +8,7 @@ NodeSpec SkipTicketConfirmationView(UISkipTicketConfirmation& ui) {
   using UI = UISkipTicketConfirmation;
   const NodeSpec body = Column({
       Radiant(Icon("ticket", 280), 600, palette::kPink),
-      Body("Spend a ticket and get your reward right away."),
+      Body("One ticket gets you the reward at once."),
       Row({Subtitle("You have"), CurrencyPill("ticket", Caption().Into(ui.txtAdTicket))}).Gap(metrics::kGap),
       ButtonRow({
           AdButton("Watch ad").Named("WatchAd").OnClick(ui, &UI::OnWatchAdsClicked),
