@@ -19,6 +19,7 @@ void FinishTutorial(GameSave& save) {
   save.isTutorial = save.isShowTutorialNewSeasonal = save.showSeasonalStart = save.isShowOnlineBonus = false;
   save.tutorialStepOnBoarding = "100-101-102-103-104-105-106-107";
   save.lsUnlockFeatureTabBar.assign(save.lsUnlockFeatureTabBar.size(), false);
+  save.isEnableNewCard = false;
   save.numberCardUnlock = kDeckSlots;
   save.currentPackIndex = 5;
 }

@@ -32,8 +32,8 @@ constexpr float kPlateAlpha = 0.82f;
 
 constexpr Color colorFullProgress = palette::kGreen;
 constexpr Color colorNormalProgress = palette::kCyan;
-/// Puts a grey card in the shade.
-constexpr Color kGreyCardTint = Color::Hex(0x8f86b8);
+/// Behind a grey picture.
+constexpr Color kShadedBackdrop = Color::Hex(0x7d72b0);
 constexpr int kRaisedSortingOrder = 5;
 
 }  // namespace
@@ -44,7 +44,7 @@ void CardCell::EnableLabelNew(bool isEnable) {
 
 void CardCell::EnableGrayScale(bool isEnable) {
   imgCard->grey = isEnable;
-  imgCard->color = imgBackdrop->color = isEnable ? kGreyCardTint : kWhite;
+  imgBackdrop->color = isEnable ? kShadedBackdrop : kWhite;
 }
 
 void CardCell::EnableFrameLevel(bool isEnable) {

@@ -22,6 +22,9 @@ constexpr float kNamedFromWidth = 240;
 // Fractions of a card.
 constexpr float kPlateHeight = 0.22f;
 constexpr float kLipDepth = 0.02f;
+constexpr float kNameSize = 0.095f;
+constexpr float kLevelSize = 0.14f;
+constexpr float kLevelSizeUnderName = 0.115f;
 constexpr Vec2 kInnerRim{0.03f, 0.0225f};
 /// By slot; the first has no role.
 constexpr std::array kRoleIcons{"icon_talent", "icon_crown", "icon_visual", "icon_vocal", "icon_dance"};
@@ -37,15 +40,16 @@ struct CellShape {
 };
 
 NodeSpec Plate(CardCell& cell, const CellShape& shape) {
-  const float levelSize = std::max(text_size::kSmallest, shape.width * 0.14f);
-  const NodeSpec name = Outlined(Caption({}, std::max(text_size::kSmallest, shape.width * 0.1f)));
-  return Group({Skin("card_plate").Into(cell.imgTextFrame),
-                Outlined(Caption({}, levelSize)).Into(cell.txtLevel).Stretch({8, 0, 8, 6}),
-                Row({NodeSpec(name).Into(cell.txtNameCard)})
-                    .FillWidth()
-                    .At(anchor::kTop)
-                    .Pivot(anchor::kBottom)
-                    .Hidden(!shape.mayShowName || shape.width < kNamedFromWidth)})
+  const bool showsName = shape.mayShowName && shape.width >= kNamedFromWidth;
+  const auto line = [&](float size) {
+    return Outlined(Caption({}, std::max(text_size::kSmallest, shape.width * size)));
+  };
+  return Column({Skin("card_plate").Into(cell.imgTextFrame),
+                 Row({line(kNameSize).Into(cell.txtNameCard)}).Hidden(!showsName),
+                 line(showsName ? kLevelSizeUnderName : kLevelSize).Into(cell.txtLevel)})
+      .Justify(Alignment::Center)
+      .Gap(-6)
+      .Padding({8, 0, 8, shape.width * 0.025f})
       .Anchors({0, 0}, {1, kPlateHeight});
 }
 

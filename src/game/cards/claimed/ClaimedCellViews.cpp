@@ -17,7 +17,7 @@ NodeSpec CountLabel(float pictureSide) {
 
 NodeSpec ClaimedCardView(SlotCardClaimedItem& cell, float width) {
   return Group({RewardCardCell(width).Into(cell.slotCardLibraryItem),
-                CountLabel(width).At(anchor::kBottom, {0, width * 0.03f}).Into(cell.txtNumber),
+                CountLabel(width).At(anchor::kTopRight, Vec2(-width * 0.05f)).Into(cell.txtNumber),
                 CountLabel(width).At(anchor::kBottom, {0, -8}).Pivot(anchor::kTop).Into(cell.txtNumberBelow)})
       .Size(CardSize(width));
 }

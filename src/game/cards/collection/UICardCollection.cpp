@@ -128,7 +128,7 @@ void UICardCollection::PrepareTutorial() {
   SlotCardLibraryItem* cell = FoundCell(ConfigDefault::Instance()->CharacterIDTutorial);
   if (!cell) return;
   PointTutorialAtCell(*cell);
-  if (CurrentSave().isShowTutorialUpgradeCard) BringIntoView(*cell, /*atOnce=*/true);
+  if (CurrentSave().isShowTutorialUpgradeCard && cell->CanUpgradeLevel()) BringIntoView(*cell, /*atOnce=*/true);
 }
 
 void UICardCollection::AnnounceNewCards() {

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "game/cards/cells/SlotCardGameItem.h"
 #include "game/cards/rules/CardFacts.h"
@@ -16,6 +17,12 @@
 #include "game/services/sound/Sounds.h"
 
 namespace qv {
+namespace {
+
+/// Two rows of cards; a larger band scrolls.
+constexpr float kTallestList = 900;
+
+}  // namespace
 
 void UIBandInfo::OnSetUp(const UIParamRef& param) {
   PlaySound(SoundIndex::PopupOpen);
@@ -31,6 +38,8 @@ void UIBandInfo::OnSetUp(const UIParamRef& param) {
   txtCardFound->SetText(fmt::format("{}/{}", owned, cards.size()));
   txtBandBonus->SetText(fmt::format("All in one deck: +{}% talent", RoundToInt(band.percentBonus * 100)));
   ShowCards(GetListIDCardByRarity(std::move(cards)));
+  layout::SetFixedSize(*scrollRect->GetNode()->Parent(), kVertical,
+                       std::min(transContent->Rect().Size().y, kTallestList));
   scrollRect->SetOffset(0);
 }
 

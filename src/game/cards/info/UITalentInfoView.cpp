@@ -3,6 +3,7 @@
 #include "engine/core/Lists.h"
 #include "game/cards/info/UITalentInfo.h"
 #include "game/cards/rules/CardFacts.h"
+#include "game/data/DeckRoles.h"
 #include "game/data/save/SaveGroups.h"
 #include "game/data/tables/ConfigBandData.h"
 #include "game/data/tables/ConfigDefault.h"
@@ -10,11 +11,6 @@
 
 namespace qv {
 namespace {
-
-constexpr int kLeaderSlot = 1;
-constexpr int kVisualSlot = 2;
-constexpr int kVocalSlot = 3;
-constexpr int kDanceSlot = 4;
 
 NodeSpec Gain(float fraction) {
   return Outlined(Heading(fmt::format("+{}%", RoundToInt(fraction * 100)))).Tint(palette::kGreen);
@@ -35,7 +31,7 @@ NodeSpec HelpPage(const char* title, NodeSpec picture, const char* text) {
   return FadesIn(Column({Outlined(Heading(title)).Tint(palette::kGold),
                          Well({std::move(picture)}).Justify(Alignment::Center).Height(480), Body(text).FillWidth()}))
       .Gap(metrics::kGap)
-      .Height(780)
+      .Height(740)
       .FillWidth();
 }
 

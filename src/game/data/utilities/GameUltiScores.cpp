@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
+#include "game/data/DeckRoles.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigBandData.h"
 #include "game/data/tables/ConfigCharacterData.h"
@@ -15,12 +16,6 @@
 
 namespace qv {
 namespace {
-
-// The slots with a role. Each one's bonus is the entry of `lsBonusTalents` at the same position.
-constexpr int kLeaderSlot = 1;
-constexpr int kVisualSlot = 2;
-constexpr int kVocalSlot = 3;
-constexpr int kDanceSlot = 4;
 
 constexpr float kBotPerfectShare = 0.05f;
 constexpr float kBotGreatShare = 0.1f;
