@@ -12,6 +12,7 @@
 #include "game/match/MatchScene.h"
 #include "game/menu/MenuScene.h"
 #include "game/menu/dialogs/Dialogs.h"
+#include "game/rhythm/lanes/BuildLanes.h"
 #include "game/theme/KitSheet.h"
 #include "monitor/scripts/MonitorTestScene.h"
 
@@ -39,6 +40,7 @@ void RegisterScenesAndTemplates() {
   RegisterCardScreens();
   Scenes::Register("MonitorTest", BuildMonitorTestScene);
   RegisterCharacterTemplates();
+  Tessaline::RegisterRhythmTemplates();
 }
 
 }  // namespace qv

@@ -93,13 +93,14 @@ class NoteArea : public Component {
   void MissByTouch(Note& note);
   TrackComboIndex GradeOf(const Note& note) const;
   TrackComboIndex BotGradeOf(const Note& note) const;
+  void PlayKillAnim(Note& note);
   void ContinueLesson();
   void EndLesson();
   void OnAutoPlay(int lane);
 
   bool ReadKey();
   void LetGo();
-  void EndHold(Note& note);
+  void EndStageHold(Note& note);
   void TakeSwipe(Note& note, const TouchWrapper& touch);
   void DecideSwipe(Note& note, const TouchWrapper& touch);
   void CompleteSwipe(Note& note);

@@ -14,6 +14,12 @@ inline constexpr float kWidth = 0.85f;
 inline constexpr float kFarEnd = 8.5f;
 /// Below the edge of the tallest screen.
 inline constexpr float kNearEnd = -2.6f;
+inline constexpr float kLength = kFarEnd - kNearEnd;
+inline constexpr float kMiddle = (kFarEnd + kNearEnd) / 2;
+/// From the middle lane's centre to either rail.
+inline constexpr float kHalfSpan = kCount * kWidth / 2;
+/// How far a lane's centre lies to the right of the middle one's.
+constexpr float Across(int index) { return static_cast<float>(2 * index + 1 - kCount) * kWidth / 2; }
 /// Every note's head, as the zones feel it.
 inline constexpr float kHeadLength = 0.3f;
 

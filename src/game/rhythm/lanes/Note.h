@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -40,6 +41,11 @@ class Note : public Component {
     bool hasBrokenCombo = false;
     bool isKilled = false;
   };
+
+  /// An inactive note from the template at that path; null when there is none.
+  static Note* Create(std::string_view prefab, Node* parent);
+  /// For a note that has no pool to go back to.
+  void Destroy();
 
   bool IsHold() const { return action == NoteAction::LongPress || action == NoteAction::EndLong; }
   bool EndsStage() const {
@@ -135,6 +141,7 @@ class Note : public Component {
   };
 
   bool IsHeldInPlace() const { return action == NoteAction::LongPress && inInteraction; }
+  void LeaveLane();
   void LayOutHold();
   void SliceHead(float beats);
   void ShowLengthLeft(float beats);

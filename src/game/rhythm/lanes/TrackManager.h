@@ -71,8 +71,7 @@ class TrackManager : public Component {
 
  private:
   void FillPool();
-  bool AssignNotes(int lane);
-  void SetUpNotePool();
+  void AssignNotes(int lane);
   void CreateAllNoteNow();
   void UpdateNoteInPool(float songPosition);
   void MoveLane(Track& track, float songPosition, float secPerBeat);

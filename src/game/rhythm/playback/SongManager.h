@@ -66,6 +66,7 @@ class SongManager : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   Ref<MatchHost> match;
   Ref<AudioSource> audioSource;
@@ -153,11 +154,14 @@ class SongManager : public Component {
   void OnFeverMode(float duration);
   void StartSkill(float duration);
 
+  /// False when colours do not change, or there is nothing to choose from.
+  bool StepColorIndex(int choices);
   void UseNoteTexture(const std::string& spriteName);
 
   RoutineHandle rollBackCoroutine;
   Tween rewind_;
   Tween speedChange_;
+  std::shared_ptr<const AudioClip> borrowedClip_;
 };
 
 }  // namespace qv::Tessaline
