@@ -19,6 +19,8 @@ std::vector<Maker> Makers() {
   std::vector<Maker> makers;
   makers.push_back({"tables", Phase::Tables, MakeTables, {"tools/studio/tables", "src/game/data/tables"}});
   makers.push_back(
+      {"bots", Phase::Tables, MakeBots, {"tools/studio/tables", "src/game/match/bot/BotDistributionData.h"}});
+  makers.push_back(
       {"remote", Phase::Tables, MakeRemoteValues, {"tools/studio/remote", "src/game/data/remote/RemoteRecords.h"}});
   makers.push_back({"fonts", Phase::Tables, MakeFonts, {"tools/studio/fonts"}});
   makers.push_back({"art", Phase::Assets, MakeArt, {"tools/studio/art"}});

@@ -41,6 +41,7 @@ void RegisterScenesAndTemplates() {
   Scenes::Register("MonitorTest", BuildMonitorTestScene);
   RegisterCharacterTemplates();
   Tessaline::RegisterRhythmTemplates();
+  RegisterHud();
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@ namespace qv {
 
 class Node;
 
+void RegisterHud();
 void BuildMatchScene(Node& root);
 
 }  // namespace qv

@@ -90,6 +90,8 @@ class GameUlti : public Component {
   void PreparePreviews();
 
   void Update() override;
+  /// At the pointer.
+  void ShowTouchParticle();
 
   Ref<Node> goCharMain;
   Ref<Node> goRenderCharacter;

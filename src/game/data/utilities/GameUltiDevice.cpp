@@ -24,9 +24,14 @@ bool GameUlti::StartCheckNoInternet(bool isSearching, bool isShowText) {
 
 void GameUlti::Update() {
   const std::span<const Touch> touches = Input::Touches();
-  if (!touchParticle || touches.empty() || touches.front().phase != TouchPhase::Began) return;
+  if (touches.empty() || touches.front().phase != TouchPhase::Began) return;
   if (SceneName::IsMatch() && Screens()->FindUIVisible(UIIndex::UIGameplay)) return;
-  touchParticle->GetNode()->SetPosition({touches.front().position, 0});
+  ShowTouchParticle();
+}
+
+void GameUlti::ShowTouchParticle() {
+  if (!touchParticle) return;
+  touchParticle->GetNode()->SetPosition({Input::PointerPosition(), 0});
   touchParticle->SetActive(true);
   for (UIParticles* effect : touchParticle->GetNode()->GetAllInChildren<UIParticles>()) effect->Play();
 }

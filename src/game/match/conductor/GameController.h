@@ -10,30 +10,33 @@
 #include "engine/motion/AnimatorController.h"
 #include "engine/scene/Node.h"
 #include "game/cast/CharacterOutfit.h"
-#include "game/data/chart/SongJsonData.h"
-#include "game/data/profile/PerformanceTracker.h"
 #include "game/framework/Singleton.h"
+#include "game/rhythm/MatchHost.h"
+#include "game/rhythm/lanes/Note.h"
+#include "game/services/sound/MatchSong.h"
 
 namespace qv {
 
 class Animator;
 class BotController;
-class Camera;
-class Particles;
 class SkillController;
 class SpriteRenderer;
 class StreakManager;
+struct AccuracyScoreData;
 struct CardCharacterData;
 
 namespace Tessaline {
-class ConvertEffectFromJson;
-class SongManager;
+class StatsSystem;
 struct SongItem;
 }  // namespace Tessaline
 
+namespace stage {
+class Metronome;
+}
+
 /// The root of the match scene: it sets the match up, holds what its parts share, and hands over to the result. Its
 /// jobs are split over GameController*.cpp, in the order of the sections below.
-class GameController : public SingletonMono<GameController> {
+class GameController : public SingletonMono<GameController, Tessaline::MatchHost>, public MatchSong {
  public:
   using Nodes = std::vector<Ref<Node>>;
 
@@ -49,50 +52,50 @@ class GameController : public SingletonMono<GameController> {
   /// Has the tutorial's song ready, and calls back once.
   void SetTutorialSong(Action callback);
   /// At every start of a song; `nameSong` is its clip's name.
-  void OnSetupGameplay(const std::string& nameSong);
+  void OnSetupGameplay(const std::string& nameSong) override;
   void OnStartGame();
-  void AddCoinIngame(int value) { coinInGame += value; }
+  void AddCoinIngame(int value) override { coinInGame += value; }
   int GetCoinIngame() const { return coinInGame; }
   void SaveHistorySearch() const;
+  Tessaline::StatsSystem& Stats() const;
+  /// "PVP" or "PVE", as analytics name the mode.
+  const char* Mode() const { return isPVP ? "PVP" : "PVE"; }
+  /// The first arena has no cutscenes.
+  static bool HasCutscenes();
 
-  bool isPVP = false;
+  bool IsMatchSongPlaying() const override;
+  void HidePauseButtons() override;
+  void ResetHudAfterLesson() override;
+  bool IsSimpleBot() const override;
+  bool IsSimulatorBot() const override;
+  const BotByTrophyData* BotOdds() const override;
+
   std::vector<std::string> lsDeckTeamB;
   std::string nameTeamB;
   std::string idAvatarTeamB;
-  /// Notes left in each team's skill, and before its next one.
-  float noteCountSkillTeamA = 0;
-  float noteCountDelaySkillTeamA = 0;
-  float noteCountSkillTeamB = 0;
-  float noteCountDelaySkillTeamB = 0;
-  bool forceQuitGame = false;
   bool isDisconnected = false;
   /// True until the hand-over to the result.
   bool isStartGame = true;
   bool isShowPausePopup = false;
   int coinInGame = 0;
-  SongJsonData songJsonData;
-  PerformanceTracker performanceTracker;
 
-  Ref<Tessaline::SongManager> songManager;
-  Ref<Tessaline::ConvertEffectFromJson> convertEffectFromJson;
   Ref<StreakManager> streakManager;
   Ref<BotController> botController;
   Ref<SkillController> skillController;
-  /// The lanes' camera.
-  Ref<Camera> camera;
   std::shared_ptr<Tessaline::SongItem> defaultSongItem;
 
   // The dancers.
 
+  /// The cards of the open slots, as many as there are cards and places. A solo match has no team B.
+  std::vector<std::string> CardsOfTeamA() const;
+  std::vector<std::string> CardsOfTeamB() const;
   void LoadCharacterIngame();
   void LoadCharacterPVP();
   void PlayAnimationCharacter();
   void EnableCharactersAnimatorGameplay(bool isEnable);
-  void SetSpeedAnimators(float speed);
+  void SetSpeedAnimators(float speed) override;
   void ResetPositionCharacters();
   void SetPositionSkipCutscene();
-  /// Fires the card's skill for the player.
-  void ActiveCardSkill(const CardCharacterData& card);
 
   /// The places. A solo dancer stands in her place's first child, a battle dancer in the place itself.
   Nodes lsTransCharacters, lsTransCharactersTeamA, lsTransCharactersTeamB;
@@ -102,30 +105,28 @@ class GameController : public SingletonMono<GameController> {
   std::vector<Vec3> lsPosPVECharacters, lsScalePVECharacters, lsPosPVPCharacters, lsScalePVPCharacters;
   AnimatorControllerPtr animatorDefaultCharacter;
   Ref<SpriteRenderer> spriteStage;
+  Ref<stage::Metronome> metronome;
+
+  // Card skills.
+
+  /// Fires the card's skill for the player.
+  void ActiveCardSkill(const CardCharacterData& card);
 
   // The lanes and the shows of light.
 
   void ShowAnimStartSong();
-  void ShowAnimEndStage();
-  void ShowAnimEndSong();
-  void ShowAnimSwipe();
-  void PlayVFXEndNote(Node& transNote);
-  void PlayVFXHoldNote(Node& transNote);
-  void PlayVFXCoinNote(Node& transNote);
-  void DisableHoldNoteVFX();
-  void EnableVFXGameplay(bool isEnable);
+  void ShowAnimEndStage() override;
+  void ShowAnimEndSong() override;
+  void ShowAnimSwipe() override;
   void ShowTouchParticle();
-  Node* GetTransPerfect(int index) const { return lsTransPerfects.at(index); }
   /// Showing the hints also shows the dancers.
   void EnableTapToStars(bool isEnable);
   void EnableTapToStart(bool isEnable);
   void OnTapToStartDown(int lane);
   void OnTapToStartUp(int lane);
 
-  Ref<Node> transPerfect;
-  Nodes lsTransPerfects, lsTransNoteAreas, lsTransHands, lsGoTapToStars, lsTransColliderTutorials, lsTransRollBacks;
-  std::vector<Ref<Particles>> lsVFXLines;
-  Ref<Node> touchParticle;
+  Nodes lsGoTapToStars;
+  Tessaline::NoteInTrackData prevNote;
   Ref<Node> goAnimStartSong, goAnimEndSong, goAnimSwipe, goAnimEndStage;
 
   // Cutscenes and the ending.
@@ -155,14 +156,39 @@ class GameController : public SingletonMono<GameController> {
   void ShowCharMain();
   void ShowCharSubscription();
   void LoadCharacterOffer(std::string_view charID);
-  static void SetGameLayerRecursive(Node& node, int layer) { node.SetLayerRecursively(layer); }
   void PlayAnimationTalk();
   void PlayAnimationIdle();
   void PlaySoundSongItem(int id);
 
   Ref<Node> goRenderCharacter, goCharMain, goCharSubscription, goCharOffer;
-  AnimatorControllerPtr animatorOffer;
   std::shared_ptr<Tessaline::SongItem> playSongItem;
+
+ private:
+  void SetUpLesson();
+  void OnScreensReady();
+  void HandleDebugKeys();
+
+  void RecordPlaces();
+  void ClearStage();
+  void AddDancer(const std::string& idCard, Node* parent, float scale);
+  void KeepToSong();
+
+  void DrawSkillDelay(float& noteCount) const;
+  Routine PlaySkillsTeamA();
+  Routine PlaySkillsTeamB();
+
+  void MovePerfectBar(float x);
+  void OnNoteInTrack(const Tessaline::NoteInTrackData& report);
+  void OnAccuracyScore(const AccuracyScoreData& accuracy);
+  Routine PlayStartShow();
+  Routine PlayStageEndShow();
+  Routine PlaySongEndShow();
+  Routine PlaySwipeShow();
+
+  Node* EndingCutscene() const;
+  Routine OpenResult(double delay);
+
+  void PreparePreviews();
 };
 
 }  // namespace qv

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "game/framework/screens/BaseUI.h"
+#include "game/rhythm/scoring/StatsSystem.h"
 
 namespace qv {
 
 class Button;
+class ComboCounter;
 class Countdown;
 class HitFeedback;
 class Label;
@@ -16,6 +18,7 @@ class NodeSpec;
 class SkillBanner;
 class StageBanner;
 class StreakBadge;
+class StreakBanner;
 class TeamPanel;
 
 /// The match's heads-up display. UIGameplay.cpp leads from the set-up to the song's start; UIGameplayScores.cpp shows
@@ -86,13 +89,32 @@ class UIGameplay : public BaseUI {
   Ref<SkillBanner> skillTeamA, skillTeamB;
   Ref<Countdown> countdown;
   Ref<HitFeedback> hitFeedback;
+  Ref<ComboCounter> comboCounter;
   Ref<StageBanner> stageBanner;
+  Ref<StreakBanner> streakBanner;
   Ref<Label> txtStage;
   Ref<Node> goNotifyAchievement;
   Ref<Label> txtAchievement;
   Ref<Node> goNoInternet, goBGNoInternet;
   Ref<Node> goCutscene, goBtnSkip, goBtnFastForward, goVfxSkip;
   std::vector<Ref<Node>> lsVFXSpecialSeasonals;
+
+ private:
+  void SetUpBattle();
+  void SetUpSolo();
+  void ShowPlayAtOnce();
+  Routine PlayIntro(Ref<Node> cutscene);
+  /// Whether one was due.
+  bool ShowGuideIfDue();
+  Routine CheckInternetRoutine();
+
+  void UpdateHitLevelCallback(const Tessaline::StatsSystem::HitLevel& level);
+  void UpdateNewStatusStage(const std::string& name);
+  void CompleteAchievementCallback(const std::string& id);
+
+  RoutineHandle cutsceneCoroutine;
+  RoutineHandle checkRoutine;
+  RoutineHandle achievementNotice_;
 };
 
 NodeSpec GameplayView(UIGameplay& ui);

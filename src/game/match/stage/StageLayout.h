@@ -16,13 +16,12 @@ inline constexpr int kBackdropDepth = -2;
 inline constexpr int kDepth = -1;
 inline constexpr int kCoverDepth = 5;
 inline constexpr int kCutsceneDepth = 6;
-inline constexpr int kPreviewDepth = 7;
 
 /// The podium is an ellipse with these half axes along x and z, standing this high over the hall's floor.
 inline constexpr Vec2 kPodiumRadii{4.1f, 2.3f};
 inline constexpr float kPodiumHeight = 0.35f;
 /// The step on which the back row dances.
-inline constexpr float kRiserHeight = 0.5f;
+inline constexpr float kRiserHeight = 0.7f;
 /// Where the arena's scenery stands.
 inline constexpr float kSceneryZ = 2.4f;
 inline constexpr float kHallRadius = 22;

@@ -1,0 +1,91 @@
+#include <cmath>
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/Random.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "game/data/tables/ConfigColor.h"
+#include "game/match/stage/Lights.h"
+#include "game/match/stage/StageLayout.h"
+#include "game/match/stage/StageLook.h"
+#include "game/match/stage/StageSet.h"
+#include "game/theme/Palette.h"
+
+namespace qv::stage {
+namespace {
+
+using namespace primitives;
+
+constexpr int kSkyPanels = 6;
+constexpr float kSkyHeight = 16;
+/// Where the sky begins in a backdrop, from its foot.
+constexpr float kHorizon = 0.6f;
+constexpr int kAudienceRows = 3;
+constexpr int kSeatsPerRow = 26;
+/// From the middle of the front, the seats start beyond an aisle for the cameras and end beside the scenery.
+constexpr float kAisleDegrees = 34;
+constexpr float kLastSeatDegrees = 104;
+
+/// The backdrop's sky, repeated around the hall and mirrored from panel to panel. Its top colour closes the roof.
+Mesh Sky() {
+  const Vec2 profile[] = {{kHallRadius, -kPodiumHeight}, {kHallRadius, kSkyHeight}, {0, kSkyHeight + kHallRadius}};
+  constexpr float kPanelDegrees = 360.f / kSkyPanels;
+  constexpr float kInset = 0.004f;
+  Mesh sky;
+  for (int index = 0; index < kSkyPanels; ++index) {
+    Mesh panel = Lathe(profile, 4, kPanelDegrees);
+    for (MeshVertex& vertex : panel.vertices) {
+      const float across = index % 2 ? vertex.uv.x : 1 - vertex.uv.x;
+      vertex.uv = {Lerp(kInset, 1 - kInset, across), vertex.position.y > 0 ? 1 - kInset : kHorizon};
+    }
+    sky.Append(panel.Rotate(kPanelDegrees * static_cast<float>(index), {0, 1, 0}));
+  }
+  return sky;
+}
+
+Mesh Floor(const StageLook& look) {
+  Mesh floor = Disc(kHallRadius, 24);
+  for (MeshVertex& vertex : floor.vertices) {
+    vertex.color = glm::length(vertex.position) < 1 ? Lerp(look.side, look.floor, 0.4f) : palette::kInk;
+  }
+  return floor.Rotate(90, {1, 0, 0}).Move({0, -kPodiumHeight, 0});
+}
+
+Mesh Fan(Color color) {
+  return Sphere(0.27f, 7, 4)
+      .Move({0, 0.95f, 0})
+      .Append(Cylinder(0.34f, 0.16f, 0.75f, 6).Move({0, 0.37f, 0}))
+      .Paint(color);
+}
+
+void AddAudience(Node& root, const StageLook& look) {
+  Random scatter(1);
+  Mesh fans;
+  for (int seat = 0; seat < kAudienceRows * kSeatsPerRow; ++seat) {
+    const float along = static_cast<float>(seat % kSeatsPerRow / 2) / (kSeatsPerRow / 2.f - 1);
+    const float angle = Radians(Lerp(kAisleDegrees, kLastSeatDegrees, along)) * (seat % 2 ? 1.f : -1.f);
+    const int row = seat / kSeatsPerRow;
+    const Vec2 reach = kPodiumRadii + 2.6f + 1.2f * static_cast<float>(row) + scatter.Range(-0.3f, 0.3f);
+    const Vec3 place{std::sin(angle) * reach.x, -kPodiumHeight, -std::cos(angle) * reach.y};
+    fans.Append(Fan(Lerp(palette::kInk, look.floor, scatter.Range(0.25f, 0.6f))).Move(place));
+
+    const Color color = scatter.Chance(0.5f) ? look.rim : look.secondLight;
+    SpriteRenderer& stick = AddLight(root, "glow", place + Vec3(0.3f, 1.45f, 0), {0.3f, 0.8f}, color);
+    stick.billboard = true;
+    stick.GetNode()->Add<BeatLight>()->offset = scatter.Range(0.f, 0.3f);
+  }
+  root.AddChild("Audience")->Add<MeshRenderer>(Share(std::move(fans)), Material::Toon(kWhite));
+}
+
+}  // namespace
+
+void BuildHall(Node& root, int arenaIndex) {
+  const StageLook& look = LookOfArena(arenaIndex);
+  Material sky = Material::Unlit(kWhite, Sprite::Find(ConfigColor::Instance()->lsBGStages.at(arenaIndex)));
+  sky.doubleSided = true;
+  root.AddChild("Sky")->Add<MeshRenderer>(Share(Sky()), sky);
+  root.AddChild("Floor")->Add<MeshRenderer>(Share(Floor(look)), Material::Unlit(kWhite));
+  AddAudience(root, look);
+}
+
+}  // namespace qv::stage

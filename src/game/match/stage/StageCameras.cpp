@@ -1,0 +1,59 @@
+#include "game/match/stage/StageCameras.h"
+
+#include <cmath>
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "game/match/stage/StageLayout.h"
+#include "game/theme/Palette.h"
+
+namespace qv::stage {
+namespace {
+
+constexpr float kDistance = 16;
+constexpr float kPitchDegrees = 13;
+constexpr Vec3 kTarget{0, 0.5f, 0};
+/// Half the width that is seen at the target.
+constexpr float kHalfWidth = 4;
+constexpr Rect kViewport{{0, 0.35f}, {1, 1}};
+
+/// Keeps the stage as wide as the screen, however tall that is.
+class FitWidth : public Component {
+ public:
+  void LateUpdate() override {
+    Camera& camera = *GetNode()->Get<Camera>();
+    const Vec2 size = camera.ScreenRect().Size();
+    camera.fieldOfView = 2 * Degrees(std::atan(kHalfWidth * size.y / size.x / kDistance));
+  }
+};
+
+}  // namespace
+
+SpriteRenderer* BuildBackdrop(Node& node, int layer, int depth) {
+  node.layer = layer;
+  Camera& camera = *node.Add<Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = Screen::kMinHeight / 2;
+  camera.layerMask = Camera::LayerBit(layer);
+  camera.depth = depth;
+  camera.clearColor = palette::kInk;
+
+  Node& picture = *node.AddChild("Picture");
+  picture.SetLocalPosition({0, 0, 1});
+  return picture.Add<SpriteRenderer>(TextureRegion(), Vec2(Screen::kWidth, Screen::kMinHeight));
+}
+
+Camera* BuildStageCamera(Node& node) {
+  node.SetLocalEuler({kPitchDegrees, 0, 0});
+  node.SetLocalPosition(kTarget - node.LocalRotation() * Vec3(0, 0, kDistance));
+  Camera* camera = node.Add<Camera>();
+  camera->layerMask = Camera::LayerBit(kLayer);
+  camera->depth = kDepth;
+  camera->viewport = kViewport;
+  node.Add<FitWidth>();
+  return camera;
+}
+
+}  // namespace qv::stage

@@ -1,0 +1,114 @@
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <span>
+#include <vector>
+
+#include "bench/Bench.h"
+#include "drive/Command.h"
+#include "drive/Session.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "game/data/Pieces.h"
+#include "game/data/remote/RemoteConfigManager.h"
+#include "game/match/conductor/ChartChoice.h"
+#include "game/match/conductor/GameController.h"
+
+namespace qv::bench {
+namespace {
+
+/// Drawing in software is slow, so only some frames are drawn.
+constexpr int kFramesPerDrawing = 20;
+
+double Percentile(std::span<const double> values, double share) {
+  std::vector<double> sorted(values.begin(), values.end());
+  std::ranges::sort(sorted);
+  return sorted.at(static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1)));
+}
+
+/// The time that this thread has worked, which other programs do not add to.
+double ThreadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  double kilobytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == "VmRSS:") status >> kilobytes;
+  }
+  return kilobytes / 1024;
+}
+
+/// The song whose hard chart has the most notes.
+int DensestSong() {
+  return std::ranges::max(ParseSongIds(RemoteConfigManager::GetAllSongArena()), {},
+                          [](int id) { return LoadSongChart(id, true)->totalBeat; });
+}
+
+/// While one exists, it times every frame that the session steps.
+class FrameMeter {
+ public:
+  static inline FrameMeter* running = nullptr;
+
+  explicit FrameMeter(Renderer& renderer) : renderer_(renderer) { running = this; }
+  ~FrameMeter() { running = nullptr; }
+
+  void EndFrame() {
+    // The last frame of the song already belongs to the ending.
+    if (!GameController::Instance()->isStartGame) return;
+    renderer_.BuildFrame();
+    cpuMs.push_back(ThreadMs() - frameStart_);
+    drawCalls = std::max(drawCalls, Renderer::Stats().drawCalls);
+    triangles = std::max(triangles, Renderer::Stats().triangles);
+    if (cpuMs.size() % kFramesPerDrawing == 0) {
+      frameMs.push_back(cpuMs.back() + MeasureMs([this] { renderer_.DrawOffscreen(); }));
+    }
+    frameStart_ = ThreadMs();
+  }
+
+  std::vector<double> cpuMs;
+  std::vector<double> frameMs;
+  int drawCalls = 0;
+  int triangles = 0;
+
+ private:
+  Renderer& renderer_;
+  double frameStart_ = ThreadMs();
+};
+
+const drive::Hook kMeter({drive::Moment::AfterFrame, [](drive::Session&) {
+                            if (FrameMeter::running) FrameMeter::running->EndFrame();
+                          }});
+
+/// Ten dancers with their skills, the table-driven bot and the brightest stage, played by touch.
+void MeasureBattle() {
+  drive::Session session;
+  session.Run("set midgame\nset save arenaID \"Arena 7\"\nset save isHardMode true");
+  RemoteConfigManager::SetupDefaultAfterTimeoutRemoteConfig();
+  session.Run(fmt::format("enter battle {}\nuntil text \"3\"", DensestSong()));
+  Renderer& renderer = session.GetRenderer();
+  renderer.WarmUp();
+  renderer.Screenshot();
+
+  FrameMeter meter(renderer);
+  session.Run("play");
+
+  const std::span<const double> cpuMs = meter.cpuMs;
+  const std::size_t quarter = cpuMs.size() / 4;
+  Report("battle.cpu_p99_ms", Percentile(cpuMs, 0.99));
+  Report("battle.cpu_max_ms", Percentile(cpuMs, 1));
+  Report("battle.cpu_early_median_ms", Percentile(cpuMs.first(quarter), 0.5));
+  Report("battle.cpu_late_median_ms", Percentile(cpuMs.last(quarter), 0.5));
+  Report("battle.frame_median_ms", Percentile(meter.frameMs, 0.5));
+  Report("battle.draw_calls", meter.drawCalls);
+  Report("battle.triangles", meter.triangles);
+  Report("battle.rss_mb", ResidentMegabytes());
+}
+
+const Benchmark kBattle("battle", MeasureBattle);
+
+}  // namespace
+}  // namespace qv::bench
