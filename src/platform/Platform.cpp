@@ -16,6 +16,7 @@
 #include "platform/files/FileStore.h"
 #include "platform/files/FolderLock.h"
 #include "platform/net/Network.h"
+#include "platform/notifications/NotificationCenter.h"
 #include "platform/remote/LocalValueHost.h"
 #include "platform/remote/RemoteValueService.h"
 #include "platform/remote/WebValueHost.h"
@@ -66,6 +67,7 @@ Platform::Platform(PlatformOptions options) : options_(WithDefaults(std::move(op
   store_ = std::make_unique<TestStore>(CurrencyOfLocale(MonetaryLocale()));
   settings_ = std::make_unique<SettingsStore>(*files_);
   device_ = std::make_unique<DeviceInfo>(DeviceInfo::Detect(*settings_));
+  notifications_ = std::make_unique<NotificationCenter>(*files_);
   network_ = std::make_unique<Network>(options_.host, Clock());
   remote_ = std::make_unique<RemoteValueService>(MakeValueHost(*this), Clock());
   current = this;

@@ -17,6 +17,7 @@ class EventLog;
 class FileStore;
 class FolderLock;
 class Network;
+class NotificationCenter;
 class RemoteValueService;
 class SettingsStore;
 class TrackingService;
@@ -69,6 +70,7 @@ class Platform {
   WallClock& Clock() { return *options_.clock; }
   DeviceInfo& Device() { return *device_; }
   Network& Net() { return *network_; }
+  NotificationCenter& Notifications() { return *notifications_; }
   RemoteValueService& Remote() { return *remote_; }
   Desktop& GetDesktop() { return *options_.desktop; }
 
@@ -85,6 +87,7 @@ class Platform {
   std::unique_ptr<AppStore> store_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<DeviceInfo> device_;
+  std::unique_ptr<NotificationCenter> notifications_;
   std::unique_ptr<Network> network_;
   std::unique_ptr<RemoteValueService> remote_;
 };

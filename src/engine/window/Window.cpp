@@ -49,8 +49,7 @@ Window::Window(const std::string& title, glm::ivec2 size, bool isFullscreen) {
   if (!context_) Fail(std::string("cannot open an OpenGL ES 3 window: ") + SDL_GetError());
 
   SDL_SetWindowMinimumSize(window_, kMinWindowSide, kMinWindowSide);
-  SDL_GL_SetSwapInterval(1);
-  ReadDisplay();
+  ApplyWishes();
 }
 
 Window::~Window() { Close(); }
@@ -76,7 +75,15 @@ void Window::PollEvents() {
 
 void Window::WaitForEvents() { SDL_WaitEvent(nullptr); }
 
+void Window::ApplyWishes() {
+  wishes_ = Display::wishes;
+  wishes_.keepsAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  SDL_GL_SetSwapInterval(wishes_.fixedFrameRate > 0 ? 0 : 1);
+  ReadDisplay();
+}
+
 void Window::Present() {
+  if (wishes_ != Display::wishes) ApplyWishes();
   SDL_GL_SwapWindow(window_);
   const double now = SteadySeconds();
   nextFrameAt_ = std::max(nextFrameAt_ + frameInterval_, now);
@@ -118,8 +125,9 @@ void Window::ReadDisplay() {
   const int display = SDL_GetWindowDisplayIndex(window_);
   SDL_GetCurrentDisplayMode(display, &mode);
   SDL_GetDisplayDPI(display, &Display::dpi, nullptr, nullptr);
-  Display::targetFrameRate = std::max(mode.refresh_rate, kDefaultRefreshRate);
-  frameInterval_ = 1 / (Display::targetFrameRate * kPaceHeadroom);
+  const bool isFixed = wishes_.fixedFrameRate > 0;
+  Display::targetFrameRate = isFixed ? wishes_.fixedFrameRate : std::max(mode.refresh_rate, kDefaultRefreshRate);
+  frameInterval_ = 1 / (Display::targetFrameRate * (isFixed ? 1 : kPaceHeadroom));
 }
 
 }  // namespace qv

@@ -4,6 +4,8 @@
 
 #include "engine/core/Math.h"
 
+#include "engine/window/Display.h"
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -34,9 +36,11 @@ class Window {
   void Handle(const SDL_Event& event);
   void HandleWindowChange(int change);
   void ReadDisplay();
+  void ApplyWishes();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  DisplayWishes wishes_;
   double frameInterval_ = 0;
   double nextFrameAt_ = 0;
   bool isCloseRequested_ = false;

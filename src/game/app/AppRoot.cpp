@@ -1,25 +1,41 @@
 #include "game/app/AppRoot.h"
 
 #include "engine/assets/Sprite.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIParticles.h"
 #include "game/app/LoadingScene.h"
+#include "game/app/PermissionPrompt.h"
 #include "game/app/Services.h"
+#include "game/app/console/CheatCommands.h"
+#include "game/app/console/DebugConsole.h"
 #include "game/data/GameManager.h"
+#include "game/data/tables/ConfigDefault.h"
 #include "game/data/utilities/GameUlti.h"
 #include "game/framework/Observer.h"
 #include "game/framework/pools/PoolManager.h"
+#include "game/framework/widgets/NeverSleep.h"
 #include "game/services/bundles/AssetBundleManager.h"
+#include "game/services/notifications/NotificationController.h"
 #include "game/services/sound/SoundManager.h"
+#include "game/services/time/GeoIPFetcher.h"
+#include "game/services/time/GetNTPTime.h"
+#include "game/services/time/ServerTimeFetcher.h"
 #include "game/theme/Kit.h"
+#include "platform/Platform.h"
+#include "platform/device/AndroidChipsetInfo.h"
+#include "platform/device/DeviceInfo.h"
 
 namespace qv {
 namespace {
 
 // The layers that lie over every scene.
 constexpr int kLoadingOrder = 1000;
+constexpr int kPromptOrder = 2500;
 constexpr int kTouchEffectOrder = 3000;
+
+constexpr int kLowDeviceMemoryMb = 3072;
 
 Node& AddLayer(Node& root, std::string name, int sortingOrder) {
   Node& layer = *root.AddChild(std::move(name));
@@ -55,27 +71,52 @@ NodeSpec TouchEffect() {
                        .sizeOverLife = {1, 1, 0}}));
 }
 
+void AddOwnServices(Node& root) {
+  root.AddChild("Observer")->Add<Observer>();
+  root.AddChild("Sound")->Add<SoundManager>();
+  root.AddChild("Pools")->Add<PoolManager>();
+  root.AddChild("Bundles")->Add<AssetBundleManager>();
+  root.AddChild("Notifications")->Add<NotificationController>();
+  Node& time = *root.AddChild("Time");
+  time.Add<ServerTimeFetcher>();
+  time.Add<GetNTPTime>();
+  time.Add<GeoIPFetcher>();
+}
+
+Node* AddDebugObjects(Node& root) {
+  Node* debug = root.AddChild("Debug");
+  debug->SetActive(false);
+  CheatCommands::Register(debug->AddChild("Console")->Add<DebugConsole>()->commands);
+  return debug;
+}
+
 }  // namespace
 
 void BuildLoadingScene(Node& sceneRoot) {
   Node& root = *sceneRoot.AddChild("GameManager");
   root.Add<GameManager>();
   GameUlti& utilities = *root.Add<GameUlti>();
-  root.AddChild("Observer")->Add<Observer>();
-  root.AddChild("Sound")->Add<SoundManager>();
-  root.AddChild("Pools")->Add<PoolManager>();
-  root.AddChild("Bundles")->Add<AssetBundleManager>();
+  root.Add<NeverSleep>();
+  AddOwnServices(root);
   AddServiceComponents(root);
 
   Node& loading = AddLayer(root, "LoadingScene", kLoadingOrder);
-  LoadingSceneView(*loading.Add<LoadingScene>()).BuildUnder(loading);
+  LoadingScene& screen = *loading.Add<LoadingScene>();
+  LoadingSceneView(screen).BuildUnder(loading);
+  screen.goDebug = AddDebugObjects(root);
+  Embed(PermissionPromptView).BuildUnder(AddLayer(root, "PermissionPrompt", kPromptOrder));
   TouchEffect().Into(utilities.touchParticle).BuildUnder(AddLayer(root, "TouchEffect", kTouchEffectOrder));
+}
+
+bool IsLowDevice(int systemMemoryMb, const std::string& chipset) {
+  return systemMemoryMb <= kLowDeviceMemoryMb && Contains(ConfigDefault::Instance()->lsNameChipLowDevices, chipset);
 }
 
 void InitApplication() {
   Log::SetEnabled(false);
-  StartServices(false);
+  StartServices(IsLowDevice(Platform::Get().Device().systemMemoryMb, AndroidChipsetInfo::GetChipsetName()));
   GameManager::Instance()->Init();
+  NotificationController::Instance()->SetUp();
 }
 
 }  // namespace qv

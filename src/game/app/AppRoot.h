@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace qv {
 
 class Node;
@@ -7,7 +9,10 @@ class Node;
 /// The first scene: the application root with all that outlasts a scene load, the loading screen among it.
 void BuildLoadingScene(Node& sceneRoot);
 
-/// Brings the game up: the clock, the services and the save.
+/// Whether a device is too weak for ads.
+bool IsLowDevice(int systemMemoryMb, const std::string& chipset);
+
+/// Brings the game up: the services, the clock, the save and the notifications.
 void InitApplication();
 
 }  // namespace qv

@@ -111,7 +111,7 @@ void LoadingScene::CheckTester() {
   const bool isTester = IsTester();
   if (isTester) {
     Log::SetEnabled(true);
-    if (goDebug) goDebug->SetActive(true);
+    goDebug->SetActive(true);
     save.isRemoveAds = false;
   }
   SetTestDevice(isTester);

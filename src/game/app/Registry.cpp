@@ -4,10 +4,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/NodeSpec.h"
 #include "game/app/AppRoot.h"
+#include "game/app/console/UICheat.h"
 #include "game/app/standins/StandIns.h"
 #include "game/cards/CardScreens.h"
 #include "game/cast/Characters.h"
 #include "game/framework/SceneName.h"
+#include "game/framework/screens/ScreenTemplate.h"
 #include "game/framework/screens/UIManager.h"
 #include "game/match/MatchScene.h"
 #include "game/menu/MenuScene.h"
@@ -36,6 +38,7 @@ void RegisterScenesAndTemplates() {
   Scenes::Register(SceneName::kMatch, BuildMatchScene);
   Scenes::Register(kKitScene, BuildKitScene);
   RegisterDialogScreens();
+  RegisterScreen(UIIndex::UICheat, CheatView);
   RegisterPaymentScreens();
   RegisterCardScreens();
   Scenes::Register("MonitorTest", BuildMonitorTestScene);

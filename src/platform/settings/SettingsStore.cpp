@@ -67,6 +67,12 @@ bool SettingsStore::SetInt(std::string_view key, int value) { return Set(key, va
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) { return Set(key, std::string(value)); }
 
+bool SettingsStore::DeleteAll() {
+  values_->object.clear();
+  isPending_ = true;
+  return WritePending();
+}
+
 bool SettingsStore::WritePending() {
   if (!isPending_) return true;
   const std::string text = values_->object.dump(kIndent, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -22,6 +22,7 @@ class SettingsStore {
   /// False when the file could not be written; the value holds for this run, and the next write tries again.
   bool SetInt(std::string_view key, int value);
   bool SetString(std::string_view key, std::string_view value);
+  bool DeleteAll();
   /// Makes good an earlier failed write, if there was one.
   bool WritePending();
 

@@ -7,6 +7,7 @@
 #include "drive/Session.h"
 #include "engine/core/Enum.h"
 #include "game/app/LoadingScene.h"
+#include "game/app/console/DebugConsole.h"
 #include "platform/Platform.h"
 #include "platform/net/Network.h"
 
@@ -31,12 +32,23 @@ void KeepPaceWithServer(Session& session) {
   }
 }
 
+void TypeInConsole(Session& session, Arguments& args) {
+  constexpr double kStartUpSeconds = 30;
+  const std::string line = args.Text();
+  session.WaitUntil([] { return !LoadingScene::IsShowing(); }, kStartUpSeconds);
+  DebugConsole* console = DebugConsole::Find();
+  if (!console) Fail("only a tester has the console (--tester)");
+  if (const std::optional<std::string> complaint = console->Submit(line)) Fail("{}", *complaint);
+  session.Step();
+}
+
 Probe Started(Session&, Arguments&) {
   return [] { return Finding{.holds = !LoadingScene::IsShowing()}; };
 }
 
 const Command kSetOnline({"set online", "on|off", SetOnline, CommandKind::World});
 const Command kSetDownloads({"set downloads", "ok|stall|fail", SetDownloads, CommandKind::World});
+const Command kConsole({"console", "\"LINE\"", TypeInConsole, CommandKind::Input});
 const Condition kStarted({"started", "", Started});
 const Hook kPace({Moment::AfterFrame, KeepPaceWithServer});
 

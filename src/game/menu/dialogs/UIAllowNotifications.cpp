@@ -5,6 +5,8 @@
 #include "game/framework/SceneName.h"
 #include "game/framework/screens/CommonParams.h"
 #include "game/framework/screens/ScreenManager.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/notifications/NotificationController.h"
 
 namespace qv {
 namespace {
@@ -16,14 +18,20 @@ void RestartCooldown() {
 }  // namespace
 
 void UIAllowNotifications::OnSetUp(const UIParamRef& param) {
+  LogPlayerEvent(AnalyticNameEvent::notification_open,
+                 {{AnalyticNameParameter::condition, CurrentSave().sourceShowRequestNotification}});
   CurrentSave().isShowRequestNotification = false;
   RestartCooldown();
   uiConfirmParam = param.OrDefault<UIAllowNotificationParam>();
 }
 
-void UIAllowNotifications::OnConfirmClicked() { OnCloseClick(); }
+void UIAllowNotifications::OnConfirmClicked() {
+  LogPlayerEvent(AnalyticNameEvent::notification_confirm);
+  NotificationController::OpenNotificationSettings();
+  OnCloseClick();
+}
 
-void UIAllowNotifications::SendAnalyticClose() {}
+void UIAllowNotifications::SendAnalyticClose() { LogPlayerEvent(AnalyticNameEvent::notification_cancel); }
 
 void UIAllowNotifications::OnCloseClick() {
   RestartCooldown();

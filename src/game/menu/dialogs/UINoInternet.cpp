@@ -10,6 +10,7 @@
 #include "game/framework/screens/CommonParams.h"
 #include "game/framework/screens/MatchParams.h"
 #include "game/framework/screens/ScreenManager.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/services/sound/Sounds.h"
 
 namespace qv {
@@ -37,6 +38,9 @@ void UINoInternet::OnRetryClicked() {
 void UINoInternet::HideUIWhenConnectedInternet() {
   PlaySound(SoundIndex::PopupClose);
   CountdownManager::Instance()->UpdateRealtime();
+  AdsManager& ads = *AdsManager::Instance();
+  if (!ads.IsInterstitialReady()) ads.LoadInterstitial();
+  if (!ads.IsRewardedReady()) ads.LoadRewardedVideo();
   if (SceneName::IsMatch()) {
     Notify(ObserverNameEvent::CAN_TOUCH, true);
   } else if (noInternetParam->isSearching) {

@@ -7,10 +7,14 @@
 #include "game/data/GameManager.h"
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/save/GameSave.h"
+#include "game/data/tables/ConfigDefault.h"
+#include "game/data/tables/ConfigSongData.h"
 #include "game/data/utilities/GameUlti.h"
 #include "game/framework/SceneName.h"
 #include "game/framework/screens/CommonParams.h"
 #include "game/framework/screens/ScreenManager.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/analytics/TDAnalytic.h"
 #include "game/services/bundles/AssetBundleManager.h"
 #include "game/services/sound/Sounds.h"
 
@@ -22,6 +26,14 @@ constexpr float kLeadInSeconds = 1.5f;
 constexpr float kLeadInShare = 0.5f;
 constexpr float kDotSeconds = 0.5f;
 constexpr int kDotSteps = 4;
+
+void LogCancel(const GameSave& save) {
+  const int idSong = save.idSongGameplay;
+  LogPlayerEvent(AnalyticNameEvent::pve_cancel, {{AnalyticNameParameter::song_id, idSong}});
+  const bool isTutorial = save.countPlayGame < ConfigDefault::Instance()->numberPVETutorial;
+  TDAnalytic::TrackGameResult(isTutorial ? "ftue_pvp" : "pve", "cancel", std::to_string(idSong),
+                              ConfigSongData::Instance()->GetSongDataByID(idSong).songName, 0, 0);
+}
 
 }  // namespace
 
@@ -98,6 +110,7 @@ void UILoading::ShowErrorDownloadContent() {
 }
 
 void UILoading::OnCancelClicked() {
+  LogCancel(CurrentSave());
   StopAllRoutines();
   ScreenManager* screens = Manager();
   Release();

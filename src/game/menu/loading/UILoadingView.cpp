@@ -8,7 +8,8 @@ namespace qv {
 
 NodeSpec LoadingView(UILoading& ui) {
   return Group({
-                   Backdrop(Scenery::Stage),
+                   // Not a direct child, or the menu would lay its bars over it as over a page.
+                   Group({Backdrop(Scenery::Stage)}).Stretch(),
                    LoadingStage(Caption({}, text_size::kBody).Into(ui.txtLoading), BarFill().Into(ui.imgLoading)),
                    QuietButton("Cancel", ButtonSize::Small)
                        .Named("Cancel")

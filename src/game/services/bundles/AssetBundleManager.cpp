@@ -68,6 +68,11 @@ void AssetBundleManager::DownloadSongBundle(const std::string& bundleName, const
   myCoroutine = StartRoutine(Serve({bundleName, url, std::move(callback), std::move(onProgressChanged), cached}));
 }
 
+void AssetBundleManager::CancelDownload() {
+  myCoroutine.Stop();
+  isDoneDownload = true;
+}
+
 Routine AssetBundleManager::LoadOrDownloadSongBundle(std::string bundleName, std::string url, Action callback) {
   CloseBundles(/*stopsPreview=*/false);
   Request request{.bundleName = bundleName, .url = url, .chart = OpenCachedBundle(bundleName)};

@@ -28,6 +28,10 @@ class AssetBundleManager : public SingletonMono<AssetBundleManager> {
   /// chooses a line of text in place of the no-internet notice.
   void DownloadSongBundle(const std::string& bundleName, const std::string& url, Action callback,
                           Callback<float> onProgressChanged, Action downloadFailed, bool isShowText);
+  /// False once the request has succeeded, or its last attempt has failed.
+  bool IsDownloading() const { return myCoroutine.IsRunning(); }
+  /// Neither of its callbacks is called.
+  void CancelDownload();
   /// A single attempt, which fails silently.
   Routine LoadOrDownloadSongBundle(std::string bundleName, std::string url, Action callback);
 

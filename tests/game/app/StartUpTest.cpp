@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "drive/Session.h"
+#include "engine/core/Log.h"
+#include "game/app/AppRoot.h"
+#include "game/app/LoadingScene.h"
+#include "game/data/remote/RemoteConfigManager.h"
+#include "game/data/save/GameSave.h"
+#include "game/data/tables/ConfigDefault.h"
+#include "game/services/notifications/NotificationController.h"
+#include "platform/clock/WallClock.h"
+#include "platform/device/AndroidChipsetInfo.h"
+#include "platform/notifications/NotificationCenter.h"
+#include "support/Reported.h"
+
+namespace qv {
+namespace {
+
+TEST(Onboarding, TheGroupOfThePlayCountIsTakenOutAndTheListStaysWellFormed) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "100-101-103"}, {1, "101-103"}, {2, "100-103"}, {3, "100-101"}, {4, "100-101-103"}};
+  for (const auto& [count, left] : cases) EXPECT_EQ(WithoutCurrentOnboarding("100-101-103", count), left);
+}
+
+TEST(LowDevice, HasLittleMemoryAndAListedChipset) {
+  const std::string listed = ConfigDefault::Instance()->lsNameChipLowDevices.at(0);
+  EXPECT_TRUE(IsLowDevice(3072, listed));
+  EXPECT_FALSE(IsLowDevice(3073, listed));
+  EXPECT_FALSE(IsLowDevice(3072, AndroidChipsetInfo::MapChipset("SM8550")));
+  EXPECT_EQ(AndroidChipsetInfo::MapChipset(" mt6769v/cz "), "MEDIATEK MT6769V/CU HELIO G80");
+  EXPECT_EQ(AndroidChipsetInfo::MapChipset("qcom"), "qcom");
+}
+
+class StartUpTest : public testing::Test {
+ protected:
+  static NotificationState Stored() { return NotificationCenter(Platform::Get().Files()).State(); }
+
+  static double MinutesToReminder(int index) {
+    return DateTime::Parse(Stored().scheduled.at(index).fireTime)->SecondsSince(Platform::Get().Clock().LocalNow()) /
+           60;
+  }
+
+  /// Reaches the menu and leaves it for a song that must be downloaded.
+  void LeaveForBundledSong(const std::string& trouble) {
+    session.Run("set midgame\n until started\n" + trouble + "\n show UILoading");
+  }
+
+  drive::Session session;
+};
+
+TEST_F(StartUpTest, AColdStartGoesIntoTheFirstLessonInSeasonAndInItsRegion) {
+  session.Run("wait 7.5\n expect scene Loading\n until started 3\n expect scene Gameplay");
+  session.Run("expect save isTutorial true\n expect save regionGroup \"US\"");
+  EXPECT_TRUE(RemoteConfigManager::seasonalEventData);
+  EXPECT_EQ(Reported("analytics", "game_start").size(), 1u);
+  EXPECT_FALSE(Log::IsEnabled());
+  EXPECT_ANY_THROW(session.Run("console \"gem 5\""));
+}
+
+TEST_F(StartUpTest, ConsoleCommandsKeepTheSaveInRange) {
+  session.Run("options --tester\n set midgame\n set save isRemoveAds true\n set save Gem 0\n until started");
+  Log::SetEnabled(false);
+  session.Run("expect save isRemoveAds false");
+  const std::pair<const char*, const char*> cases[] = {
+      {"unlock 0", "arenaID \"Arena 1\""},
+      {"unlock 12", "arenaID \"Arena 7\""},
+      {"league 99", "indexLeague 11"},
+      {"league -3", "indexLeague 0"},
+      {"char 9", "numberCardUnlock 5"},
+      {"char -2", "numberCardUnlock 0"},
+      {"GEM  40", "Gem 40"},
+      {"autoplay true", "isAutoPlay true"},
+      {"win", "Gem 40"},
+      {"card Ovy_34_SR1 3", "dictCharacterUnlockedDatas.Ovy_34_SR1.level > 0"},
+  };
+  for (const auto& [line, field] : cases)
+    EXPECT_NO_THROW(session.Run(fmt::format("console \"{}\"\n expect save {}", line, field))) << line;
+  for (const char* line : {"gem", "gem many", "gem 1 2", "autoplay maybe", "gems 1"}) {
+    EXPECT_ANY_THROW(session.Run(fmt::format("console \"{}\"", line))) << line;
+  }
+  session.Run("expect save Gem 40\n expect disk Gem 0");
+}
+
+TEST_F(StartUpTest, LeavingReplacesTheReminders) {
+  session.Run("set midgame\n wait 1\n tap \"Allow\"\n set focus off\n set focus on\n set focus off");
+  const std::vector<NotificationConfigData>& entries = NotificationConfig::Instance()->lstNotify;
+  ASSERT_EQ(Stored().scheduled.size(), entries.size());
+  EXPECT_EQ(Stored().groups.size(), 1u);
+  EXPECT_NEAR(MinutesToReminder(1), entries[1].time * 60, 0.1);
+  EXPECT_THAT(entries[1].title, testing::Contains(Stored().scheduled[1].title));
+  EXPECT_EQ(Stored().permission, NotificationPermission::Allowed);
+
+  CurrentSave().countStartNewFeature = -1;
+  RemoteConfigManager::configTester = CurrentSave().uuID;
+  NotificationController::Instance()->ForceUpdateNotification();
+  session.Run("set focus on\n set focus off");
+  EXPECT_NEAR(MinutesToReminder(1), 2, 0.1);
+  EXPECT_THAT(entries[1].titleReplace, testing::Contains(Stored().scheduled[1].title));
+}
+
+TEST_F(StartUpTest, ADownloadCanBeCancelled) {
+  LeaveForBundledSong("set downloads stall");
+  session.Run(
+      "wait 3\n tap \"Cancel\"\n expect no screen UILoading\n set downloads ok\n wait 3\n expect scene MainMenu");
+  const std::vector<EventLine> cancels = Reported("analytics", "pve_cancel");
+  ASSERT_EQ(cancels.size(), 1u);
+  EXPECT_EQ(cancels[0]["song_id"], CurrentSave().idSongGameplay);
+}
+
+TEST_F(StartUpTest, ADownloadThatTakesAMinuteEndsInItsNotice) {
+  LeaveForBundledSong("set downloads stall");
+  session.Run("wait 59\n expect no screen UIErrorDownloadContent\n until screen UIErrorDownloadContent 3");
+  session.Run("set downloads ok\n wait 3\n tap \"OK\"\n expect no screen UILoading\n expect scene MainMenu");
+  EXPECT_EQ(Reported("analytics", "timeout").at(0)["mode"], "PVE");
+}
+
+TEST_F(StartUpTest, ADownloadedSongLeadsIntoTheMatchAndTheMenuIsUnloaded) {
+  LeaveForBundledSong("");
+  session.Run("until scene Gameplay 3\n wait 0.1");
+  EXPECT_TRUE(
+      Platform::Get().Files().Exists(RemoteConfigManager::GetSongBundleData(CurrentSave().idSongGameplay)->nameBundle));
+  EXPECT_EQ(Scenes::Loaded().size(), 2u);
+}
+
+}  // namespace
+}  // namespace qv
