@@ -41,6 +41,7 @@ void RegisterScenesAndTemplates() {
   RegisterScreen(UIIndex::UICheat, CheatView);
   RegisterPaymentScreens();
   RegisterCardScreens();
+  RegisterMenuScreens();
   Scenes::Register("MonitorTest", BuildMonitorTestScene);
   RegisterCharacterTemplates();
   Tessaline::RegisterRhythmTemplates();

@@ -7,6 +7,17 @@
 #include "game/framework/screens/UIManager.h"
 #include "game/framework/widgets/CoinsManager.h"
 #include "game/menu/bar/BarControl.h"
+#include "game/menu/hub/UIFeatureUnlock.h"
+#include "game/menu/hub/UIMainMenu.h"
+#include "game/menu/profile/UIAvatar.h"
+#include "game/menu/profile/UIChangeName.h"
+#include "game/menu/profile/UIProfile.h"
+#include "game/menu/settings/UISetting.h"
+#include "game/menu/welcome/IdleScreens.h"
+#include "game/menu/welcome/UITutorialPermission.h"
+#include "game/menu/welcome/UITutorialQuestion.h"
+#include "game/services/attribution/AttributionEventName.h"
+#include "game/services/attribution/AttributionInit.h"
 #include "game/theme/Kit.h"
 #include "game/tutorial/TutorialLayer.h"
 
@@ -18,6 +29,7 @@ constexpr int kShopPacks = 3;
 
 void ShowFirstScreen(UIManager& screens) {
   GameSave& save = CurrentSave();
+  if (!std::exchange(save.isFirstOpen, true)) TrackAttributionEvent(AttributionEventName::vx_first_open);
   if (save.isForceShowOpenPack) {
     const std::string idPack = std::to_string(save.currentPackIndex + kShopPacks);
     screens.ShowUI(UIIndex::UIOpenPackUpdate,
@@ -43,6 +55,19 @@ void BuildMenuScene(Node& root) {
   Backdrop(Scenery::Night).BuildUnder(canvas);
   Embed(MenuView).BuildUnder(canvas);
   TutorialLayer().BuildUnder(canvas);
+}
+
+void RegisterMenuScreens() {
+  RegisterScreen(UIIndex::UIMainMenu, MainMenuView);
+  RegisterScreen(UIIndex::UIFeatureUnlock, FeatureUnlockView);
+  RegisterScreen(UIIndex::UIProfile, ProfileView);
+  RegisterScreen(UIIndex::UIAvatar, AvatarView);
+  RegisterScreen(UIIndex::UIChangeName, ChangeNameView);
+  RegisterScreen(UIIndex::UISetting, SettingView);
+  RegisterScreen(UIIndex::UITutorialPermission, TutorialPermissionView);
+  RegisterScreen(UIIndex::UITutorialQuestion, TutorialQuestionView);
+  RegisterScreen(UIIndex::UILobby, LobbyView);
+  RegisterScreen(UIIndex::DailyMood, DailyMoodView);
 }
 
 }  // namespace qv

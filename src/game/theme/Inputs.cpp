@@ -97,6 +97,14 @@ NodeSpec Switch(bool on) {
   return AsToggle(Stack({Picture("switch_off").Named(kOff), Picture("switch_on").Named(kOn)}).Height(kTouch), on);
 }
 
+NodeSpec SlidingSwitch() {
+  const NodeSpec rail = Group({Icon("knob", kKnobSide).Named("Knob")}).Stretch({kKnobSide / 2 + 2, 0});
+  const NodeSpec fill = Skin("pill", {4, 10}).Tint(palette::kGreen).Named("Fill");
+  return AsSlider(Stack({Skin("pill_inset", {0, 6}), fill, rail}).Size(176, kTouch))
+      .With<Slider>([](Slider& slider) { slider.handle = slider.GetNode()->FindDescendant("Knob"); })
+      .With<Button>();
+}
+
 NodeSpec Checkbox(Wording wording, bool on) {
   const NodeSpec box = Stack({Picture("checkbox"), Icon("icon_check").Named(kOn)});
   return AsToggle(Row({box, wording.Sized(text_size::kCaption)}).Gap(kGap).Height(kTouch), on);

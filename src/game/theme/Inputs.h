@@ -20,6 +20,8 @@ NodeSpec Chip(Wording wording, NodeSpec highlight = TabHighlight());
 
 /// A `Toggle`.
 NodeSpec Switch(bool on = false);
+/// A button whose `Slider` the screen moves from 0, off, to 1, on.
+NodeSpec SlidingSwitch();
 NodeSpec Checkbox(Wording wording, bool on = false);
 /// A `Slider` from 0 to 1, as wide as its parent.
 NodeSpec SliderField(float value = 0);

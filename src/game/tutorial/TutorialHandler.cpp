@@ -12,7 +12,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/NodeSpec.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
 #include "game/services/sound/Sounds.h"
@@ -39,7 +38,9 @@ void StandAlone(Node& copy, Node& original) {
   copy.SetActive(true);
   for (Canvas* layer : copy.GetAllInChildren<Canvas>(true)) layer->overrideSorting = false;
   // Every press goes to the copy's own button, never to one inside it.
-  Group().Stretch().BlocksTouches().Named("Cover").BuildUnder(copy);
+  for (Control* control : copy.GetAllInChildren<Control>(true)) {
+    if (control->GetNode() != &copy) control->SetEnabled(false);
+  }
 }
 
 }  // namespace

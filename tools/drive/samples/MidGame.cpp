@@ -15,8 +15,9 @@ namespace qv::drive {
 namespace {
 
 void FinishTutorial(GameSave& save) {
-  save.isFirstOpen = save.firstTap = save.isShowCardFeature = save.isUnlockLeague = true;
+  save.isFirstOpen = save.firstTap = save.isUnlockLeague = true;
   save.isTutorial = save.isShowTutorialNewSeasonal = save.showSeasonalStart = save.isShowOnlineBonus = false;
+  save.isEnableNewCard = save.isEnableNewSong = false;
   save.tutorialStepOnBoarding = "100-101-102-103-104-105-106-107";
   save.lsUnlockFeatureTabBar.assign(save.lsUnlockFeatureTabBar.size(), false);
   save.isEnableNewCard = false;

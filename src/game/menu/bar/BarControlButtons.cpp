@@ -6,13 +6,17 @@
 #include "game/framework/screens/ScreenManager.h"
 #include "game/framework/screens/ShopParams.h"
 #include "game/menu/bar/BarControl.h"
+#include "game/services/analytics/Analytics.h"
 
 namespace qv {
 namespace {
 
 enum class ShopSource { Tab = 1, Coins, Gems };
 
-void LogShopOpen([[maybe_unused]] ShopSource source) {}
+void LogShopOpen(ShopSource source) {
+  LogPlayerEvent(AnalyticNameEvent::shop_open, {{AnalyticNameParameter::talent, GameUlti::GetTalentScore()},
+                                                {AnalyticNameParameter::source, static_cast<int>(source)}});
+}
 
 void Explain(const char* text) { Screens()->ShowUI(UIIndex::UIInfoText, UIInfoTextParam{.content = text}); }
 
@@ -73,9 +77,13 @@ void BarControl::OnAdTicketClicked() {
   OpenTab(TabIndex::ShopTab, UIIndex::UIShop, UIShopParam{.shopDirectionEnum = ShopDirectionEnum::ShopAdTicket});
 }
 
-void BarControl::OnSettingClicked() { Screens()->ShowUI(UIIndex::UISetting); }
+void BarControl::OnSettingClicked() {
+  LogPlayerEvent(AnalyticNameEvent::settings_open);
+  Screens()->ShowUI(UIIndex::UISetting);
+}
 
 void BarControl::OnNameClicked() {
+  LogPlayerEvent(AnalyticNameEvent::profile_open);
   Screens()->ShowUI(UIIndex::UIProfile);
   Notify(ObserverNameEvent::RESET_CHOOSE_CARD);
 }

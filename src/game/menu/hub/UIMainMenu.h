@@ -61,8 +61,7 @@ class UIMainMenu : public BaseUI {
   Ref<OfferColumn> offers;
   Ref<OnlineBonusWidget> onlineBonus;
   Ref<PreviewSong> previewSong;
-  Ref<Label> txtArena, txtProgress;
-  Ref<Image> imgProgress, imgArena;
+  Ref<Image> imgArena;
   Ref<Node> goNotifyArena, goNotifyQuest, goNotifyDailyQuest;
   /// By the season's type.
   std::vector<Ref<Node>> lsVFXSpecialSeasonals;
@@ -72,10 +71,12 @@ class UIMainMenu : public BaseUI {
   Ref<Node> goRemoveAds;
   Ref<Node> goBtnBattle, goBtnSolo, transBtnStart, goGoPVP, goRemind;
   Ref<Node> transCharacter;
+  /// The highlight of the song filters, in a view that has them.
   Ref<Node> rectHover;
   Ref<Label> uuidTxt;
 
  private:
+  void ShowBar();
   void ShowLeader();
   void ShowFeatures();
   void ShowReminder();
@@ -95,6 +96,7 @@ class UIMainMenu : public BaseUI {
   void ShowPromotions();
   void ShowOnlineBonusIfDue();
   void OpenOnlineBonus(bool isTapped);
+  void OpenRival();
 };
 
 NodeSpec MainMenuView(UIMainMenu& ui);

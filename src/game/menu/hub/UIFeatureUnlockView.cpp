@@ -1,0 +1,29 @@
+#include "engine/skeletal/SkeletonGraphic.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/cast/cardart/SkeletonViews.h"
+#include "game/menu/hub/UIFeatureUnlock.h"
+#include "game/theme/Kit.h"
+
+namespace qv {
+
+NodeSpec FeatureUnlockView(UIFeatureUnlock& ui) {
+  constexpr float kIconSide = 220;
+  const NodeSpec badge = Stack({
+      Picture("panel_lit").Size(280).Into(ui.imgFrame),
+      Icon({}, kIconSide).Tint(palette::kInk.WithAlpha(0.5f)).Nudge({0, -12}).Into(ui.imgIconShadow),
+      Icon({}, kIconSide).Into(ui.imgIcon),
+  });
+  const NodeSpec scenery = Group({
+      Dim(0.9f),
+      FeatureUnlockArt().Into(ui.skeletonAnimation),
+      PopsIn(Ribbon("Unlocked!").At(anchor::kCenter, {0, 500})),
+      PopsIn(Shout().Into(ui.txtFeature).At(anchor::kCenter, {0, -460}), kFeatureUnlockBurst),
+  });
+  return Group({NodeSpec(scenery).Stretch().With<CanvasGroup>().Into(ui.scenery),
+                Group({PopsIn(badge, kFeatureUnlockBurst)}).Size(kIconSide).Into(ui.transFeatureUnlock)})
+      .Stretch();
+}
+
+}  // namespace qv
