@@ -125,7 +125,7 @@ void BuildFireworks(Node& root) {
 
 void BuildSideFlash(Node& root) {
   Node& floor = AddFloor(root);
-  for (const float side : kSides) AddFlare(floor, RailGlow(side, 0.7f, kWhite.WithAlpha(0.7f)), {.seconds = 0.3f});
+  for (const float side : kSides) AddFlare(floor, RailGlow(side, 0.7f, kWhite.WithAlpha(0.45f)), {.seconds = 0.3f});
   EndAfter(root, 0.3f, false);
 }
 
@@ -142,10 +142,10 @@ Template StreakGlow(int level, Color color) {
   return [strength = static_cast<float>(level), color](Node& root) {
     ParticleSettings motes = Motes("spark_star", color);
     motes.looping = true;
-    motes.rate = 7 * strength;
+    motes.rate = 4 * strength;
     Node& floor = AddFloor(root);
     for (const float side : kSides) {
-      SpriteRenderer& glow = AddDecal(floor, "Glow", RailGlow(side, 0.4f + 0.2f * strength, color.WithAlpha(0.8f)));
+      SpriteRenderer& glow = AddDecal(floor, "Glow", RailGlow(side, 0.6f + 0.3f * strength, color.WithAlpha(0.4f)));
       glow.GetNode()->Add<BeatLight>(glow, 0.45f, false);
       AddParticles(root, motes, BesideRail(side));
     }

@@ -11,16 +11,18 @@ namespace {
 
 using namespace palette;
 
+constexpr Color kAmber = Color::Hex(0xffa63d, 0.8f);
 constexpr Color kWarmWhite = Color::Hex(0xfff2c4);
 
 void BuildTap(Node& root) {
   root.Add<NoteEffect>()->hasNestedEffect = true;
-  AddFlare(root, {.sprite = "glow", .size = {1.7f, 1.7f}, .color = kWarmWhite, .billboard = true},
+  AddFlare(root, {.sprite = "glow", .size = {1.7f, 1.7f}, .color = kAmber, .billboard = true},
            {.seconds = 0.26f, .fromScale = 0.7f, .toScale = 1.1f});
-  AddFlare(root, {.sprite = "shockwave", .size = {1.6f, 1.6f}}, {.seconds = 0.36f, .fromScale = 0.35f});
-  AddFlare(root, {.sprite = "sparkle", .size = {1.3f, 1.3f}, .billboard = true},
+  AddFlare(root, {.sprite = "shockwave", .size = {1.6f, 1.6f}, .color = kGold}, {.seconds = 0.36f, .fromScale = 0.45f});
+  AddFlare(root, {.sprite = "sparkle", .size = {0.8f, 0.8f}, .color = kWarmWhite, .billboard = true},
            {.seconds = 0.2f, .fromScale = 1.1f, .toScale = 0.4f});
   ParticleSettings stars = StarSpray(14, 0.95f, 0.19f, {kGold, kGold, kWarmWhite, kWhite});
+  stars.extent.x = 0.25f;
   stars.gravity = {0, 2, -5};
   Particles& spray = AddParticles(root, std::move(stars));
   spray.playOnEnable = false;

@@ -83,19 +83,19 @@ void AddRails(Node& scenery, MatchHost& match) {
     SpriteRenderer& glow = AddDecal(scenery, "RailGlow", rail);
     glow.GetNode()->Add<BeatLight>(glow, 0.55f, true);
     rail.size.x = 0.12f;
-    rail.color = kWhite.WithAlpha(0.7f);
+    rail.color = kWhite.WithAlpha(0.45f);
     AddDecal(scenery, "Rail", rail);
 
     Particles& sparks = AddParticles(scenery,
                                      {.picture = Sprite::Find("glow"),
                                       .additive = true,
                                       .looping = true,
-                                      .rate = 9,
+                                      .rate = 6,
                                       .shape = EmitterShape::Box,
                                       .direction = {0, -1, 0},
                                       .lifetime = 1.3f,
                                       .speed = {6, 8},
-                                      .size = {0.2f, 0.36f},
+                                      .size = {0.12f, 0.22f},
                                       .sizeOverLife = {0, 1, 1, 1, 1, 0}},
                                      {side, kFarEnd, 0});
     sparks.playOnEnable = false;
@@ -158,13 +158,13 @@ void AddLaneLights(Node& lane, NoteArea& area) {
   Node& lights = AddUpright(lane, "Lights");
   area.sprHighline = &AddDecal(lights, "Highlight", LaneLight(8, kWhite));
 
-  SpriteRenderer& pressed = AddDecal(lights, "Pressed", LaneLight(3.4f, kPurple.WithAlpha(0.45f)));
+  SpriteRenderer& pressed = AddDecal(lights, "Pressed", LaneLight(3.4f, kPink.WithAlpha(0.4f)));
   PressLight* light = pressed.GetNode()->Add<PressLight>(pressed);
   area.OnInteractionBegin.Bind({light, &PressLight::Press});
   area.OnInteractionEnd.Bind({light, &PressLight::Release});
 
   area.transFakeNote = &AddUpright(lane, "FakeNote");
-  AddFlare(*area.transFakeNote, {.sprite = "note_pressed", .size = kTileSize, .color = kWhite.WithAlpha(0.8f)},
+  AddFlare(*area.transFakeNote, {.sprite = "note_pressed", .size = kTileSize, .color = kWhite.WithAlpha(0.4f)},
            {.seconds = 0.22f, .toScale = 1.2f});
   area.transFakeNote->SetActive(false);
 

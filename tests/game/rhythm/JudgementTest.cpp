@@ -1,0 +1,202 @@
+#include "LanesFixture.h"
+#include "game/rhythm/judgement/Swipes.h"
+
+namespace qv::Tessaline {
+namespace {
+
+using namespace NoteCode;
+using JudgementTest = LanesFixture;
+
+TEST_F(JudgementTest, ATouchIsGradedByItsTimingAtAnyFrameRate) {
+  struct Window {
+    double fromMs, toMs;
+    Grade grade;
+    /// The touch finds no note, which then passes and breaks the combo.
+    bool isOutOfReach = false;
+  };
+  constexpr Window kWindows[] = {
+      {-400, -250, Grade::Miss, true}, {-250, -200, Grade::Miss},     {-200, -175, Grade::Bad},
+      {-175, -125, Grade::Cool},       {-125, -75, Grade::Great},     {-75, 75, Grade::Perfect},
+      {75, 125, Grade::Great},         {125, 175, Grade::Cool},       {175, 200, Grade::Bad},
+      {200, 225, Grade::Miss},         {225, 400, Grade::Miss, true},
+  };
+  for (const int fps : {30, 60, 144}) {
+    session.options.fps = fps;
+    for (const Window& window : kWindows) {
+      for (const double ms : {window.fromMs + 2, window.toMs - 2}) {
+        SCOPED_TRACE(testing::Message() << ms << " ms at " << fps);
+        // The note is placed so that one of the regular frames falls on the touch's moment.
+        const double touchTime = 1.0;
+        Start({{static_cast<float>(touchTime - ms / 1000)}});
+        PlayTo(static_cast<float>(touchTime - 1.5 / fps));
+        drive::Tap(session, Pad());
+        PlayTo(2);
+        EXPECT_EQ(Grades(), Only(window.grade));
+        EXPECT_EQ(stats->missed, window.isOutOfReach);
+        EXPECT_EQ(stats->combo, AddsToCombo(window.grade));
+      }
+    }
+  }
+}
+
+TEST_F(JudgementTest, ATouchAnywhereInTheLowerHalfReachesOneLane) {
+  const struct {
+    Vec2 point;
+    int lane;
+  } kCases[] = {{{5, 5}, 0}, {{5, 950}, 0}, {{540, 5}, 1}, {{540, 950}, 1}, {{1075, 950}, 2}, {{720, 270}, 2}};
+  for (const auto& [point, lane] : kCases) {
+    Start({{1, kTap, lane}});
+    PlayTo(1);
+    drive::Tap(session, point);
+    EXPECT_EQ(Grades(), Only(Grade::Perfect)) << point.x << ", " << point.y;
+  }
+}
+
+TEST_F(JudgementTest, TouchesAreIgnoredWhileTheyAreNotAllowed) {
+  Start({{1}});
+  Notify(ObserverNameEvent::CAN_TOUCH, false);
+  PlayTo(0.95f);
+  Press();
+  session.Step();
+  Notify(ObserverNameEvent::CAN_TOUCH, true);
+  PlayOut();
+  EXPECT_EQ(stats->missed, 1);
+}
+
+TEST_F(JudgementTest, MovingTheHitLineMovesTheWindows) {
+  match->transPerfect->SetLocalPosition({0.48f, 0, 0});
+  Start({{1}});
+  drive::PlayNotes(session, {.secondsLate = -0.15});
+  EXPECT_EQ(Grades(), Only(Grade::Perfect));
+}
+
+TEST_F(JudgementTest, EveryKindIsPlayedByOneFingerByKeysAndByTheAutoplay) {
+  const std::vector<ChartNote> notes{{1},
+                                     {1.25f},
+                                     {1.5f, kHold, 0, 1},
+                                     {3, kSwipeRight, 0},
+                                     {3.25f, kSwipeLeft},
+                                     {3.5f, kSwipeUp, 2},
+                                     {3.75f, kSwipeDown, 2},
+                                     {4, kStageEndHold, 1, 0.5f},
+                                     {5, kStageEnd}};
+  for (const std::string_view hands : {"finger", "keys", "autoplay"}) {
+    SCOPED_TRACE(hands);
+    CurrentSave().isAutoPlay = hands == "autoplay";
+    Start(notes);
+    if (hands != "autoplay") EXPECT_EQ(drive::PlayNotes(session, {.usesKeys = hands == "keys"}).fingers, 1);
+    PlayOut();
+    EXPECT_EQ(Grades(), Only(Grade::Perfect, 9));
+    EXPECT_EQ(stats->currentStage, 3);
+    EXPECT_EQ(NotesInUse(), 0);
+  }
+}
+
+TEST_F(JudgementTest, TwoTouchesInOneFrameScoreANoteOnce) {
+  Start({{1, kStageEnd}});
+  PlayTo(1);
+  Press(1, 0);
+  Press(1, 1);
+  PlayOut();
+  EXPECT_EQ(Grades(), Only(Grade::Perfect));
+  EXPECT_EQ(stats->score, 125 + StatsSystem::ScoreEndNote);
+  EXPECT_EQ(stats->currentStage, 2);
+}
+
+TEST_F(JudgementTest, AStallOverAStageEndNoteCostsOneMiss) {
+  song->isGodMode = false;
+  Start({{2, kStageEnd}, {4}});
+  PlayTo(1.7f);
+  session.Step(1);
+  EXPECT_EQ(Grades(), Only(Grade::Miss));
+  EXPECT_EQ(stats->missed, 1);
+  EXPECT_EQ(stats->currentStage, 2);
+  drive::PlayNotes(session);
+  EXPECT_EQ(stats->CountOf(Grade::Perfect), 1);
+}
+
+TEST_F(JudgementTest, AHoldTicksOnceABeatUntilItIsLetGo) {
+  const struct {
+    float heldSeconds;
+    int ticks;
+  } kCases[] = {{0.2f, 0}, {0.7f, 1}, {3, 3}};
+  for (const auto& [heldSeconds, ticks] : kCases) {
+    Start({{1, kHold, 1, 1.75f}, {4}});
+    PlayTo(1);
+    Press();
+    session.Wait(heldSeconds);
+    Lift();
+    PlayTo(4.1f);
+    EXPECT_EQ(stats->score, 125 + ticks * 125 * 0.25) << heldSeconds;
+    EXPECT_EQ(stats->combo, 1);
+  }
+}
+
+TEST_F(JudgementTest, AStageEndHoldStepsTheStageOnceHoweverItEnds) {
+  const struct {
+    const char* name;
+    float pressAt, liftAt;
+    bool earnsBonus;
+  } kCases[] = {{"let go early", 1, 1.3f, true},
+                {"held past its end", 1, 3, true},
+                {"pressed far too early", 0.745f, 1.5f, true},
+                {"never pressed", 3.5f, 3.6f, false}};
+  for (const auto& [name, pressAt, liftAt, earnsBonus] : kCases) {
+    Start({{1, kStageEndHold, 1, 1}});
+    PlayTo(pressAt);
+    Press();
+    PlayTo(liftAt);
+    Lift();
+    PlayOut();
+    EXPECT_EQ(stats->currentStage, 2) << name;
+    EXPECT_EQ(static_cast<int>(stats->score) / StatsSystem::ScoreEndNote, earnsBonus) << name;
+  }
+}
+
+TEST_F(JudgementTest, ALateReleaseSparesTheNoteThatReusesTheHold) {
+  // The second hold is spawned after the first has been used up, and before the finger is lifted.
+  Start({{1, kHold, 1, 0.5f}, {7, kHold, 0, 0.5f}});
+  PlayTo(1);
+  Press();
+  PlayTo(3);
+  Lift();
+  drive::PlayNotes(session);
+  EXPECT_EQ(Grades(), Only(Grade::Perfect, 2));
+}
+
+TEST_F(JudgementTest, AnUntouchedHoldIsOneMiss) {
+  Start({{0.5f}, {1, kHold, 0, 1}});
+  drive::PlayNotes(session, {.maxNotes = 1});
+  PlayTo(3.5f);
+  EXPECT_EQ(stats->CountOf(Grade::Miss), 1);
+  EXPECT_EQ(stats->missed, 1);
+  EXPECT_EQ(stats->combo, 0);
+  EXPECT_EQ(NotesInUse(), 0);
+}
+
+TEST_F(JudgementTest, ASwipeIsPerfectOrAMissByItsMovement) {
+  const struct {
+    Vec2 movement;
+    Grade grade;
+  } kCases[] = {
+      {{0, 39}, Grade::Perfect}, {{0, 38}, Grade::Miss}, {{0, -200}, Grade::Miss}, {{300, 39}, Grade::Perfect}};
+  for (const auto& [movement, grade] : kCases) {
+    Start({{1, kSwipeUp}});
+    PlayTo(0.8f);
+    drive::Drag(session, Pad(), Pad() + movement, 0.05);
+    PlayOut();
+    EXPECT_EQ(Grades(), Only(grade)) << movement.y;
+    EXPECT_EQ(stats->missed, 0);
+  }
+}
+
+TEST(SwipesTest, ADiagonalNeedsItsShareOfBothAxes) {
+  constexpr auto kUpLeft = Note::SwipeDirection::UpLeft;
+  EXPECT_TRUE(CompletesSwipe({-40, 30}, kUpLeft, 50));
+  EXPECT_FALSE(CompletesSwipe({-40, 29}, kUpLeft, 50));
+  EXPECT_FALSE(CompletesSwipe({-200, 60}, kUpLeft, 50));
+  EXPECT_FALSE(CompletesSwipe({40, 40}, kUpLeft, 50));
+}
+
+}  // namespace
+}  // namespace qv::Tessaline

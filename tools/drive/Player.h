@@ -1,0 +1,26 @@
+#pragma once
+
+#include <limits>
+
+namespace qv::drive {
+
+class Session;
+
+struct PlayStyle {
+  /// Negative is early.
+  double secondsLate = 0;
+  bool usesKeys = false;
+  int maxNotes = std::numeric_limits<int>::max();
+};
+
+struct PlayOutcome {
+  /// False when the song did not start, or stood still with no note to play.
+  bool isFinished = false;
+  /// The most that were down at once. A mouse has one.
+  int fingers = 0;
+};
+
+/// Plays the notes as they come, through the real input queue, until the song or the lesson ends.
+PlayOutcome PlayNotes(Session& session, const PlayStyle& style = {});
+
+}  // namespace qv::drive
