@@ -45,7 +45,7 @@ std::vector<TutorialGroup> OnboardingGroups() {
       Guide(TutorialId::kLeague, {Press("You made the League! Every Perfect lifts you up the ladder.")}),
       Guide(TutorialId::kUpgradeCard, {Press("A tough rival? Let's make your band stronger."),
                                        After(0.4f, Press("This card has enough copies to level up. Tap it!")),
-                                       After(0.3f, Press("Now tap here to see her up close.")),
+                                       After(0.3f, Press("Tap Upgrade to see what she gains.")),
                                        After(0.5f, Press("Upgrade her! More talent means a higher score."))}),
       Guide(TutorialId::kOnlineBonus, {Press("Gifts arrive while you play. Take your first one!")}),
   };

@@ -19,6 +19,7 @@
 #include "game/framework/screens/MenuParams.h"
 #include "game/framework/screens/UIManager.h"
 #include "game/framework/widgets/CoinsManager.h"
+#include "game/match/showroom/ObjectRotator.h"
 #include "game/menu/bar/BarControl.h"
 #include "game/menu/hub/HubBadges.h"
 #include "game/menu/hub/HubDeck.h"
@@ -114,7 +115,9 @@ void UIMainMenu::ShowLeader() {
   const GameSave& save = CurrentSave();
   const bool hasLeader = save.numberCardUnlock >= 1;
   transCharacter->SetActive(hasLeader);
-  if (hasLeader) GameManager::Instance()->gameUlti->LoadCharacterLeaderMainMenu(DeckCards(save.idDeck).at(0));
+  if (!hasLeader) return;
+  Node* leader = GameManager::Instance()->gameUlti->LoadCharacterLeaderMainMenu(DeckCards(save.idDeck).at(0));
+  leader->GetOrAdd<ObjectRotator>();
 }
 
 void UIMainMenu::UpdateInfoArena(const ArenaData& arenaData, const ArenaData& nextArenaData) {

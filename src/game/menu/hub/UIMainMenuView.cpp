@@ -28,14 +28,16 @@ using metrics::kTopBarHeight;
 constexpr float kSideMargin = 28;
 /// The height above the screen's foot at which the stage stands, over the deck and the buttons.
 constexpr float kStageFoot = 836;
-constexpr Vec2 kLeaderSize{600, 800};
+/// The leader's view is this much higher than half the stage, so that she grows with a taller screen.
+constexpr float kLeaderHeadroom = 340;
+constexpr float kLeaderMargin = 200;
 /// By the season's type.
 constexpr std::array kSeasonColors{kWhite,         palette::kRed,  palette::kPink,  palette::kCyan, palette::kGold,
                                    palette::kSoft, palette::kPink, palette::kGreen, kWhite};
 
 NodeSpec Leader(UIMainMenu& ui) {
   return Group({LeaderPreview().Stretch()})
-      .Size(kLeaderSize)
+      .Stretch({kLeaderMargin, -kLeaderHeadroom, kLeaderMargin, 0})
       .With<Button>([](Button& button) {
         button.silent = true;
         button.pressedScale = 1;
@@ -51,7 +53,7 @@ NodeSpec Stage(UIMainMenu& ui) {
   for (Color color : kSeasonColors) {
     stage.Child(Sparkles({1000, 900}, color).Into(ui.lsVFXSpecialSeasonals).Hidden());
   }
-  return stage.Child(Leader(ui).At(anchor::kBottom, {0, 4})).Stretch({0, kTopBarHeight, 0, kStageFoot});
+  return stage.Child(Group({Leader(ui)}).Anchors({0, 0}, {1, 0.5f})).Stretch({0, kTopBarHeight, 0, kStageFoot});
 }
 
 NodeSpec OnlineBonusView(OnlineBonusWidget& widget) {
@@ -94,7 +96,7 @@ NodeSpec RightColumn(UIMainMenu& ui) {
   return Column({FeatureButton("icon_crown", "VIP").OnClick(ui, &UIMainMenu::OnSubscriptionClicked),
                  Group({icons}).Size(kOfferIconSize.x, kOfferIconSize.y * OfferColumn::kRows).Clipped()})
       .Gap(kSmallGap)
-      .At(anchor::kTopRight, {-8, -kTopBarHeight - 64});
+      .At(anchor::kTopRight, {-8, -kTopBarHeight - kGap});
 }
 
 NodeSpec Arena(UIMainMenu& ui) {
