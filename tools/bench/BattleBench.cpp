@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ctime>
 #include <fstream>
 #include <span>
 #include <vector>
@@ -19,19 +18,6 @@ namespace {
 
 /// Drawing in software is slow, so only some frames are drawn.
 constexpr int kFramesPerDrawing = 20;
-
-double Percentile(std::span<const double> values, double share) {
-  std::vector<double> sorted(values.begin(), values.end());
-  std::ranges::sort(sorted);
-  return sorted.at(static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1)));
-}
-
-/// The time that this thread has worked, which other programs do not add to.
-double ThreadMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 double ResidentMegabytes() {
   std::ifstream status("/proc/self/status");

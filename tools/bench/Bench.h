@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,9 @@ struct Benchmark {
 
 /// How long `work` takes, in milliseconds.
 double MeasureMs(const std::function<void()>& work);
+/// The time that this thread has worked, which other programs do not add to.
+double ThreadMs();
+/// The value that this share of them does not exceed.
+double Percentile(std::span<const double> values, double share);
 
 }  // namespace qv::bench

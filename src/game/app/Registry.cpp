@@ -15,6 +15,7 @@
 #include "game/menu/MenuScene.h"
 #include "game/menu/dialogs/Dialogs.h"
 #include "game/rhythm/lanes/BuildLanes.h"
+#include "game/songs/SongScreens.h"
 #include "game/theme/KitSheet.h"
 #include "monitor/scripts/MonitorTestScene.h"
 
@@ -42,6 +43,7 @@ void RegisterScenesAndTemplates() {
   RegisterPaymentScreens();
   RegisterCardScreens();
   RegisterMenuScreens();
+  RegisterSongScreens();
   Scenes::Register("MonitorTest", BuildMonitorTestScene);
   RegisterCharacterTemplates();
   Tessaline::RegisterRhythmTemplates();

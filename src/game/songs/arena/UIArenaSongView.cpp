@@ -1,0 +1,39 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "game/songs/arena/ArenaSongItem.h"
+#include "game/songs/arena/UIArenaSong.h"
+#include "game/theme/Kit.h"
+
+namespace qv {
+namespace {
+
+NodeSpec ArenaSongItemView(ArenaSongItem& item, float width) {
+  return Column({
+                    PreviewCover(item, width).Into(item.btnPlay),
+                    Spacer(8),
+                    SongNameLine(Caption({}, text_size::kHint).Into(item.txtSongName)).Height(42),
+                    Caption({}, text_size::kSmallest).Tint(palette::kSoft).Into(item.txtArtist).FillWidth(),
+                    Figure({}, text_size::kSmallest).Into(item.txtBPM),
+                })
+      .Width(width);
+}
+
+}  // namespace
+
+NodeSpec ArenaSongCell(float width) { return Embed(ArenaSongItemView, width); }
+
+NodeSpec ArenaSongsView(UIArenaSong& ui) {
+  return Popup(Caption().Into(ui.txtArena),
+               Column({
+                          Stack({Glow(620, palette::kPurple), Picture().Size(408, 340).Into(ui.imgArena)}),
+                          SectionHeader("Songs"),
+                          ScrollArea(TileGrid(3).Into(ui.transContent)).Height(980).Into(ui.scrollRect),
+                          ArenaSongCell().Into(ui.songTemplate).Hidden(),
+                      })
+                   .Gap(metrics::kSmallGap),
+               CloseButton().OnClick(ui, &BaseUI::OnCloseClick));
+}
+
+}  // namespace qv
