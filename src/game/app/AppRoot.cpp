@@ -16,6 +16,7 @@
 #include "game/framework/Observer.h"
 #include "game/framework/pools/PoolManager.h"
 #include "game/framework/widgets/NeverSleep.h"
+#include "game/match/conductor/ChartChoice.h"
 #include "game/services/bundles/AssetBundleManager.h"
 #include "game/services/notifications/NotificationController.h"
 #include "game/services/sound/SoundManager.h"
@@ -36,6 +37,8 @@ constexpr int kPromptOrder = 2500;
 constexpr int kTouchEffectOrder = 3000;
 
 constexpr int kLowDeviceMemoryMb = 3072;
+/// The songs that a first match can have without a download.
+constexpr int kTutorialSongs[] = {501, 602};
 
 Node& AddLayer(Node& root, std::string name, int sortingOrder) {
   Node& layer = *root.AddChild(std::move(name));
@@ -96,6 +99,7 @@ void BuildLoadingScene(Node& sceneRoot) {
   Node& root = *sceneRoot.AddChild("GameManager");
   root.Add<GameManager>();
   GameUlti& utilities = *root.Add<GameUlti>();
+  for (const int idSong : kTutorialSongs) utilities.lsSongTutorials.push_back(LoadSongChart(idSong));
   root.Add<NeverSleep>();
   AddOwnServices(root);
   AddServiceComponents(root);

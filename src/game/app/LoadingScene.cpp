@@ -11,10 +11,15 @@
 #include "engine/ui/Label.h"
 #include "game/app/AppRoot.h"
 #include "game/app/Services.h"
+#include "game/data/GameManager.h"
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigDefault.h"
+#include "game/data/utilities/GameUlti.h"
+#include "game/match/conductor/GameController.h"
 #include "game/services/analytics/GameAnalyticsManager.h"
+#include "game/services/bundles/AssetBundleManager.h"
+#include "game/services/bundles/BundleCache.h"
 #include "game/services/cloud/CloudManager.h"
 #include "platform/Platform.h"
 #include "platform/settings/SettingsStore.h"
@@ -29,6 +34,14 @@ constexpr std::array kOnboardingGroups{"100", "101", "103"};
 constexpr int kDotSteps = 4;
 constexpr float kSettleSeconds = 1;
 constexpr float kTutorialSongSeconds = 60;
+
+bool IsPacked(int idSong) { return GameManager::Instance()->gameUlti->GetSongTutorial(idSong) != nullptr; }
+
+/// Checked first, so that a new player is not greeted by a download error.
+bool IsWithinReach(int idSong) {
+  return IsPacked(idSong) || GameUlti::CheckInternetOnly() ||
+         OpenCachedBundle(RemoteConfigManager::configTutorialSongBundle.nameBundle);
+}
 
 }  // namespace
 
@@ -62,14 +75,13 @@ Routine LoadingScene::Run() {
   co_await Seconds(kSettleSeconds);
 
   CheckTester();
-  PrepareTutorialSong();
+  const RoutineHandle tutorialSong = StartRoutine(PrepareTutorialSong());
   if (CloudManager::IsPaidUser()) {
     RemoteConfigManager::SetRemoteConfigForPaidUser();
   }
   LogIdentity();
 
-  const Deadline patience(kTutorialSongSeconds, TimeBase::Real);
-  co_await Until([&] { return isTutorialSongReady_ || patience.HasPassed(); });
+  co_await Until([&] { return !tutorialSong.IsRunning(); });
   SetActive(false);
 }
 
@@ -117,6 +129,22 @@ void LoadingScene::CheckTester() {
   SetTestDevice(isTester);
 }
 
-void LoadingScene::PrepareTutorialSong() { isTutorialSongReady_ = true; }
+Routine LoadingScene::PrepareTutorialSong() {
+  GameSave& save = CurrentSave();
+  const Ref<GameController> match = GameController::Find();
+  if (save.countPlayGame != 0 || RemoteConfigManager::configTutorialSong.empty() || !match) co_return;
+
+  if (const std::optional<int> id = ParseInt(RemoteConfigManager::configTutorialSong); id && IsWithinReach(*id)) {
+    save.idSongGameplay = *id;
+    match->SetTutorialSong({});
+    AssetBundleManager& bundles = *AssetBundleManager::Instance();
+    const Deadline patience(kTutorialSongSeconds, TimeBase::Real);
+    co_await Until([&] { return !bundles.IsDownloading() || patience.HasPassed(); });
+    if (IsPacked(*id) || bundles.songItem) co_return;
+    bundles.CancelDownload();
+  }
+  save.idSongGameplay = ConfigDefault::Instance()->idTutorialSongID;
+  if (match) match->SetTutorialSong({});
+}
 
 }  // namespace qv

@@ -41,9 +41,7 @@ class LoadingScene : public Component {
   std::string ChooseScene() const;
   Routine CountDownWithDots();
   void CheckTester();
-  void PrepareTutorialSong();
-
-  bool isTutorialSongReady_ = false;
+  Routine PrepareTutorialSong();
 };
 
 NodeSpec LoadingSceneView(LoadingScene& ui);

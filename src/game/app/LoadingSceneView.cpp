@@ -31,7 +31,7 @@ NodeSpec Seasonal(Color light, std::string_view picture) {
 NodeSpec LoadingSceneView(LoadingScene& ui) {
   return Group({
                    Backdrop(Scenery::Stage).Into(ui.goBgDefault),
-                   Seasonal(palette::kGreen, "gift").Into(ui.lsBGSpecials),
+                   Seasonal(palette::kRed, "gift").Into(ui.lsBGSpecials),
                    Seasonal(palette::kPink, "icon_heart").Into(ui.lsBGSpecials),
                    Seasonal(palette::kCyan, "star").Into(ui.lsBGSpecials),
                    LoadingStage(Heading("Loading").Into(ui.lsTxtLoadings), BarFill().Into(ui.lsProgressBars)),

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "game/app/standins/StandIns.h"
+#include "game/data/clock/CountdownManager.h"
+#include "game/data/remote/RemoteConfigManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/AppOpenAds.h"
 #include "game/services/analytics/Analytics.h"
@@ -39,6 +41,18 @@ void StartServices(bool isLowDevice) {
 void LogGameStart() { LogPlayerEvent(AnalyticNameEvent::game_start); }
 
 bool IsCloudReady() { return CloudManager::Instance()->IsCloudReady(); }
+
+Routine ReloadCloud(float timer) {
+  constexpr int kMaxWaits = 3;
+  CloudManager& cloud = *CloudManager::Instance();
+  for (int waits = 0; waits < kMaxWaits; ++waits) {
+    if (waits > 0) cloud.InitializeCloud();
+    co_await Seconds(timer);
+    if (cloud.remoteConfigManager.isInit) co_return;
+  }
+  RemoteConfigManager::SetupDefaultAfterTimeoutRemoteConfig();
+  CountdownManager::Instance()->InitQuest();
+}
 
 void SetTestDevice(bool isTester) { CloudManager::Instance()->SetTestDevice(isTester); }
 

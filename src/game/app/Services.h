@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Routine.h"
+
 namespace qv {
 
 class Node;
@@ -13,6 +15,8 @@ void StartServices(bool isLowDevice);
 void LogGameStart();
 /// Whether the remote values have arrived, or have been given up on.
 bool IsCloudReady();
+/// Restarts the cloud every `timer` seconds until the remote values arrive; after three waits the built-in ones stand.
+Routine ReloadCloud(float timer);
 void SetTestDevice(bool isTester);
 /// Logs the player's segment and the device's id.
 void LogIdentity();

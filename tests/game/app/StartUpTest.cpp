@@ -5,9 +5,12 @@
 #include "engine/core/Log.h"
 #include "game/app/AppRoot.h"
 #include "game/app/LoadingScene.h"
+#include "game/data/chart/SongItem.h"
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigDefault.h"
+#include "game/match/conductor/GameController.h"
+#include "game/rhythm/playback/SongManager.h"
 #include "game/services/notifications/NotificationController.h"
 #include "platform/clock/WallClock.h"
 #include "platform/device/AndroidChipsetInfo.h"
@@ -58,6 +61,31 @@ TEST_F(StartUpTest, AColdStartGoesIntoTheFirstLessonInSeasonAndInItsRegion) {
   EXPECT_ANY_THROW(session.Run("console \"gem 5\""));
 }
 
+TEST(TutorialSong, OneThatCannotBeHadGivesWayToThePackedOne) {
+  const struct {
+    const char* remoteSong;
+    const char* world;
+    int startsWithin;
+    int idSong;
+  } cases[] = {
+      {"602", "set online off", 11, 602},
+      {"601", "", 11, 601},
+      {"soon", "", 11, 501},
+      {"601", "set online off", 11, 501},
+      {"601", "set downloads fail", 14, 501},
+      {"601", "set downloads stall", 71, 501},
+  };
+  for (const auto& [remoteSong, world, startsWithin, idSong] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", remoteSong, world));
+    drive::Session session;
+    session.Run(
+        fmt::format("set remote config_tutorial_song \"{}\"\n {}\n until started {}", remoteSong, world, startsWithin));
+    session.Run("set downloads ok\n wait 1\n expect no screen UIInfoText");
+    EXPECT_EQ(CurrentSave().idSongGameplay, idSong);
+    EXPECT_EQ(GameController::Find()->songManager->defaultSong->songID, idSong);
+  }
+}
+
 TEST_F(StartUpTest, ConsoleCommandsKeepTheSaveInRange) {
   session.Run("options --tester\n set midgame\n set save isRemoveAds true\n set save Gem 0\n until started");
   Log::SetEnabled(false);
@@ -80,6 +108,13 @@ TEST_F(StartUpTest, ConsoleCommandsKeepTheSaveInRange) {
     EXPECT_ANY_THROW(session.Run(fmt::format("console \"{}\"", line))) << line;
   }
   session.Run("expect save Gem 40\n expect disk Gem 0");
+}
+
+TEST_F(StartUpTest, ABattleThatLosesItsConnectionCanOnlyBeLeft) {
+  session.Run("set midgame\n enter battle 1001\n wait 20\n set online off\n until screen UINoInternet");
+  session.Run("set online on\n wait 3\n expect no text \"Retry\"\n tap \"Quit\"\n expect no screen UINoInternet");
+  EXPECT_TRUE(GameController::Find()->isDisconnected);
+  EXPECT_TRUE(GameController::Find()->forceQuitGame);
 }
 
 TEST_F(StartUpTest, LeavingReplacesTheReminders) {

@@ -21,6 +21,7 @@ UIParamRef Download() {
 }
 
 const Sample kLoading({UIIndex::UILoading, Download, "set downloads stall"});
+const Sample kNoInternet({UIIndex::UINoInternet, {}, "set online off"});
 const Sample kYesNo({UIIndex::UIYesNo, Question});
 const Sample kConfirm({UIIndex::UIConfirm, Confirmation});
 const Sample kInfoText({UIIndex::UIInfoText, InfoText});

@@ -10,6 +10,8 @@
 #include "game/framework/screens/CommonParams.h"
 #include "game/framework/screens/MatchParams.h"
 #include "game/framework/screens/ScreenManager.h"
+#include "game/match/conductor/GameController.h"
+#include "game/rhythm/playback/SongManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/sound/Sounds.h"
 
@@ -61,6 +63,12 @@ void UINoInternet::ResumeSearch() {
   }
 }
 
-void UINoInternet::OnQuitClicked() { Hide(); }
+void UINoInternet::OnQuitClicked() {
+  if (GameController* match = GameController::Find()) {
+    match->forceQuitGame = match->isDisconnected = true;
+    if (match->isStartGame) match->songManager->StopSong(false);
+  }
+  Hide();
+}
 
 }  // namespace qv
