@@ -127,6 +127,10 @@ class SpriteLibrary {
 
 const Texture* Sprite::GetTexture() const { return page ? page->GetTexture() : nullptr; }
 
+void Sprite::PreloadPage() const {
+  if (const Texture* texture = page ? page->AwaitTexture() : nullptr) Renderer::Preload(*texture);
+}
+
 const Sprite* Sprite::Find(std::string_view name) {
   if (name.empty()) return nullptr;
   const Sprite* sprite = SpriteLibrary::Get().Find(name);

@@ -33,6 +33,8 @@ struct Sprite {
 
   /// Loads the page on first use, so a run that draws nothing decodes nothing. Null when the page cannot be read.
   const Texture* GetTexture() const;
+  /// As `Preload`, for its own page alone.
+  void PreloadPage() const;
 
   /// Null, with a logged error, when no atlas has the name. The empty name quietly gives null.
   static const Sprite* Find(std::string_view name);

@@ -42,6 +42,16 @@ Bitmap Letterboxed(const Bitmap& canvas) {
   return window;
 }
 
+/// A camera that clears the whole screen hides all before it.
+std::vector<Camera*> UncoveredCameras() {
+  std::vector<Camera*> cameras;
+  for (Camera* camera : Camera::OnScreen()) {
+    if (camera->clearColor && camera->clearColor->a == 1 && camera->viewport == Rect{{0, 0}, {1, 1}}) cameras.clear();
+    cameras.push_back(camera);
+  }
+  return cameras;
+}
+
 }  // namespace
 
 Renderer::Renderer() = default;
@@ -62,7 +72,7 @@ void Renderer::WarmUp() {
 void Renderer::BuildFrame() {
   const Vec2 size = Screen::Viewport().Size();
   frame_.Reset(size, kBlack);
-  for (const Camera* camera : Camera::OnScreen()) {
+  for (const Camera* camera : UncoveredCameras()) {
     const Rect viewport{camera->viewport.min * size, camera->viewport.max * size};
     if (!viewport.IsEmpty()) frame_.cameras.push_back(BuildPass(*camera, viewport));
   }

@@ -14,7 +14,8 @@
 namespace qv {
 namespace {
 
-constexpr Vec2 kSkillSize{350, 150};
+constexpr Vec2 kSkillSize{376, 140};
+constexpr float kSkillSlide = 350;
 constexpr float kSkillSlideSeconds = 0.5f;
 constexpr float kSkillSeconds = 2;
 
@@ -51,7 +52,7 @@ void SkillBanner::Show(const std::string& idCard, const std::string& nameSkill, 
 
   Node* banner = GetNode();
   const float height = banner->Rect().AnchoredPosition().y;
-  banner->Rect().SetAnchoredPosition({side * kSkillSize.x, height});
+  banner->Rect().SetAnchoredPosition({side * kSkillSlide, height});
   Reshow(banner, showing_)
       .Append(TweenAnchoredPosition(banner, {0, height}, kSkillSlideSeconds).SetEase(Ease::OutQuart))
       .AppendInterval(kSkillSeconds - kSkillSlideSeconds);
@@ -86,6 +87,7 @@ NodeSpec SkillBannerView(SkillBanner& banner, float side) {
   const Insets plate{isLeft ? -40.f : 0, 0, isLeft ? 0 : -40.f, 0};
   const Insets text{isLeft ? kCardRoom : 14, 10, isLeft ? 14 : kCardRoom, 10};
   return Group({
+                   StarBurst(280),
                    Skin("rounded", plate).Tint(palette::kInk.WithAlpha(0.88f)),
                    Skin("outline", plate).Into(banner.imgFrameSkill),
                    CardFrame({.backdrop = Picture("card_face").Tint(palette::kEdge),
@@ -95,14 +97,13 @@ NodeSpec SkillBannerView(SkillBanner& banner, float side) {
                        .At(isLeft ? anchor::kLeft : anchor::kRight, {side * -12, 14})
                        .Rotate(side * -6),
                    Column({Text({}, text_size::kHint)
-                               .Height(84)
+                               .Height(76)
                                .FillWidth()
                                .Into(banner.txtSkill)
                                .With<Label>([](Label& name) { name.EditStyle().minSize = text_size::kSmallest; }),
                            Figure({}, text_size::kSmallest).Into(banner.txtSkillID)})
                        .Gap(0)
                        .Stretch(text),
-                   StarBurst(200),
                })
       .Size(kSkillSize)
       .Hidden();
@@ -110,7 +111,7 @@ NodeSpec SkillBannerView(SkillBanner& banner, float side) {
 
 NodeSpec StageBannerView(StageBanner& banner) {
   const NodeSpec lettering = Group({Rule(palette::kCyan, anchor::kTop), Rule(palette::kPink, anchor::kBottom),
-                                    PopsIn(Shout({}, Hue::Cyan).Into(banner.txtStatusStage), 0, 2.2f), StarBurst(520)});
+                                    PopsIn(Shout({}, Hue::Cyan).Into(banner.txtStatusStage), 0, 1.6f), StarBurst(520)});
   return Group({Group({Streak(kBlack).Into(banner.imgShade),
                        NodeSpec(lettering).Alpha(1).Into(banner.lettering).Stretch()})
                     .Size(Screen::kWidth, 170)
@@ -125,7 +126,7 @@ NodeSpec StreakBannerView(StreakBanner& banner) {
       Row({Skin("banner_pink"), Icon("icon_flame", 84), Shout({}, Hue::Gold, 68).Into(banner.txtCheer)})
           .Gap(metrics::kSmallGap)
           .Padding(metrics::kLargeGap, metrics::kSmallGap);
-  return Group({Stack({StarBurst(420), PopsIn(cheer)}).Hidden().Into(banner.goCheer)}).Size(0);
+  return Group({Stack({StarBurst(300), PopsIn(cheer)}).Hidden().Into(banner.goCheer)}).Size(0);
 }
 
 }  // namespace qv

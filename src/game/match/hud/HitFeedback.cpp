@@ -21,7 +21,7 @@ struct Tier {
   Hue hue;
   float textSize;
 };
-constexpr Tier kTiers[] = {{0, Hue::Grey, 64}, {10, Hue::Cyan, 70}, {25, Hue::Pink, 76}, {50, Hue::Gold, 84}};
+constexpr Tier kTiers[] = {{0, Hue::Green, 64}, {10, Hue::Cyan, 70}, {25, Hue::Pink, 76}, {50, Hue::Gold, 84}};
 
 constexpr float kShrinkDelay = 0.2f;
 constexpr float kShrinkSeconds = 0.5f;

@@ -91,7 +91,7 @@ NodeSpec StreakBadgeView(StreakBadge& badge) {
   return Glass({Row({Column({Icon("icon_flame", 72), Subtitle("Streak")}).Justify(Alignment::Center), dial})
                     .Gap(metrics::kSmallGap)
                     .Stretch()},
-               {330, kPanelSize.y});
+               {320, kPanelSize.y});
 }
 
 }  // namespace qv

@@ -16,10 +16,10 @@ namespace {
 constexpr float kMargin = 22;
 constexpr float kTopBarHeight = 200;
 constexpr float kButtonDrop = 12;
-/// The lanes begin two fifths down the screen.
-constexpr Vec2 kLanesEnd{0.5f, 0.6f};
-constexpr float kSkillHeight = 0.53f;
-constexpr float kGradeHeight = 0.44f;
+// From the screen's middle, with which the stage and the lanes move.
+constexpr Vec2 kStageBannerPlace{0, 440};
+constexpr Vec2 kSkillPlace{0, 60};
+constexpr Vec2 kGradePlace{0, -115};
 
 /// For each kind of season.
 constexpr Color kSeasonColors[] = {palette::kRed,  palette::kGreen, palette::kPurple, palette::kPink, palette::kGold,
@@ -36,7 +36,7 @@ NodeSpec PauseButton(UIGameplay& ui, std::string name) {
 NodeSpec SoloPanel(UIGameplay& ui) {
   return Group({
       SoloScoreView(ui.soloScore).At(anchor::kTopLeft),
-      Embed(StreakBadgeView).Into(ui.soloStreak).At(anchor::kTopRight, {-126, 0}),
+      Embed(StreakBadgeView).Into(ui.soloStreak).At(anchor::kTopRight, {-124, 0}),
       PauseButton(ui, "PausePVE").Into(ui.btnPausePVE),
       IconButton("icon_settings")
           .Named("Settings")
@@ -81,7 +81,7 @@ NodeSpec AchievementNotice(UIGameplay& ui) {
 }
 
 NodeSpec Skill(Ref<SkillBanner>& banner, float side) {
-  return Embed(SkillBannerView, side).Into(banner).At({side < 0 ? 0 : 1, kSkillHeight});
+  return Embed(SkillBannerView, side).Into(banner).At(side < 0 ? anchor::kLeft : anchor::kRight, kSkillPlace);
 }
 
 NodeSpec PlayLayer(UIGameplay& ui) {
@@ -91,11 +91,11 @@ NodeSpec PlayLayer(UIGameplay& ui) {
       Skill(ui.soloSkill, -1),
       Skill(ui.skillTeamA, -1),
       Skill(ui.skillTeamB, 1),
-      Embed(ComboCounterView).Into(ui.comboCounter).At({0.9f, kGradeHeight}),
-      Embed(HitFeedbackView).Into(ui.hitFeedback).At({0.5f, kGradeHeight}),
+      Embed(ComboCounterView).Into(ui.comboCounter).At({0.9f, 0.5f}, kGradePlace),
+      Embed(HitFeedbackView).Into(ui.hitFeedback).At(anchor::kCenter, kGradePlace),
       Embed(StreakBannerView).Into(ui.streakBanner).At(anchor::kTop, {0, -kTopBarHeight - 140}),
-      Embed(StageBannerView).Into(ui.stageBanner).At(kLanesEnd, {0, 250}),
-      Embed(CountdownView).Into(ui.countdown).At({0.5f, kGradeHeight}),
+      Embed(StageBannerView).Into(ui.stageBanner).At(anchor::kCenter, kStageBannerPlace),
+      Embed(CountdownView).Into(ui.countdown).At(anchor::kCenter, kGradePlace),
       AchievementNotice(ui).Hidden().Into(ui.goNotifyAchievement),
   });
 }

@@ -75,10 +75,10 @@ void BuildAura(Node& aura, const AuraLook& look) {
   aura.tag = "Skill";
   aura.SetActive(false);
   stage::AddFloorLight(aura, "shockwave", {0, 0, 0}, Vec2(1.9f), look.color);
-  stage::AddFloorLight(aura, "glow", {0, 0, 0}, Vec2(2.4f), look.color);
+  stage::AddFloorLight(aura, "glow", {0, 0, 0}, Vec2(2.4f), look.color.WithAlpha(0.5f));
   // Behind the dancer, who faces +z.
-  stage::AddLight(aura, "glow", {0, kChestHeight, -0.4f}, {2.4f, 3.4f}, look.color).billboard = true;
-  SpriteRenderer& rays = stage::AddLight(aura, "rays", {0, kChestHeight, -0.45f}, Vec2(3.2f), look.color);
+  stage::AddLight(aura, "glow", {0, kChestHeight, -0.4f}, {2.4f, 3.4f}, look.color.WithAlpha(0.7f)).billboard = true;
+  SpriteRenderer& rays = stage::AddLight(aura, "rays", {0, kChestHeight, -0.45f}, Vec2(3), look.color.WithAlpha(0.6f));
   rays.GetNode()->Add<stage::Turning>(40);
 
   Node& flight = *aura.AddChild("Flight");

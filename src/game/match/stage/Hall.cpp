@@ -20,10 +20,11 @@ constexpr int kSkyPanels = 6;
 constexpr float kSkyHeight = 16;
 /// Where the sky begins in a backdrop, from its foot.
 constexpr float kHorizon = 0.6f;
+constexpr int kFloorRings = 4;
 constexpr int kAudienceRows = 3;
-constexpr int kSeatsPerRow = 26;
+constexpr int kSeatsPerRow = 28;
 /// From the middle of the front, the seats start beyond an aisle for the cameras and end beside the scenery.
-constexpr float kAisleDegrees = 34;
+constexpr float kAisleDegrees = 16;
 constexpr float kLastSeatDegrees = 104;
 
 /// The backdrop's sky, repeated around the hall and mirrored from panel to panel. Its top colour closes the roof.
@@ -48,14 +49,20 @@ Mesh Floor(const StageLook& look) {
   for (MeshVertex& vertex : floor.vertices) {
     vertex.color = glm::length(vertex.position) < 1 ? Lerp(look.side, look.floor, 0.4f) : palette::kInk;
   }
+  for (int ring = 1; ring <= kFloorRings; ++ring) {
+    const Vec2 radii = kPodiumRadii + 0.9f * static_cast<float>(ring);
+    const Color color = Lerp(look.side, ring % 2 ? look.rim : look.secondLight, 0.7f / static_cast<float>(ring));
+    floor.Append(Ring(0.985f, 1, 40).Paint(color).Scale({radii, 1}).Move({0, 0, -0.02f}));
+  }
   return floor.Rotate(90, {1, 0, 0}).Move({0, -kPodiumHeight, 0});
 }
 
-Mesh Fan(Color color) {
-  return Sphere(0.27f, 7, 4)
-      .Move({0, 0.95f, 0})
-      .Append(Cylinder(0.34f, 0.16f, 0.75f, 6).Move({0, 0.37f, 0}))
-      .Paint(color);
+/// A silhouette that catches the stage's light from above.
+Mesh Fan(Color lit) {
+  return Sphere(0.25f, 10, 5)
+      .Move({0, 0.82f, 0})
+      .Append(Capsule(0.27f, 0.8f, 6, 2).Move({0, 0.22f, 0}))
+      .PaintGradient(palette::kInk, lit);
 }
 
 void AddAudience(Node& root, const StageLook& look) {
@@ -67,14 +74,14 @@ void AddAudience(Node& root, const StageLook& look) {
     const int row = seat / kSeatsPerRow;
     const Vec2 reach = kPodiumRadii + 2.6f + 1.2f * static_cast<float>(row) + scatter.Range(-0.3f, 0.3f);
     const Vec3 place{std::sin(angle) * reach.x, -kPodiumHeight, -std::cos(angle) * reach.y};
-    fans.Append(Fan(Lerp(palette::kInk, look.floor, scatter.Range(0.25f, 0.6f))).Move(place));
+    fans.Append(Fan(Lerp(palette::kInk, look.floor, scatter.Range(0.5f, 0.9f))).Move(place));
 
     const Color color = scatter.Chance(0.5f) ? look.rim : look.secondLight;
-    SpriteRenderer& stick = AddLight(root, "glow", place + Vec3(0.3f, 1.45f, 0), {0.3f, 0.8f}, color);
+    SpriteRenderer& stick = AddLight(root, "glow", place + Vec3(0.3f, 1.2f, 0), {0.26f, 0.7f}, color);
     stick.billboard = true;
     stick.GetNode()->Add<BeatLight>()->offset = scatter.Range(0.f, 0.3f);
   }
-  root.AddChild("Audience")->Add<MeshRenderer>(Share(std::move(fans)), Material::Toon(kWhite));
+  root.AddChild("Audience")->Add<MeshRenderer>(Share(std::move(fans)), Material::Unlit(kWhite));
 }
 
 }  // namespace

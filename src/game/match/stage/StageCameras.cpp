@@ -17,13 +17,15 @@ constexpr float kPitchDegrees = 13;
 constexpr Vec3 kTarget{0, 0.5f, 0};
 /// Half the width that is seen at the target.
 constexpr float kHalfWidth = 4;
-constexpr Rect kViewport{{0, 0.35f}, {1, 1}};
+/// The picture reaches from this far up the canvas to its top, so its middle moves with the canvas's, as the lanes do.
+constexpr float kPictureFoot = 672;
 
 /// Keeps the stage as wide as the screen, however tall that is.
 class FitWidth : public Component {
  public:
   void LateUpdate() override {
     Camera& camera = *GetNode()->Get<Camera>();
+    camera.viewport.min.y = kPictureFoot / Screen::Size().y;
     const Vec2 size = camera.ScreenRect().Size();
     camera.fieldOfView = 2 * Degrees(std::atan(kHalfWidth * size.y / size.x / kDistance));
   }
@@ -51,7 +53,6 @@ Camera* BuildStageCamera(Node& node) {
   Camera* camera = node.Add<Camera>();
   camera->layerMask = Camera::LayerBit(kLayer);
   camera->depth = kDepth;
-  camera->viewport = kViewport;
   node.Add<FitWidth>();
   return camera;
 }

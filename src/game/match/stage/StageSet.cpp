@@ -19,6 +19,10 @@ constexpr int kSegments = 40;
 constexpr Vec2 kRiserRadii{3.35f, 1.0f};
 constexpr float kRiserZ = 1.15f;
 constexpr int kFootlights = 13;
+/// Shared out over the beams, so that many do not glare.
+constexpr float kBeamLight = 0.9f;
+/// The scenery stands in the half dark, which lets the dancers stand out.
+constexpr Color kSceneryShade = Color::Hex(0xc4bce0);
 constexpr Vec2 kScenerySize{9.2f, 5.7f};
 /// Below this point the picture shows a podium of its own, which the real one hides.
 constexpr Vec2 kSceneryFoot{0.5f, 0.21f};
@@ -60,9 +64,10 @@ void AddFootlights(Node& root, const StageLook& look) {
 }
 
 void AddBeams(Node& root, const StageLook& look) {
+  const float brightness = kBeamLight / std::sqrt(static_cast<float>(look.beams));
   for (int index = 0; index < look.beams; ++index) {
     const float across = (static_cast<float>(index) + 0.5f) / static_cast<float>(look.beams) * 2 - 1;
-    const Color color = (index % 2 ? look.secondLight : look.rim).WithAlpha(0.6f);
+    const Color color = (index % 2 ? look.secondLight : look.rim).WithAlpha(brightness);
     SpriteRenderer& beam = AddBeam(root, {across * 5, 6, kSceneryZ - 0.2f}, across * -24, {2.3f, 7}, color);
     BeatLight& motion = *beam.GetNode()->Add<BeatLight>();
     motion.period = 2;
@@ -101,6 +106,7 @@ SpriteRenderer* BuildStage(Node& root, int arenaIndex) {
   Node& flat = *root.AddChild("Scenery");
   flat.SetLocalPosition({0, 0, kSceneryZ});
   SpriteRenderer* scenery = flat.Add<SpriteRenderer>(TextureRegion(), kScenerySize);
+  scenery->color = kSceneryShade;
   scenery->pivot = kSceneryFoot;
   scenery->sortingOrder = -1;
   return scenery;
