@@ -190,6 +190,30 @@ TEST_F(JudgementTest, ASwipeIsPerfectOrAMissByItsMovement) {
   }
 }
 
+TEST_F(JudgementTest, ATwoFingerNoteWaitsForTheSecondFinger) {
+  song->trackManager->onNoteInit.AddListener(Unowned([](Note* note) { note->action = NoteAction::Double; }));
+  Start({{1}});
+  PlayTo(0.95f);
+  Press(1, 0);
+  session.Step();
+  EXPECT_EQ(stats->score, 0);
+  Press(1, 1);
+  PlayOut();
+  EXPECT_EQ(Grades(), Only(Grade::Perfect));
+}
+
+TEST_F(JudgementTest, ANoteWithAKillAnimationLingersWithoutBeingMissed) {
+  const auto fade = std::make_shared<AnimationClip>(AnimationClip{.length = 1});
+  song->trackManager->onNoteInit.AddListener(Unowned([&](Note* note) { note->killAnim = fade; }));
+  Start({{1, kSwipeUp}});
+  drive::PlayNotes(session, {.maxNotes = 1});
+  PlayTo(1.8f);
+  EXPECT_EQ(NotesInUse(), 1);
+  PlayTo(2.2f);
+  EXPECT_EQ(NotesInUse(), 0);
+  EXPECT_EQ(Grades(), Only(Grade::Perfect));
+}
+
 TEST(SwipesTest, ADiagonalNeedsItsShareOfBothAxes) {
   constexpr auto kUpLeft = Note::SwipeDirection::UpLeft;
   EXPECT_TRUE(CompletesSwipe({-40, 30}, kUpLeft, 50));

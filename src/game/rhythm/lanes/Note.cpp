@@ -22,6 +22,7 @@ namespace qv::Tessaline {
 namespace {
 
 constexpr float kPressSeconds = 0.1f;
+constexpr Color kPassedHoldTint = Color::Hex(0x9a90c0, 0.45f);
 
 }  // namespace
 
@@ -65,6 +66,7 @@ void Note::ResetForPool() {
   spawnNumber = -1;
   progress = {};
   lsTrackCombos.clear();
+  Tint(kWhite);
   if (meshRenderer) meshRenderer->GetNode()->SetLocalScale(defaultScale);
   ResetNoteLength();
   EnableCollider(true);
@@ -74,6 +76,11 @@ void Note::ResetForPool() {
 void Note::SetTextureMaterial() {
   const bool isFinalStage = songManager && songManager->statsSystem->currentStage == StatsSystem::MaxStage;
   for (Node* effect : lsVFXStage5) effect->SetActive(isFinalStage);
+}
+
+void Note::Tint(Color color) {
+  if (meshRenderer) meshRenderer->color = color;
+  if (applyNoteLenghtTarget) applyNoteLenghtTarget->color = color;
 }
 
 void Note::EnableCollider(bool isEnable) { m_collider->SetEnabled(isEnable); }
@@ -104,7 +111,9 @@ bool Note::IsPast(const Collider& zone) const {
 
 void Note::OnContactEnter(Collider& other) {
   TrackCombo* zone = other.GetNode()->Get<TrackCombo>();
-  if (zone && !IsHeldInPlace() && !Contains(lsTrackCombos, zone)) lsTrackCombos.emplace_back(zone);
+  if (!zone || IsHeldInPlace() || Contains(lsTrackCombos, zone)) return;
+  lsTrackCombos.emplace_back(zone);
+  Tint(kWhite);
 }
 
 void Note::OnContactStay(Collider& other) {
@@ -128,7 +137,7 @@ void Note::OnContactLeave(Collider& other) {
   if (!lsTrackCombos.empty() || songManager->songPaused || songManager->isTutorial) return;
   if (progress.isGraded || !IsPast(other) || std::exchange(progress.hasBrokenCombo, true)) return;
   // A hold stays on the lane until its tail has passed the fail line.
-  if (!IsHold()) MissUntouched();
+  IsHold() ? Tint(kPassedHoldTint) : MissUntouched();
   songManager->comboSystem->BreakCombo();
 }
 

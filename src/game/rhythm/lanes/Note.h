@@ -142,6 +142,7 @@ class Note : public Component {
 
   bool IsHeldInPlace() const { return action == NoteAction::LongPress && inInteraction; }
   void LeaveLane();
+  void Tint(Color color);
   void LayOutHold();
   void SliceHead(float beats);
   void ShowLengthLeft(float beats);

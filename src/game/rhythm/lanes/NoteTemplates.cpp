@@ -37,8 +37,8 @@ constexpr NoteKind kKinds[] = {
     {NoteCode::kSwipeLeft, "Notes/SwipeLeft", NoteAction::Swipe, 4, "hit_swipe", "note_swipe_left", Direction::Left},
     {NoteCode::kSwipeUp, "Notes/SwipeUp", NoteAction::Swipe, 4, "hit_swipe", "note_swipe_up", Direction::Up},
     {NoteCode::kSwipeDown, "Notes/SwipeDown", NoteAction::Swipe, 4, "hit_swipe", "note_swipe_down", Direction::Down},
-    {NoteCode::kStageEnd, "Notes/StageEnd", NoteAction::End, 2, "hit_tap", "star"},
-    {NoteCode::kStageEndHold, "Notes/StageEndHold", NoteAction::EndLong, 2, "hit_hold", "star"},
+    {NoteCode::kStageEnd, "Notes/StageEnd", NoteAction::End, 2, "hit_tap", "note_finish"},
+    {NoteCode::kStageEndHold, "Notes/StageEndHold", NoteAction::EndLong, 2, "hit_hold", "note_finish"},
     {NoteCode::kCoin, "Notes/Coin", NoteAction::Coin, 24, "hit_tap", "coin"},
 };
 
@@ -98,10 +98,10 @@ void AddOrnaments(Note& note, const NoteKind& kind) {
     AddNoteDecal(top, "Gilding", {.sprite = "note_gold", .size = kTileSize, .order = lane::kDetailOrder});
   }
   if (kind.icon) {
-    const Vec2 size(note.EndsStage() ? kIconSide * 1.25f : kIconSide);
+    const Vec2 size(note.EndsStage() ? kIconSide * 1.15f : kIconSide);
     AddNoteDecal(
         top, "Icon",
-        {.sprite = kind.icon, .size = size, .at = {0, 0, -0.16f}, .order = lane::kIconOrder, .billboard = true});
+        {.sprite = kind.icon, .size = size, .at = {0, 0, -size.y / 4}, .order = lane::kIconOrder, .billboard = true});
   }
   if (note.IsHold()) return;
   note.pressedSpriteRenderer =
