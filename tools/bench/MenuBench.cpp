@@ -1,3 +1,4 @@
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -26,8 +27,7 @@ const drive::Hook kMeter({drive::Moment::AfterFrame, [](drive::Session&) {
 /// Flings the library's list from its first song to its last, with covers streaming in as they do in the window.
 void MeasureScrolling() {
   drive::Session session;
-  session.Run("set save isEnableNewSong false\n" + drive::StepsToMidGame());
-  Screens()->HideAllUI();
+  session.Run(drive::StepsToMidGame());
   Renderer& renderer = session.GetRenderer();
   renderer.WarmUp();
   Sprite::SetStreaming(true);

@@ -19,7 +19,6 @@ void FinishSongs(GameSave& save) {
   save.UpdateSongAchievementSaveData(kBestSong, 0);
   save.UpdateSongAchievementSaveData(kBestSong, 2);
   save.ClaimedSongAchievementSaveData(kBestSong, 2);
-  save.isEnableNewSong = false;
 }
 
 UIParamRef Library() {

@@ -13,6 +13,7 @@
 #include "game/framework/SceneName.h"
 #include "game/framework/screens/CommonParams.h"
 #include "game/framework/screens/ScreenManager.h"
+#include "game/menu/loading/LoadingText.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/TDAnalytic.h"
 #include "game/services/bundles/AssetBundleManager.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr float kLeadInSeconds = 1.5f;
 /// The part of the bar that fills before the scene starts to load.
 constexpr float kLeadInShare = 0.5f;
-constexpr float kDotSeconds = 0.5f;
-constexpr int kDotSteps = 4;
 
 void LogCancel(const GameSave& save) {
   const int idSong = save.idSongGameplay;
@@ -76,7 +75,7 @@ Routine UILoading::CountDown() {
 }
 
 Routine UILoading::LoadScene() {
-  const RoutineHandle text = StartRoutine(AnimateText());
+  const RoutineHandle text = StartRoutine(AnimateLoadingText(txtLoading, isAssetBundleSong));
   TweenValue(this, 0, kLeadInShare, kLeadInSeconds, [this](float amount) { ShowSceneProgress(amount); });
   co_await Seconds(kLeadInSeconds);
   co_await Until([this] { return isDownloadedSong; });
@@ -93,14 +92,6 @@ Routine UILoading::LoadScene() {
 
 void UILoading::ShowSceneProgress(float amount) {
   if (!isAssetBundleSong) imgLoading->SetFillAmount(amount);
-}
-
-Routine UILoading::AnimateText() {
-  const std::string text = isAssetBundleSong ? "Please wait while we finish the download" : "Loading";
-  for (int step = 0;; ++step) {
-    txtLoading->SetText(text + std::string(step % kDotSteps, '.'));
-    co_await RealSeconds(kDotSeconds);
-  }
 }
 
 void UILoading::ShowErrorDownloadContent() {

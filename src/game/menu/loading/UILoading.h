@@ -32,7 +32,6 @@ class UILoading : public BaseUI {
   void FetchSong(const SongBundleData& bundle);
   Routine CountDown();
   Routine LoadScene();
-  Routine AnimateText();
   void ShowSceneProgress(float amount);
 
   std::shared_ptr<UILoadingParam> uiLoadingParam;

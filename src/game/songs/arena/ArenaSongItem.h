@@ -11,7 +11,7 @@ class ArenaSongItem : public SongCell {
   void OnPlayClicked() { OnPlayMusicClicked(); }
 };
 
-/// A cover of that width over its name, artist and tempo: `ArenaSongCell().Into(ui.songTemplate)`.
-NodeSpec ArenaSongCell(float width = 264);
+/// A tile of that width, with the cover over the name, artist and tempo: `ArenaSongCell().Into(ui.songTemplate)`.
+NodeSpec ArenaSongCell(float width = 288);
 
 }  // namespace qv

@@ -9,15 +9,18 @@
 namespace qv {
 namespace {
 
+/// The words may be wider than the cover.
+constexpr float kCoverMargin = 14;
+
 NodeSpec ArenaSongItemView(ArenaSongItem& item, float width) {
   return Column({
-                    PreviewCover(item, width).Into(item.btnPlay),
-                    Spacer(8),
-                    SongNameLine(Caption({}, text_size::kHint).Into(item.txtSongName)).Height(42),
+                    PreviewCover(item, width - 2 * kCoverMargin).Into(item.btnPlay),
+                    Spacer(metrics::kSmallGap),
+                    Hint().Tint(kWhite).Into(item.txtSongName).Width(width - 2 * kCoverMargin),
                     Caption({}, text_size::kSmallest).Tint(palette::kSoft).Into(item.txtArtist).FillWidth(),
                     Figure({}, text_size::kSmallest).Into(item.txtBPM),
                 })
-      .Width(width);
+      .Size(width, width + 136);
 }
 
 }  // namespace
@@ -25,15 +28,17 @@ NodeSpec ArenaSongItemView(ArenaSongItem& item, float width) {
 NodeSpec ArenaSongCell(float width) { return Embed(ArenaSongItemView, width); }
 
 NodeSpec ArenaSongsView(UIArenaSong& ui) {
-  return Popup(Caption().Into(ui.txtArena),
-               Column({
-                          Stack({Glow(620, palette::kPurple), Picture().Size(408, 340).Into(ui.imgArena)}),
-                          SectionHeader("Songs"),
-                          ScrollArea(TileGrid(3).Into(ui.transContent)).Height(980).Into(ui.scrollRect),
-                          ArenaSongCell().Into(ui.songTemplate).Hidden(),
-                      })
-                   .Gap(metrics::kSmallGap),
-               CloseButton().OnClick(ui, &BaseUI::OnCloseClick));
+  return Popup(
+      Caption().Into(ui.txtArena),
+      Column(
+          {
+              Stack({Glow(620, palette::kPurple), Picture().Size(408, 340).Into(ui.imgArena)}),
+              SectionHeader("Songs"),
+              ScrollArea(TileGrid(3).Gap(0, metrics::kSmallGap).Into(ui.transContent)).Height(980).Into(ui.scrollRect),
+              ArenaSongCell().Into(ui.songTemplate).Hidden(),
+          })
+          .Gap(metrics::kSmallGap),
+      CloseButton().OnClick(ui, &BaseUI::OnCloseClick));
 }
 
 }  // namespace qv

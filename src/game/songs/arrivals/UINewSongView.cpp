@@ -23,7 +23,7 @@ NodeSpec NewSongsView(UINewSong& ui) {
                Column({
                    Radiant(Icon("icon_songs", 190), 440, palette::kCyan),
                    Body("Fresh tracks have just arrived!"),
-                   ScrollArea(List().Into(ui.transContent)).Height(880),
+                   ScrollArea(List().Into(ui.transContent)).Height(990),
                    Embed(NewSongItemView).Into(ui.goTemplateNewSong).Hidden(),
                }),
                CloseButton().OnClick(ui, &BaseUI::OnCloseClick));

@@ -30,7 +30,8 @@ NodeSpec PlayControls(MainMenuSongItem& item) {
   return Row({
       Row({Skin("pill_inset", {0, 12}), ModeToggle("Normal", Hue::Purple, {&item, &MainMenuSongItem::RemoveHardSong}),
            ModeToggle("Hard", Hue::Red, {&item, &MainMenuSongItem::AddHardSong})})
-          .Width(kModesWidth),
+          .Width(kModesWidth)
+          .Named("Mode"),
       Spacer(),
       IconButton("icon_quest", Hue::Purple, metrics::kTouch)
           .Child(Badge().Into(item.goNotify))
@@ -71,9 +72,10 @@ NodeSpec SongItemView(MainMenuSongItem& item) {
                      Column({
                                 SongNameLine(LeftAligned(Caption().Into(item.txtSongName))),
                                 Facts(item),
-                                PlayControls(item).Gap(16).FillWidth().Into(item.goUnlock),
-                                LockControls(item).Gap(16).FillWidth().Into(item.goLock).Hidden(),
+                                PlayControls(item).Gap(16).FillWidth().Into(item.goUnlock).Named("Controls"),
+                                LockControls(item).Gap(16).FillWidth().Into(item.goLock).Named("Lock").Hidden(),
                             })
+                         .Named("Details")
                          .Align(Alignment::Start)
                          .Gap(8)
                          .Grow(),

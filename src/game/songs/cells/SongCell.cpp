@@ -121,7 +121,9 @@ NodeSpec SongNameLine(NodeSpec label) {
   });
 }
 
-NodeSpec TrySongButton() { return AdButton("Try", ButtonSize::Small).Child(AdTicketBadge()).Named("Try"); }
+NodeSpec TrySongButton() {
+  return AdButton("Try", ButtonSize::Small).Child(AdTicketBadge().At(anchor::kTopRight, {14, 42})).Named("Try");
+}
 
 NodeSpec PlaySongButton() { return SecondButton("PLAY", ButtonSize::Small).Named("Play"); }
 

@@ -14,6 +14,7 @@
 #include "game/framework/screens/CommonParams.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "game/menu/bar/BarControl.h"
+#include "game/menu/loading/LoadingText.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/TDAnalytic.h"
 #include "game/services/bundles/AssetBundleManager.h"
@@ -27,8 +28,6 @@ namespace {
 
 /// The song is presented for at least this long.
 constexpr float kShowSeconds = 1;
-constexpr float kDotSeconds = 0.5f;
-constexpr int kDotSteps = 4;
 
 const SongPickData& Song(int id) { return ConfigSongData::Instance()->GetSongDataByID(id); }
 
@@ -128,7 +127,7 @@ Routine UIPVPSong::OfferCancel() {
 }
 
 Routine UIPVPSong::ShowGameplay() {
-  const RoutineHandle text = StartRoutine(AnimateLoadingText());
+  const RoutineHandle text = StartRoutine(AnimateLoadingText(txtLoading, isAssetBundleSong));
   if (!isAssetBundleSong) TweenFill(imgLoading, 1, kShowSeconds);
   co_await Seconds(kShowSeconds);
   co_await Until([this] { return isDownloadedSong; });
@@ -138,14 +137,6 @@ Routine UIPVPSong::ShowGameplay() {
   while (!load->isDone) co_await NextFrame();
   text.Stop();
   Scenes::Unload(GetNode()->GetScene());
-}
-
-Routine UIPVPSong::AnimateLoadingText() {
-  const std::string text = isAssetBundleSong ? "Please wait while we finish the download" : "Loading";
-  for (int step = 0;; ++step) {
-    txtLoading->SetText(text + std::string(step % kDotSteps, '.'));
-    co_await RealSeconds(kDotSeconds);
-  }
 }
 
 void UIPVPSong::StopWaiting() {

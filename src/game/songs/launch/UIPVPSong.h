@@ -36,7 +36,6 @@ class UIPVPSong : public BaseUI {
   Routine OfferCancel();
   Routine CountdownDownloadBundle();
   Routine ShowGameplay();
-  Routine AnimateLoadingText();
 
   const SongPickData* songPickData = nullptr;
   bool isDownloadedSong = false;

@@ -45,7 +45,8 @@ NodeSpec EntryView(Entry& entry, const char* text) {
 
 template <class Entry>
 NodeSpec Choices(std::vector<Ref<Entry>>& entries, std::initializer_list<const char*> texts, Action close) {
-  NodeSpec panel = Column({Group().Stretch(-kBeyondScreen).OnClick(close), Skin("panel_lit")});
+  NodeSpec panel = Column(
+      {Group().Stretch(-kBeyondScreen).OnClick(close), Skin("panel_raised"), Skin("outline").Tint(palette::kPink)});
   for (const char* text : texts) panel.Child(Embed(EntryView<Entry>, text).Into(entries));
   return panel.Padding(16).At(anchor::kBottom, {0, -8}).Pivot(anchor::kTop).FillWidth().SortingOrder(kDropDownOrder);
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+
+namespace qv {
+
+class Label;
+
+/// Says what a match is waiting for, with a row of dots that grows and starts again. It never ends by itself.
+Routine AnimateLoadingText(Ref<Label> label, bool isDownloading);
+
+}  // namespace qv
