@@ -17,6 +17,7 @@
 #include "game/rhythm/lanes/BuildLanes.h"
 #include "game/songs/SongScreens.h"
 #include "game/theme/KitSheet.h"
+#include "game/tutorial/lessons/LessonScreens.h"
 #include "monitor/scripts/MonitorTestScene.h"
 
 namespace qv {
@@ -39,6 +40,7 @@ void RegisterScenesAndTemplates() {
   Scenes::Register(SceneName::kMatch, BuildMatchScene);
   Scenes::Register(kKitScene, BuildKitScene);
   RegisterDialogScreens();
+  RegisterLessonScreens();
   RegisterScreen(UIIndex::UICheat, CheatView);
   RegisterPaymentScreens();
   RegisterCardScreens();

@@ -1,19 +1,32 @@
 #include "game/match/hud/Countdown.h"
 
+#include "engine/core/Lists.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/services/sound/Sounds.h"
 #include "game/theme/Kit.h"
 
 namespace qv {
 namespace {
 
+constexpr SoundIndex kCountdownSounds[] = {SoundIndex::Three, SoundIndex::Two, SoundIndex::One};
 constexpr float kWaveSeconds = 0.7f;
 constexpr float kWaveGrowth = 2.2f;
 constexpr float kDialSide = 380;
 
 }  // namespace
+
+Routine Countdown::CountToGo() {
+  for (int number = Count(kCountdownSounds); const SoundIndex sound : kCountdownSounds) {
+    PlaySound(sound);
+    ShowNumber(number--);
+    co_await Seconds(1);
+  }
+  PlaySound(SoundIndex::Go);
+  ShowGo();
+}
 
 void Countdown::ShowNumber(int number) {
   goSign->SetActive(false);

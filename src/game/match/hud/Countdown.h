@@ -14,6 +14,8 @@ class Countdown : public Component {
  public:
   static constexpr float kGoSeconds = 0.4f;
 
+  /// One number a second. It returns as the sign appears.
+  Routine CountToGo();
   void ShowNumber(int number);
   void ShowGo();
 

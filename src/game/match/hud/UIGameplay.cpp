@@ -23,12 +23,10 @@
 #include "game/services/analytics/AnalyticNames.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/TDAnalytic.h"
-#include "game/services/sound/Sounds.h"
 
 namespace qv {
 namespace {
 
-constexpr SoundIndex kCountdownSounds[] = {SoundIndex::Three, SoundIndex::Two, SoundIndex::One};
 constexpr float kIntroDelay = 0.5f;
 constexpr float kSettleSeconds = 1;
 constexpr float kFastForwardScale = 5;
@@ -201,13 +199,7 @@ void UIGameplay::ShowTapToStartPVE() {
 
 Routine UIGameplay::CountdownStartGame() {
   Match().songManager->PlaySong(true, false);
-  for (int number = Count(kCountdownSounds); const SoundIndex sound : kCountdownSounds) {
-    PlaySound(sound);
-    countdown->ShowNumber(number--);
-    co_await Seconds(1);
-  }
-  PlaySound(SoundIndex::Go);
-  countdown->ShowGo();
+  co_await countdown->CountToGo();
   Match().Stats().ResetStageGame();
   co_await Seconds(Countdown::kGoSeconds);
 
