@@ -1,6 +1,7 @@
 #include "game/menu/MenuScene.h"
 
 #include "engine/ui/Canvas.h"
+#include "game/cards/packs/PackRules.h"
 #include "game/data/save/GameSave.h"
 #include "game/framework/screens/CardParams.h"
 #include "game/framework/screens/ScreenTemplate.h"
@@ -24,14 +25,11 @@
 namespace qv {
 namespace {
 
-/// The tutorial's packs are numbered after the shop's.
-constexpr int kShopPacks = 3;
-
 void ShowFirstScreen(UIManager& screens) {
   GameSave& save = CurrentSave();
   if (!std::exchange(save.isFirstOpen, true)) TrackAttributionEvent(AttributionEventName::vx_first_open);
   if (save.isForceShowOpenPack) {
-    const std::string idPack = std::to_string(save.currentPackIndex + kShopPacks);
+    const std::string idPack = std::to_string(save.currentPackIndex + kShopPackCount);
     screens.ShowUI(UIIndex::UIOpenPackUpdate,
                    UIPackConfirmationParam{.idPack = idPack, .isBought = false, .isTutorialPack = true});
   } else {
