@@ -15,6 +15,7 @@
 #include "game/menu/MenuScene.h"
 #include "game/menu/dialogs/Dialogs.h"
 #include "game/rhythm/lanes/BuildLanes.h"
+#include "game/shop/offers/OfferScreens.h"
 #include "game/songs/SongScreens.h"
 #include "game/theme/KitSheet.h"
 #include "game/tutorial/lessons/LessonScreens.h"
@@ -46,6 +47,7 @@ void RegisterScenesAndTemplates() {
   RegisterCardScreens();
   RegisterMenuScreens();
   RegisterSongScreens();
+  RegisterOfferScreens();
   Scenes::Register("MonitorTest", BuildMonitorTestScene);
   RegisterCharacterTemplates();
   Tessaline::RegisterRhythmTemplates();
