@@ -32,6 +32,7 @@ TEST_F(Hub, AFinishedSeasonTrackLeavesTheBadgeToQuestsAndAchievements) {
 /// An offer that began at 0 has run out.
 class FakeIcon : public BaseOfferIconItem {
  public:
+  FakeIcon() : BaseOfferIconItem(OfferType::FutureCard) {}
   void UpdateCountdown() override {
     if (countdown != 0) return;
     std::erase_if(CurrentSave().lsFutureCardOfferDatas,

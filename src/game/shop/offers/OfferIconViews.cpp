@@ -9,13 +9,12 @@
 #include "game/cards/rules/CardFacts.h"
 #include "game/shop/offers/OfferIconPaths.h"
 #include "game/shop/offers/OfferIcons.h"
+#include "game/shop/offers/OfferPieces.h"
 #include "game/shop/offers/TemplateOfferShopItem.h"
-#include "game/theme/Kit.h"
 
 namespace qv {
 namespace {
 
-constexpr std::array<Hue, kOfferEntryLooks> kHues{Hue::Pink, Hue::Cyan, Hue::Purple, Hue::Gold};
 /// By `TrailOfferType`, and by a mega sale's index.
 constexpr std::array kTrailPictures{"gift", "icon_chest", "pack_ultimate"};
 constexpr std::array kSalePictures{"gem_pack_4", "coin_pack_3", "card_epic"};
@@ -106,8 +105,6 @@ NodeSpec TrailEntryView(TrailOfferIconItem& entry) {
 
 }  // namespace
 
-Hue OfferHue(int look) { return HasIndex(kHues, look) ? kHues[look] : kHues.front(); }
-
 NodeSpec OfferShopEntry(int look) { return Embed(ShopEntryView, look).Named("OfferEntry"); }
 
 NodeSpec TrailShopEntry() { return Embed(TrailEntryView).Named("TrailEntry"); }
@@ -127,6 +124,11 @@ void RegisterOfferIcons() {
   RegisterIcon<StarterPackIconItem>(OfferIconPath::kStarterPack, Hue::Pink, "Starter", "pack_premium");
   RegisterIcon<SpecialOfferIconItem>(OfferIconPath::kSpecial, Hue::Cyan, "Special");
   RegisterIcon<FutureCardItemIcon>(OfferIconPath::kFutureCard, Hue::Gold, "Future");
+
+  Templates::Register(OfferIconPath::kShopTrail, [](Node& root) { TrailShopEntry().BuildOnto(root); });
+  for (int look = 0; look < kOfferEntryLooks; ++look) {
+    Templates::Register(OfferIconPath::ShopEntry(look), [look](Node& root) { OfferShopEntry(look).BuildOnto(root); });
+  }
 }
 
 }  // namespace qv
