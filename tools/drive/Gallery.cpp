@@ -18,21 +18,20 @@
 namespace qv::drive {
 namespace {
 
-/// Long enough for a screen to come in, and short enough for a toast to stay.
-constexpr double kSettleSeconds = 1.5;
-
 /// The lines that bring each picture on screen, by its name.
 std::map<std::string, std::string> PlanPictures(const DriveOptions& options) {
   Session probe(options);
   probe.Game();
-  std::map<std::string, std::string> plans{{kKitScene, fmt::format("options --scene {}", kKitScene)}};
+  std::map<std::string, std::string> plans{
+      {kKitScene, fmt::format("options --scene {}\nwait {}", kKitScene, SampleEntry{}.settleSeconds)}};
   for (int index = 0; index < static_cast<int>(UIIndex::COUNT); ++index) {
     const auto screen = static_cast<UIIndex>(index);
     if (!Templates::Has(ScreenPath(screen))) continue;
-    const SampleEntry* sample = FindSample(screen);
+    const SampleEntry* found = FindSample(screen);
+    const SampleEntry sample = found ? *found : SampleEntry{};
     const std::string name(EnumName(screen));
-    plans[name] =
-        fmt::format("{0}\n{1}\nshow {2}\nexpect screen {2}", StepsToMidGame(), sample ? sample->steps : "", name);
+    plans[name] = fmt::format("{0}\n{1}\nshow {2}\nexpect screen {2}\nwait {3}", StepsToMidGame(), sample.steps, name,
+                              sample.settleSeconds);
   }
   return plans;
 }
@@ -58,8 +57,7 @@ int DrawGallery(const std::string& folder, const std::vector<std::string>& only,
   for (const auto& [name, plan] : plans) {
     if (!only.empty() && !Contains(only, name)) continue;
     for (; runs >= maxRuns; --runs) areAllDrawn &= ReapOne();
-    const std::string lines =
-        fmt::format("{}\nwait {}\nshot {}", plan, kSettleSeconds, ToJson(folder + "/" + name + ".png"));
+    const std::string lines = fmt::format("{}\nshot {}", plan, ToJson(folder + "/" + name + ".png"));
     const pid_t run = fork();
     if (run < 0) Fail("cannot start a new process");
     if (run == 0) std::_Exit(RunScript(Script::FromText(name, lines, options)));

@@ -17,6 +17,8 @@ struct SampleEntry {
   std::function<UIParamRef()> record;
   /// For the gallery: script lines between reaching the mid-game menu and `show`, such as the way into a match.
   std::string steps;
+  /// When the gallery takes the picture: by default once a screen has come in, while a toast still stays.
+  double settleSeconds = 1.5;
 };
 using Sample = Registered<SampleEntry>;
 

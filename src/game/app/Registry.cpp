@@ -12,6 +12,7 @@
 #include "game/framework/screens/ScreenTemplate.h"
 #include "game/framework/screens/UIManager.h"
 #include "game/match/MatchScene.h"
+#include "game/match/MatchScreens.h"
 #include "game/menu/MenuScene.h"
 #include "game/menu/dialogs/Dialogs.h"
 #include "game/rhythm/lanes/BuildLanes.h"
@@ -45,6 +46,7 @@ void RegisterScenesAndTemplates() {
   RegisterScreen(UIIndex::UICheat, CheatView);
   RegisterPaymentScreens();
   RegisterCardScreens();
+  RegisterMatchScreens();
   RegisterMenuScreens();
   RegisterSongScreens();
   RegisterOfferScreens();

@@ -1,11 +1,13 @@
 #include "game/theme/Inputs.h"
 
+#include "engine/motion/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
+#include "game/theme/Panels.h"
 
 namespace qv {
 namespace {
@@ -103,6 +105,17 @@ NodeSpec SlidingSwitch() {
   return AsSlider(Stack({Skin("pill_inset", {0, 6}), fill, rail}).Size(176, kTouch))
       .With<Slider>([](Slider& slider) { slider.handle = slider.GetNode()->FindDescendant("Knob"); })
       .With<Button>();
+}
+
+void DoToggle(bool isOn, Slider* slider) {
+  constexpr float kSeconds = 0.25f;
+  KillTweens(slider);
+  TweenValue(slider, isOn ? 0 : 1, isOn ? 1 : 0, kSeconds, [slider](float value) { slider->SetValue(value); });
+}
+
+NodeSpec SwitchRow(Artwork icon, const std::string& name, Ref<Slider>& slider, Action flip) {
+  return SettingRow(std::move(icon), name,
+                    SlidingSwitch().Into(slider).Named(name + "Switch").OnClick(std::move(flip)));
 }
 
 NodeSpec Checkbox(Wording wording, bool on) {

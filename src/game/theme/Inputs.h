@@ -7,6 +7,8 @@
 
 namespace qv {
 
+class Slider;
+
 /// The pink look of a chosen tab or chip; it starts out hidden.
 NodeSpec TabHighlight();
 /// A `Toggle` for `Tabs`.
@@ -22,6 +24,10 @@ NodeSpec Chip(Wording wording, NodeSpec highlight = TabHighlight());
 NodeSpec Switch(bool on = false);
 /// A button whose `Slider` the screen moves from 0, off, to 1, on.
 NodeSpec SlidingSwitch();
+/// Slides it across, from the other end.
+void DoToggle(bool isOn, Slider* slider);
+/// A `SettingRow` that ends in one, named "<name>Switch".
+NodeSpec SwitchRow(Artwork icon, const std::string& name, Ref<Slider>& slider, Action flip);
 NodeSpec Checkbox(Wording wording, bool on = false);
 /// A `Slider` from 0 to 1, as wide as its parent.
 NodeSpec SliderField(float value = 0);

@@ -1,6 +1,5 @@
 #include "game/menu/settings/UISetting.h"
 
-#include "engine/motion/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/data/save/GameSave.h"
@@ -12,18 +11,12 @@
 #include "game/services/ads/AdsManager.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/services/sound/Sounds.h"
+#include "game/theme/Inputs.h"
 #include "platform/Platform.h"
 #include "platform/desktop/Desktop.h"
 
 namespace qv {
 namespace {
-
-constexpr float kToggleSeconds = 0.25f;
-
-void DoToggle(bool isOn, Slider* slider) {
-  KillTweens(slider);
-  TweenValue(slider, isOn ? 0 : 1, isOn ? 1 : 0, kToggleSeconds, [slider](float value) { slider->SetValue(value); });
-}
 
 void Flip(bool& setting, Slider* slider) {
   setting = !setting;

@@ -4,19 +4,12 @@
 #include "game/theme/Kit.h"
 
 namespace qv {
-namespace {
-
-NodeSpec SwitchRow(UISetting& ui, const char* icon, const char* name, Ref<Slider>& slider, void (UISetting::*flip)()) {
-  return SettingRow(icon, name, SlidingSwitch().Into(slider).Named(std::string(name) + "Switch").OnClick(ui, flip));
-}
-
-}  // namespace
 
 NodeSpec SettingView(UISetting& ui) {
   const NodeSpec switches = List({
-      SwitchRow(ui, "icon_music", "Music", ui.sliderMusic, &UISetting::SetBGM),
-      SwitchRow(ui, "icon_sound", "Sound", ui.sliderSound, &UISetting::SetSFX),
-      SwitchRow(ui, "icon_vibration", "Vibration", ui.sliderHaptic, &UISetting::SetHaptic),
+      SwitchRow("icon_music", "Music", ui.sliderMusic, {&ui, &UISetting::SetBGM}),
+      SwitchRow("icon_sound", "Sound", ui.sliderSound, {&ui, &UISetting::SetSFX}),
+      SwitchRow("icon_vibration", "Vibration", ui.sliderHaptic, {&ui, &UISetting::SetHaptic}),
   });
   const NodeSpec pages = ButtonRow({
       IconTextButton(Hue::Cyan, "icon_target", "Gameplay").OnClick(ui, &UISetting::OnGameSettingClicked),

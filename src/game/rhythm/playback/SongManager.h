@@ -48,6 +48,8 @@ class SongManager : public Component {
   void RollbackTutorialNote();
   void StopCoroutineRollBack();
 
+  /// The chart being played, or before the first play the one that is ready.
+  const SongItem& Chart() const { return currentSongItem ? *currentSongItem : *defaultSong; }
   /// The seconds played so far.
   float GetTimerSong() const;
   /// A share of the song, in percent, as a number of notes.
