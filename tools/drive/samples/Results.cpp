@@ -2,6 +2,7 @@
 #include "game/cards/rules/Decks.h"
 #include "game/data/save/GameSave.h"
 #include "game/framework/screens/MatchParams.h"
+#include "game/match/conductor/GameController.h"
 
 namespace qv::drive {
 namespace {
@@ -13,6 +14,7 @@ constexpr double kScoreRolled = 2.5;
 UIParamRef NoRecord() { return {}; }
 
 UIParamRef SoloResult() {
+  GameController::Instance()->coinInGame = 12;
   return UIResultParam{.stage = 6, .lsCombos = {2, 5, 31, 148}, .score = 41260, .indexRank = 3};
 }
 

@@ -18,7 +18,7 @@ constexpr int kLayer = 16;
 constexpr float kCameraDistance = 5.2f;
 /// Beyond the reach of the scene's cameras.
 constexpr Vec3 kBoothPlace{0, -1000, 0};
-constexpr std::array kPlaces{Vec3(0, 0, 0), Vec3(-1.3f, 0, 0.7f), Vec3(1.3f, 0, 0.7f)};
+constexpr std::array kPlaces{Vec3(0, 0, 0), Vec3(-1.3f, 0, 0.4f), Vec3(1.3f, 0, 0.4f)};
 
 }  // namespace
 

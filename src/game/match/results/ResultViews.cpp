@@ -24,6 +24,7 @@ struct Grade {
 constexpr std::array kGrades{Grade{"PERFECT", palette::kGold}, Grade{"GREAT", palette::kGreen},
                              Grade{"COOL", palette::kCyan}, Grade{"MISS", palette::kRed}};
 constexpr float kHeadlineHeight = 160;
+constexpr int kAboveBackdrop = 1;
 constexpr float kMedalDelay = 0.7f;
 constexpr float kTileDelay = 0.12f;
 
@@ -39,19 +40,21 @@ NodeSpecs CountCells(std::vector<Ref<Label>>& labels, float size, Cell cell) {
 }
 
 NodeSpec CurtainCallView(CurtainCall& call) {
-  return Group({Rays(900).Into(call.goRays), Picture("stage_floor").Size(1040, 190).At(anchor::kBottom, {0, -24}),
-                NodeSpec().With<View3D>().Stretch({-metrics::kPageMargin, 0}).Into(call.view)});
+  const NodeSpec floor = Group({Skin("stage_floor")}).Size(1060, 200).At(anchor::kBottom, {0, -16});
+  return Group({Rays(900).Into(call.goRays), floor, NodeSpec().With<View3D>().Stretch().Into(call.view)})
+      .Size(Screen::kWidth, 620);
 }
 
 }  // namespace
 
 NodeSpec ResultPage(ResultScreen& ui, NodeSpecs headline, NodeSpecs content) {
-  const NodeSpec top = Group({Embed(CurtainCallView).Stretch({0, kHeadlineHeight - 50, 0, 0}).Into(ui.curtainCall)})
-                           .Children(std::move(headline));
+  const NodeSpec top =
+      Group({Embed(CurtainCallView).At(anchor::kCenter, {0, -kHeadlineHeight / 3}).Into(ui.curtainCall)})
+          .Children(std::move(headline));
+  const NodeSpec confetti =
+      Group({Confetti()}).Stretch().Into(ui.goConfiti).Do([](Node& node) { node.SetSiblingIndex(kAboveBackdrop); });
   content.insert(content.begin(), NodeSpec(top).FillWidth().Grow());
-  return Page(std::move(content), Scenery::Stage)
-      .Into(ui.imgBackdrop)
-      .Child(Group({Confetti()}).Stretch().Into(ui.goConfiti));
+  return Page(std::move(content), Scenery::Stage).Into(ui.imgBackdrop).Child(confetti);
 }
 
 NodeSpec Headline(std::string text, Hue hue) {
@@ -99,6 +102,6 @@ NodeSpec DoubleCoinsButton(RewardedResultScreen& ui) {
   return AdButton("Coins x2", ButtonSize::Large).Child(AdTicketBadge()).Named("DoubleCoins").Into(ui.goBtnX2Coin);
 }
 
-NodeSpec TicketOffer(RewardedResultScreen& ui) { return Embed(AdTicketOfferView).Into(ui.shopAdTicketItem); }
+NodeSpec TicketOffer(RewardedResultScreen& ui) { return Embed(AdTicketOfferView).Into(ui.shopAdTicketItem).Hidden(); }
 
 }  // namespace qv

@@ -61,7 +61,7 @@ void RewardedResultScreen::OnCoinsDoubled(bool isPaidByTicket) {
 }
 
 void RewardedResultScreen::Depart(bool wasQuit) {
-  Departure departure{.watchedRewardAd = watchedRewardAds, .boughtTickets = shopAdTicketItem->isBoughtSuccess};
+  Departure departure{.watchedRewardAd = watchedRewardAds, .boughtTickets = shopAdTicketItem->GetBoughtSuccess()};
   if (wasQuit) departure.quitAfterSeconds = GameController::Instance()->songManager->GetTimerSong();
   Leave(IsInterstitialDue(departure));
 }

@@ -22,11 +22,6 @@ bool HasReachedNextArena(const GameSave& save) {
   return next.arenaID != save.arenaID && save.trophy >= next.trophyUnlock;
 }
 
-bool HasEarnedPromotion(const GameSave& save) {
-  const std::vector<LeagueData>& leagues = RemoteConfigManager::configLeagueData.Leagues;
-  return save.indexLeague < Count(leagues) - 1 && save.numberPefect >= leagues.at(save.indexLeague).NumberPerfect;
-}
-
 }  // namespace
 
 bool IsPastFirstPlays() { return CurrentSave().countPlayGame > RemoteConfigManager::configAds.countShowInterFirstPlay; }
@@ -42,13 +37,19 @@ bool AreTutorialPacksLeft() {
   return CurrentSave().currentPackIndex < Count(ConfigDefault::Instance()->lsNumberUnlockCards);
 }
 
+bool HasEarnedPromotion() {
+  const GameSave& save = CurrentSave();
+  const std::vector<LeagueData>& leagues = RemoteConfigManager::configLeagueData.Leagues;
+  return save.indexLeague < Count(leagues) - 1 && save.numberPefect >= leagues.at(save.indexLeague).NumberPerfect;
+}
+
 AfterBattle NextAfterBattle(bool isWin, bool isLeagueForced) {
   const GameSave& save = CurrentSave();
   if (isWin && AreTutorialPacksLeft()) return AfterBattle::TutorialPack;
   if (save.countPlayGame == 1) return AfterBattle::FirstArena;
   if (isLeagueForced || HasClimbedLeague(save)) return AfterBattle::LeagueClimb;
   if (HasReachedNextArena(save)) return AfterBattle::NewArena;
-  return HasEarnedPromotion(save) ? AfterBattle::LeagueRankUp : AfterBattle::Menu;
+  return HasEarnedPromotion() ? AfterBattle::LeagueRankUp : AfterBattle::Menu;
 }
 
 }  // namespace qv

@@ -21,6 +21,8 @@ bool IsInterstitialDue(const Departure& departure);
 enum class AfterBattle { TutorialPack, FirstArena, LeagueClimb, NewArena, LeagueRankUp, Menu };
 
 bool AreTutorialPacksLeft();
+/// The player has the points for the league's next rung.
+bool HasEarnedPromotion();
 /// The first of these that is due.
 AfterBattle NextAfterBattle(bool isWin, bool isLeagueForced = false);
 

@@ -40,15 +40,15 @@ NodeSpec Team(NodeSpecs content, Vec2 place, Vec2 offset, float from) {
 }  // namespace
 
 NodeSpec VersusView(UIVersus& ui) {
-  const NodeSpec clash = Stack({Rays(620), StarBurst(620), Shout("VS", Hue::Gold, 230).Rotate(kLeanDegrees)});
+  const NodeSpec clash = Stack({Rays(620), StarBurst(620), Shout("VS", Hue::Gold, 210).Rotate(kLeanDegrees)});
   return Group({
                    Skin("backdrop_versus").BlocksTouches(),
-                   Team({Ribbon(Caption().Into(ui.txtNameTeamB), Hue::Pink), Figures(ui.lsFiguresTeamB).Nudge({0, -30}),
-                         Cards(ui.lsCardsTeamB, Hue::Pink).Nudge({0, 30})},
-                        anchor::kTop, {-30, -30}, kRunUp),
-                   Team({Figures(ui.lsFiguresTeamA).Nudge({0, -60}), Cards(ui.lsCardsTeamA, Hue::Cyan).Nudge({0, 10}),
+                   Team({Ribbon(Caption().Into(ui.txtNameTeamB), Hue::Pink), Figures(ui.lsFiguresTeamB).Nudge({0, 20}),
+                         Cards(ui.lsCardsTeamB, Hue::Pink).Nudge({0, 90})},
+                        anchor::kTop, {-20, -40}, kRunUp),
+                   Team({Figures(ui.lsFiguresTeamA).Nudge({0, -70}), Cards(ui.lsCardsTeamA, Hue::Cyan).Nudge({0, 16}),
                          Ribbon(Caption().Into(ui.txtNameTeamA), Hue::Cyan)},
-                        anchor::kBottom, {30, 30}, -kRunUp),
+                        anchor::kBottom, {20, 40}, -kRunUp),
                    FadesIn(PopsIn(clash, kClashDelay, 3), kClashDelay),
                })
       .Stretch();
