@@ -15,6 +15,7 @@
 #include "game/match/MatchScreens.h"
 #include "game/menu/MenuScene.h"
 #include "game/menu/dialogs/Dialogs.h"
+#include "game/progression/arena/ArenaScreens.h"
 #include "game/rhythm/lanes/BuildLanes.h"
 #include "game/shop/offers/OfferScreens.h"
 #include "game/songs/SongScreens.h"
@@ -47,6 +48,7 @@ void RegisterScenesAndTemplates() {
   RegisterPaymentScreens();
   RegisterCardScreens();
   RegisterMatchScreens();
+  RegisterArenaScreens();
   RegisterMenuScreens();
   RegisterSongScreens();
   RegisterOfferScreens();

@@ -1,6 +1,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
+#include "game/cards/packs/PackRules.h"
 #include "game/data/Pieces.h"
 #include "game/data/remote/Keys.h"
 #include "game/data/remote/RemoteRecords.h"
@@ -17,8 +18,6 @@ constexpr int kTrophiesForWin = 15;
 constexpr int kEarlyThresholds[] = {0, 45, 90};
 /// From here on, the future-card offer sells an arena's first card as an Epic.
 constexpr int kFirstArenaWithFutureCard = 3;
-/// Tutorial pack n has the id n + 3.
-constexpr int kTutorialPackOffset = 3;
 constexpr int kStartingCoins = 500;
 const std::vector<std::string_view> kRoadItems = {"Coin", "Gem", "CardCommon", "CardRare", "CardEpic"};
 
@@ -90,8 +89,9 @@ void CheckPacks(Audit& audit, const std::string& arenaID) {
     if (!audit.Require(pack, "{} is missing", user)) continue;
     audit.Require(!pack->lsRarities.empty() && pack->lsRarities.size() == pack->lsNumberCards.size(),
                   "{} needs copies for each card", user);
+    audit.Require(Count(pack->lsRarities) <= kPackSlots, "{} has more cards than its screens have slots", user);
     audit.Require(!Contains(pack->lsRarities, CharacterRarity::Legendary), "{} draws a Legendary card", user);
-    const int tutorial = IntOf(id) - kTutorialPackOffset;
+    const int tutorial = IntOf(id) - kShopPackCount;
     if (HasIndex(tutorialCards, tutorial)) CheckTutorialPack(audit, *pack, tutorialCards[tutorial], user);
   }
 }

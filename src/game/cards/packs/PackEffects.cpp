@@ -35,7 +35,7 @@ NodeSpec LightFountain(Color color) {
                                          .bursts = {{.time = 0, .count = 2}},
                                          .lifetime = 0.7f,
                                          .speed = 0,
-                                         .size = 340,
+                                         .size = 300,
                                          .rotation = 180,
                                          .colors = {color},
                                          .sizeOverLife = {0.6f, 1, 1, 1},
@@ -52,7 +52,7 @@ NodeSpec LightFountain(Color color) {
                                              .drag = 2,
                                              .colors = {color},
                                              .sizeOverLife = {1, 1, 0}});
-  return Effect({NodeSpec(shaft).At(anchor::kCenter, {0, 520}), Flash(620, color), sparks});
+  return Effect({NodeSpec(shaft).At(anchor::kCenter, {0, 560}), Flash(620, color), sparks});
 }
 
 NodeSpec CuttingLight() {

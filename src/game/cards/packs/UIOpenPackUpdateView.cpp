@@ -84,7 +84,7 @@ NodeSpec OpenPackUpdateView(UIOpenPackUpdate& ui) {
                        .Into(ui.layoutGroup),
                    PackBurst().Into(ui.goVFXOpenPack),
                    SlidesIn(Ribbon(Caption().Into(ui.txtPackName)).At(anchor::kTop, {0, -170}), {0, 200}),
-                   Stack({PopsIn(prompt, 0.4f)}).At(anchor::kBottom, {0, 130}).Into(ui.lsGoBtnOpenPacks),
+                   Stack({PopsIn(prompt, 0.4f)}).At(anchor::kBottom, {0, 90}).Into(ui.lsGoBtnOpenPacks),
                    Floating(Icon("icon_hand", 200).At(anchor::kCenter, {190, -260}), 24).Into(ui.goHandTouch),
                    SkipButton().OnClick(ui, &BaseUI::OnCloseClick).Into(ui.goBtnSkip),
                })

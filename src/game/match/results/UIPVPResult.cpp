@@ -5,6 +5,7 @@
 #include "engine/core/Lists.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Label.h"
+#include "game/cards/packs/PackRules.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
 #include "game/data/tables/ConfigArena.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr double kDisconnectedSeconds = 1;
 constexpr int kTrophiesAfterFirstMatch = 15;
-/// The tutorial's packs follow the shop's three.
-constexpr int kShopPackCount = 3;
 constexpr float kPunch = 0.5f;
 constexpr float kPunchSeconds = 0.6f;
 
