@@ -93,23 +93,31 @@ Node* AddDebugObjects(Node& root) {
   return debug;
 }
 
-}  // namespace
-
-void BuildLoadingScene(Node& sceneRoot) {
-  Node& root = *sceneRoot.AddChild("GameManager");
+void BuildRoot(Node& root) {
   root.Add<GameManager>();
   GameUlti& utilities = *root.Add<GameUlti>();
   for (const int idSong : kTutorialSongs) utilities.lsSongTutorials.push_back(LoadSongChart(idSong));
   root.Add<NeverSleep>();
   AddOwnServices(root);
   AddServiceComponents(root);
+  Embed(PermissionPromptView).BuildUnder(AddLayer(root, "PermissionPrompt", kPromptOrder));
+  TouchEffect().Into(utilities.touchParticle).BuildUnder(AddLayer(root, "TouchEffect", kTouchEffectOrder));
+}
 
+}  // namespace
+
+void BuildLoadingScene(Node& sceneRoot) {
+  Node& root = *Node::Create("GameManager", &sceneRoot, BuildRoot);
   Node& loading = AddLayer(root, "LoadingScene", kLoadingOrder);
   LoadingScene& screen = *loading.Add<LoadingScene>();
   LoadingSceneView(screen).BuildUnder(loading);
   screen.goDebug = AddDebugObjects(root);
-  Embed(PermissionPromptView).BuildUnder(AddLayer(root, "PermissionPrompt", kPromptOrder));
-  TouchEffect().Into(utilities.touchParticle).BuildUnder(AddLayer(root, "TouchEffect", kTouchEffectOrder));
+}
+
+void StartWithoutLoadingScreen() {
+  Node::Create("GameManager", Scenes::Kept()->Root(), BuildRoot);
+  StartServices(false);
+  GameManager::Instance()->Init();
 }
 
 bool IsLowDevice(int systemMemoryMb, const std::string& chipset) {

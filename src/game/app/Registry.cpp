@@ -13,6 +13,8 @@
 #include "game/framework/screens/UIManager.h"
 #include "game/match/MatchScene.h"
 #include "game/match/MatchScreens.h"
+#include "game/match/editor/ChartEditor.h"
+#include "game/match/editor/UITapToStart.h"
 #include "game/menu/MenuScene.h"
 #include "game/menu/dialogs/Dialogs.h"
 #include "game/progression/arena/ArenaScreens.h"
@@ -35,6 +37,11 @@ void BuildKitScene(Node& root) {
   screens.Add<UIManager>();
 }
 
+void BuildChartEditorScene(Node& root) {
+  StartWithoutLoadingScreen();
+  BuildChartEditor(root);
+}
+
 }  // namespace
 
 void RegisterScenesAndTemplates() {
@@ -42,6 +49,8 @@ void RegisterScenesAndTemplates() {
   Scenes::Register(SceneName::kMenu, BuildMenuScene);
   Scenes::Register(SceneName::kMatch, BuildMatchScene);
   Scenes::Register(kKitScene, BuildKitScene);
+  Scenes::Register("ChartEditor", BuildChartEditorScene);
+  Scenes::Register("MonitorTest", BuildMonitorTestScene);
   RegisterDialogScreens();
   RegisterLessonScreens();
   RegisterScreen(UIIndex::UICheat, CheatView);
@@ -53,6 +62,7 @@ void RegisterScenesAndTemplates() {
   RegisterSongScreens();
   RegisterOfferScreens();
   Scenes::Register("MonitorTest", BuildMonitorTestScene);
+  RegisterScreen(UIIndex::UITapToStart, TapToStartView);
   RegisterCharacterTemplates();
   Tessaline::RegisterRhythmTemplates();
   RegisterHud();

@@ -32,6 +32,10 @@ bool FileStore::Exists(std::string_view name) const { return disk_->Exists(PathO
 
 std::optional<std::string> FileStore::Read(std::string_view name) const { return disk_->Read(PathOf(name)); }
 
+int64_t FileStore::WriteTime(std::string_view name) const {
+  return disk_->Stamp(PathOf(name)).value_or(FileStamp()).changedNanoseconds;
+}
+
 std::vector<std::string> FileStore::List(std::string_view folder) const { return disk_->List(PathOf(folder)); }
 
 bool FileStore::Replace(std::string_view name, std::string_view bytes) {

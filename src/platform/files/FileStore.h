@@ -26,6 +26,8 @@ class FileStore {
   bool Exists(std::string_view name) const;
   /// None when the file is missing or cannot be read.
   std::optional<std::string> Read(std::string_view name) const;
+  /// Grows with every later writing of any file; 0 when it is missing.
+  int64_t WriteTime(std::string_view name) const;
   /// The names in a folder, sorted.
   std::vector<std::string> List(std::string_view folder) const;
 

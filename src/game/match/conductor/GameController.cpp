@@ -46,7 +46,7 @@ void GameController::OnEnable() {
 
 void GameController::Start() {
   const GameSave& save = CurrentSave();
-  isPVP = save.isPVP;
+  isPVP = save.isPVP && !isChartEditor;
   lsDeckTeamB = save.lsDeckTeamB;
   nameTeamB = save.nameTeamB;
   SetUpLesson();
@@ -63,7 +63,7 @@ void GameController::Start() {
 }
 
 void GameController::SetUpLesson() {
-  const int lessonsLeft = ConfigDefault::Instance()->numberPVETutorial - CurrentSave().countPlayGame;
+  const int lessonsLeft = isChartEditor ? 0 : ConfigDefault::Instance()->numberPVETutorial - CurrentSave().countPlayGame;
   songManager->isTutorial = lessonsLeft > 0;
   // The last lesson teaches swipes, which do not wait on the line.
   for (Node* zone : lsTransColliderTutorials) zone->SetActive(lessonsLeft > 1);
@@ -71,7 +71,7 @@ void GameController::SetUpLesson() {
 }
 
 void GameController::OnScreensReady() {
-  UIIngameManager::Instance()->ShowUI(UIIndex::UIGameplay);
+  if (!isChartEditor) UIIngameManager::Instance()->ShowUI(UIIndex::UIGameplay);
   streakManager->OnSetup(SongType::Normal);
   isPVP ? LoadCharacterPVP() : LoadCharacterIngame();
 }

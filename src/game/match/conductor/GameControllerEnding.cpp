@@ -28,7 +28,7 @@ void SkipToEnd(Node* cutscene) {
 }  // namespace
 
 void GameController::ShowResultUI() {
-  if (!std::exchange(isStartGame, false)) return;
+  if (!UIGameplay::Visible() || !std::exchange(isStartGame, false)) return;
   UIGameplay& hud = *UIGameplay::Visible();
   hud.StopChecking();
   hud.EnbableButtonPause(false);

@@ -110,7 +110,9 @@ void UIGameplay::SetUpBattle() {
 }
 
 void UIGameplay::SetUpSolo() {
-  if (Match().songManager->isTutorial) {
+  if (Match().isChartEditor) {
+    ShowPlayAtOnce();
+  } else if (Match().songManager->isTutorial) {
     ShowPlayAtOnce();
     Manager()->ShowUI(CurrentSave().countPlayGame == 0 ? UIIndex::UITutorialGameplay : UIIndex::UIGuide);
   } else if (GameController::HasCutscenes()) {

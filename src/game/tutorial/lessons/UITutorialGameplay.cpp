@@ -3,11 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Lists.h"
-#include "engine/core/Screen.h"
-#include "engine/input/Input.h"
-#include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/data/GameManager.h"
@@ -31,12 +27,9 @@ namespace {
 
 constexpr float kFirstLessonDelay = 0.4f;
 constexpr float kThumbsDelay = 0.5f;
-constexpr float kBandsInSeconds = 0.5f;
 constexpr float kBandsOutSeconds = 0.3f;
 constexpr float kBandsOutDelay = 0.3f;
 constexpr float kReleaseDelay = 1;
-constexpr float kUp = 1;
-constexpr float kDown = -1;
 
 GameController& Match() { return *GameController::Instance(); }
 
@@ -64,12 +57,6 @@ void StartFirstMatch() {
                                                {Parameter::song_details, fmt::format("{}:0", save.idSongGameplay)}});
 }
 
-/// Moves a band across the screen's edge, on which it is anchored, by its own height.
-Tween SlideBand(Node* band, float direction, float seconds) {
-  const Vec2 end{0, direction * band->Rect().WorldRect().Height() / 2};
-  band->Rect().SetAnchoredPosition(-end);
-  return TweenAnchoredPosition(band, end, seconds);
-}
 
 }  // namespace
 
@@ -96,8 +83,7 @@ void UITutorialGameplay::OnSetUp(const UIParamRef&) {
 
 void UITutorialGameplay::Update() {
   if (indexTutorial == 0) SetPositionHand();
-  if (Input::GetKeyDown(Key::Space)) OnTapClickedDown(0);
-  if (Input::GetKeyUp(Key::Space)) OnTapClickedUp(0);
+  ThumbsScreen::Update();
 }
 
 Routine UITutorialGameplay::CountdownStartGame() {
@@ -124,7 +110,6 @@ void UITutorialGameplay::ShowNextStep() {
   lsTutorialSteps[indexTutorial]->SetActive(true);
 }
 
-Animator& UITutorialGameplay::Thumb(bool isLeft) const { return isLeft ? *animatorLeftHand : *animatorRightHand; }
 
 void UITutorialGameplay::OnTapClickedDown(int lane) {
   if (indexTutorial != 0) return;
@@ -134,15 +119,12 @@ void UITutorialGameplay::OnTapClickedDown(int lane) {
     LogPlayerEvent(AnalyticNameEvent::tutorial_tap_to_start);
     CallAfter(kThumbsDelay, {this, &UITutorialGameplay::StartPlayGame});
   }
-  Thumb(lane == 0).SetBool(kThumbHeld, true);
+  ShowThumb(lane, true);
 }
 
 void UITutorialGameplay::OnTapClickedUp(int lane) {
   if (indexTutorial != 0) return;
-  Match().OnTapToStartUp(lane);
-  countBtnClick = std::max(countBtnClick - 1, 0);
-  Thumb(lane == 0).SetBool(kThumbHeld, false);
-  Thumb(lane != 0).Play(kThumbResting);
+  ThumbsScreen::OnTapClickedUp(lane);
 }
 
 void UITutorialGameplay::OnUpdateText(TextStepTutorialIndex text) { tutorialItem->OnShowTextTutorial(text); }
@@ -171,8 +153,7 @@ void UITutorialGameplay::EndLesson() {
   LogPlayerEvent(AnalyticNameEvent::tutorial_tap_end);
   TrackLesson("end");
   tutorialItem->SetActive(false);
-  SlideBand(rectBlurTop, kUp, kBandsOutSeconds).SetDelay(kBandsOutDelay);
-  SlideBand(rectBlurBot, kDown, kBandsOutSeconds).SetDelay(kBandsOutDelay);
+  SlideBandsOut(kBandsOutSeconds, kBandsOutDelay);
   CallAfter(kReleaseDelay, {this, &UITutorialGameplay::DisableUI});
 }
 
@@ -188,23 +169,6 @@ void UITutorialGameplay::OnBackClicked() {
   Release();
 }
 
-Routine UITutorialGameplay::PlayAnimationTap() {
-  Match().EnableTapToStart(true);
-  goGuideThumb->SetActive(false);
-  SlideBand(rectBlurTop, kDown, kBandsInSeconds);
-  SlideBand(rectBlurBot, kUp, kBandsInSeconds);
-  co_await Seconds(timerPlayAnimation);
-  SetPositionHand();
-  goGuideThumb->SetActive(true);
-}
 
-void UITutorialGameplay::SetPositionHand() {
-  if (!Match().camera) return;
-  for (int index = 0; index < std::min(Count(lsRectHands), Count(Match().lsTransHands)); ++index) {
-    const Vec3 point = Match().camera->WorldToViewportPoint(Match().lsTransHands[index]->Position());
-    lsRectHands[index]->SetActive(point.z > 0);
-    lsRectHands[index]->Rect().SetAnchoredPosition((Vec2(point) - 0.5f) * Screen::Size());
-  }
-}
 
 }  // namespace qv

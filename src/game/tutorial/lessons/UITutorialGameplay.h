@@ -3,12 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "game/framework/screens/BaseUI.h"
+#include "game/match/thumbs/ThumbsScreen.h"
 #include "game/rhythm/LessonSteps.h"
 
 namespace qv {
 
-class Animator;
 class Button;
 class Countdown;
 class Label;
@@ -21,22 +20,16 @@ struct SongItem;
 
 /// The lesson that opens each of the first matches. It starts the lesson's own chart, and from then on only shows what
 /// the lanes report.
-class UITutorialGameplay : public BaseUI {
+class UITutorialGameplay : public ThumbsScreen {
  public:
-  /// The thumbs' animators answer this flag, and rest in this state.
-  static constexpr const char* kThumbHeld = "WhenHold";
-  static constexpr const char* kThumbResting = "UI";
-
   void Awake() override;
   void Update() override;
   void OnSetUp(const UIParamRef& param) override;
 
   /// Lane 0 is the left thumb. Both together cut the countdown short.
-  void OnTapClickedDown(int lane);
-  void OnTapClickedUp(int lane);
+  void OnTapClickedDown(int lane) override;
+  void OnTapClickedUp(int lane) override;
   void OnBackClicked();
-  /// Slides the bands in and asks for both thumbs.
-  Routine PlayAnimationTap();
 
   /// By play count.
   std::vector<std::shared_ptr<Tessaline::SongItem>> lsTutorialSongItems;
@@ -45,13 +38,7 @@ class UITutorialGameplay : public BaseUI {
   int indexTutorial = 0;
   Ref<StepTutorialItem> tutorialItem;
   int indexTap = 0;
-  int countBtnClick = 0;
-  Ref<Animator> animatorLeftHand, animatorRightHand;
   Ref<Button> btnTap;
-  Ref<Node> rectBlurTop, rectBlurBot;
-  Ref<Node> goGuideThumb;
-  std::vector<Ref<Node>> lsRectHands;
-  float timerPlayAnimation = 0;
   Ref<Countdown> countdown;
   Ref<Label> txtLesson, txtTitle, txtAdvice;
 
@@ -64,8 +51,6 @@ class UITutorialGameplay : public BaseUI {
   void OnNotePlayed();
   void EndLesson();
   void DisableUI();
-  void SetPositionHand();
-  Animator& Thumb(bool isLeft) const;
 
   RoutineHandle countdownRoutine_;
 };
