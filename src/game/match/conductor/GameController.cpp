@@ -63,7 +63,8 @@ void GameController::Start() {
 }
 
 void GameController::SetUpLesson() {
-  const int lessonsLeft = isChartEditor ? 0 : ConfigDefault::Instance()->numberPVETutorial - CurrentSave().countPlayGame;
+  const int lessonsLeft =
+      isChartEditor ? 0 : ConfigDefault::Instance()->numberPVETutorial - CurrentSave().countPlayGame;
   songManager->isTutorial = lessonsLeft > 0;
   // The last lesson teaches swipes, which do not wait on the line.
   for (Node* zone : lsTransColliderTutorials) zone->SetActive(lessonsLeft > 1);

@@ -73,7 +73,8 @@ NodeSpec RecorderPanel(NoteRecorder& recorder) {
       Body().Into(recorder.recordingModeStatusUI),
       ButtonRow({SecondButton("Play").OnClick(recorder, &NoteRecorder::PlayFromStart),
                  MainButton("Save").Into(recorder.saveButtonUI)}),
-      ButtonRow({QuietButton("Restart").Into(recorder.restartButtonUI), QuietButton("Stop").Into(recorder.stopButtonUI)}),
+      ButtonRow(
+          {QuietButton("Restart").Into(recorder.restartButtonUI), QuietButton("Stop").Into(recorder.stopButtonUI)}),
   });
 }
 
@@ -104,15 +105,21 @@ NodeSpec EditorView(const Tool& tool) {
   NodeSpecs shown;
   for (int index = 0; auto& [name, panel] : panels) {
     SimpleToolbarHelper::Tab& tab = tool.toolbar.tabs[index++];
-    buttons.push_back(HueButton(Hue::Pink, Caption(name).Into(tab.label), ButtonSize::Small).Named(name).Into(tab.button));
+    buttons.push_back(
+        HueButton(Hue::Pink, Caption(name).Into(tab.label), ButtonSize::Small).Named(name).Into(tab.button));
     shown.push_back(panel.Into(tab.controlTarget));
   }
   return Group({
-      Column({ButtonRow(std::move(buttons))}).Children(std::move(shown)).Gap(metrics::kGap).Padding(metrics::kGap, metrics::kGap)
-          .At(anchor::kTop).FillWidth(),
-      Shout({}, Hue::Gold).Into(tool.recorder.countdownTextUI).At(kFeedbackPlace),
-      Outlined(Title()).Into(tool.recorder.statusTextUI).At(kFeedbackPlace),
-  }).Stretch();
+                   Column({ButtonRow(std::move(buttons))})
+                       .Children(std::move(shown))
+                       .Gap(metrics::kGap)
+                       .Padding(metrics::kGap, metrics::kGap)
+                       .At(anchor::kTop)
+                       .FillWidth(),
+                   Shout({}, Hue::Gold).Into(tool.recorder.countdownTextUI).At(kFeedbackPlace),
+                   Outlined(Title()).Into(tool.recorder.statusTextUI).At(kFeedbackPlace),
+               })
+      .Stretch();
 }
 
 /// Choosing a song puts the tool away and hands the lanes to a match.

@@ -50,7 +50,9 @@ std::string NoteRecorder::GetFileNameWithTime(const SongItem& target) {
 }
 
 MidiNote NoteRecorder::ToNote(const NoteEventData& data, int bpm) {
-  const auto beatsOf = [bpm](float seconds) { return SongItem::RoundToNearestBeat(seconds * static_cast<float>(bpm) / 60); };
+  const auto beatsOf = [bpm](float seconds) {
+    return SongItem::RoundToNearestBeat(seconds * static_cast<float>(bpm) / 60);
+  };
   const float beat = beatsOf(data.startTime);
   const float length = std::max(beatsOf(data.duration), 1.0f);
   return {.noteName = SongItem::noteNameMapping.at(data.track),
@@ -78,9 +80,9 @@ void NoteRecorder::Start() {
   if (recordingModeUI) {
     recordingModeUI->onValueChanged.AddListener({this, [this](int value) { UpdateMode(static_cast<Mode>(value)); }});
   }
-  for (const auto& [button, handler] : {std::pair(saveButtonUI, &NoteRecorder::SaveAndStop),
-                                        std::pair(restartButtonUI, &NoteRecorder::PlayFromStart),
-                                        std::pair(stopButtonUI, &NoteRecorder::Stop)}) {
+  for (const auto& [button, handler] :
+       {std::pair(saveButtonUI, &NoteRecorder::SaveAndStop), std::pair(restartButtonUI, &NoteRecorder::PlayFromStart),
+        std::pair(stopButtonUI, &NoteRecorder::Stop)}) {
     if (button) button->onClick.AddListener({this, handler});
     SetInteractable(button, false);
   }
@@ -146,7 +148,8 @@ void NoteRecorder::RecordNote(const NoteEventData& data) {
 }
 
 void NoteRecorder::ShowLastEvent(const NoteEventData& data) {
-  const std::string direction = data.action == NoteAction::Swipe ? fmt::format(", {}", EnumName(data.swipeDirection)) : "";
+  const std::string direction =
+      data.action == NoteAction::Swipe ? fmt::format(", {}", EnumName(data.swipeDirection)) : "";
   statusTextUI->SetText(fmt::format("{}{} at {}", EnumName(data.action), direction, data.track + 1));
   statusTextUI->color.a = 1;
   statusFade_.Kill();

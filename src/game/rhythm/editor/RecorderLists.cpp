@@ -24,7 +24,8 @@ std::vector<std::string> NewestFirst(const std::string& folder) {
 }  // namespace
 
 void NoteRecorderTargetList::Start() {
-  if (setFirstAsDefault && !recordingTargets.empty()) NoteRecorder::INSTANCE->SetRecordingTarget(recordingTargets.front());
+  if (setFirstAsDefault && !recordingTargets.empty())
+    NoteRecorder::INSTANCE->SetRecordingTarget(recordingTargets.front());
   RefreshUI();
 }
 

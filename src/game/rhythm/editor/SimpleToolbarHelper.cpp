@@ -12,7 +12,7 @@ void SimpleToolbarHelper::Tab::SetActive(bool active) const {
 }
 
 void SimpleToolbarHelper::Start() {
-  for (int index = 0; Tab& tab : tabs) {
+  for (int index = 0; Tab & tab : tabs) {
     tab.labelText = tab.label->GetText();
     tab.button->onClick.AddListener(Action::Bound(this, &SimpleToolbarHelper::Toggle, index++));
   }
@@ -29,7 +29,9 @@ void SimpleToolbarHelper::CloseEverthing() {
   for (const Tab& tab : tabs) tab.SetActive(false);
 }
 
-void SimpleToolbarHelper::Toggle(int index) { tabs[index].controlTarget->IsActive() ? CloseEverthing() : OpenAt(index); }
+void SimpleToolbarHelper::Toggle(int index) {
+  tabs[index].controlTarget->IsActive() ? CloseEverthing() : OpenAt(index);
+}
 
 Node& AddRow(const Node& prefab, Node& container, const std::string& text) {
   Node& row = *prefab.Clone(&container);

@@ -33,8 +33,9 @@ void SoundBar::SetColorBG(const SongManager& songManager) {
   const NodeColor& theme = ConfigColor::Instance()->GetConfigColorByID(songManager.curIndexNoteColor);
   if (theme.colorBgs.empty()) return;
   SpriteRenderer* sprite = spriteRenderer;
-  TweenProperty(sprite, [=] { return sprite->color; }, [=](Color color) { sprite->color = color; }, theme.colorBgs.front(),
-                kFadeSeconds);
+  TweenProperty(
+      sprite, [=] { return sprite->color; }, [=](Color color) { sprite->color = color; }, theme.colorBgs.front(),
+      kFadeSeconds);
 }
 
 }  // namespace qv::Tessaline

@@ -57,7 +57,6 @@ void StartFirstMatch() {
                                                {Parameter::song_details, fmt::format("{}:0", save.idSongGameplay)}});
 }
 
-
 }  // namespace
 
 void UITutorialGameplay::Awake() {
@@ -109,7 +108,6 @@ void UITutorialGameplay::ShowNextStep() {
   indexTutorial = std::min(indexTutorial + 1, Count(lsTutorialSteps) - 1);
   lsTutorialSteps[indexTutorial]->SetActive(true);
 }
-
 
 void UITutorialGameplay::OnTapClickedDown(int lane) {
   if (indexTutorial != 0) return;
@@ -168,7 +166,5 @@ void UITutorialGameplay::OnBackClicked() {
   Match().EnableTapToStart(false);
   Release();
 }
-
-
 
 }  // namespace qv

@@ -20,9 +20,6 @@ constexpr float kKeySide = 72;
 constexpr Vec2 kInstructionPlace{0.5f, 0.575f};
 constexpr Vec2 kCountdownPlace{0.5f, 0.42f};
 
-
-
-
 NodeSpec Syllabus(UI& ui) {
   return Column({Tag(Caption().Into(ui.txtLesson), Hue::Pink), Shout({}, Hue::Gold, 84).Into(ui.txtTitle),
                  Caption({}, text_size::kBody).Into(ui.txtAdvice)})
