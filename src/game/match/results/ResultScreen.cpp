@@ -26,6 +26,8 @@ namespace qv {
 namespace {
 
 constexpr float kRollSeconds = 1;
+constexpr float kPunch = 0.5f;
+constexpr float kPunchSeconds = 0.6f;
 constexpr float kLoadingSeconds = 1;
 constexpr std::array kPraise{"KEEP GOING!", "NICE ONE!", "WELL PLAYED!", "AMAZING!", "SUPERSTAR!"};
 
@@ -58,6 +60,11 @@ void ResultScreen::RollScore(Label* label, int score, float delay) {
   TweenValue(label, 0, static_cast<float>(score), kRollSeconds, [label](float shown) {
     label->SetText(std::to_string(RoundToInt(shown)));
   }).SetDelay(delay);
+}
+
+void ResultScreen::ChangeFigure(Label* label, int figure) {
+  label->SetText(std::to_string(figure));
+  PunchScale(label->GetNode(), kPunch, kPunchSeconds);
 }
 
 const char* ResultScreen::Praise(int medals) { return kPraise[std::clamp(medals, 0, Count(kPraise) - 1)]; }

@@ -35,6 +35,8 @@ class ResultScreen : public BaseUI {
   static void ClearMatch();
   /// Counts up from 0.
   static void RollScore(Label* label, int score, float delay);
+  /// With a bounce that draws the eye.
+  static void ChangeFigure(Label* label, int figure);
   /// The word for so many medals.
   static const char* Praise(int medals);
 

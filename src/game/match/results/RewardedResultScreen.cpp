@@ -1,7 +1,6 @@
 #include "game/match/results/RewardedResultScreen.h"
 
 #include "engine/core/Lists.h"
-#include "engine/motion/Tween.h"
 #include "engine/ui/Label.h"
 #include "game/cards/rules/Decks.h"
 #include "game/data/clock/CountdownManager.h"
@@ -18,12 +17,6 @@
 #include "game/shop/tickets/AdTicketOfferItem.h"
 
 namespace qv {
-namespace {
-
-constexpr float kPunch = 0.5f;
-constexpr float kPunchSeconds = 0.6f;
-
-}  // namespace
 
 void RewardedResultScreen::Open() {
   --CountdownManager::Instance()->countShowInterReturningUser;
@@ -55,8 +48,7 @@ void RewardedResultScreen::OnCoinsDoubled(bool isPaidByTicket) {
   GameSaveManager::Save();
   watchedRewardAds = !isPaidByTicket;
   goBtnX2Coin->SetActive(false);
-  txtCoin->SetText(std::to_string(2 * valueCoin));
-  PunchScale(txtCoin->GetNode(), kPunch, kPunchSeconds);
+  ChangeFigure(txtCoin, 2 * valueCoin);
   PlaySound(SoundIndex::CollectCoin);
 }
 

@@ -15,6 +15,7 @@
 #include "game/match/results/ResultTeamItem.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/sound/Sounds.h"
 #include "game/shop/tickets/AdTicketOfferItem.h"
 
 namespace qv {
@@ -68,6 +69,8 @@ void UIPVEResult::ReportMissions() const {
   CurrentSave().AddNewSongAchievementSaveData(Song().songID);
   if (IsPlayedThrough(uiResultParam->stage)) ReportSongMissions(Song().songID, NoteCounts::Of(uiResultParam->lsCombos));
 }
+
+void UIPVEResult::PlaySFXSongStatus() { PlaySound(SoundIndex::SongStatus); }
 
 void UIPVEResult::X2RewardClicked() { DoubleCoins(AdSource::kSoloResult); }
 

@@ -16,6 +16,7 @@ class UIPVEResult : public RewardedResultScreen {
   void OnSetUp(const UIParamRef& param) override;
   void X2RewardClicked();
   void OnContinueClicked();
+  void PlaySFXSongStatus();
 
   Ref<Label> txtPraise;
   /// Its score is the one that counts up.

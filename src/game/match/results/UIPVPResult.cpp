@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Lists.h"
-#include "engine/motion/Tween.h"
 #include "engine/ui/Label.h"
 #include "game/cards/packs/PackRules.h"
 #include "game/data/save/GameSave.h"
@@ -26,8 +25,6 @@ namespace {
 
 constexpr double kDisconnectedSeconds = 1;
 constexpr int kTrophiesAfterFirstMatch = 15;
-constexpr float kPunch = 0.5f;
-constexpr float kPunchSeconds = 0.6f;
 
 }  // namespace
 
@@ -88,8 +85,7 @@ void UIPVPResult::OnContinueNextUIClicked() {
   if (valueCoin > 0) PlaySound(SoundIndex::CollectCoin);
   if (save.countPlayGame == 1) {
     save.trophy = kTrophiesAfterFirstMatch;
-    txtTrophy->SetText(std::to_string(save.trophy));
-    PunchScale(txtTrophy->GetNode(), kPunch, kPunchSeconds);
+    ChangeFigure(txtTrophy, save.trophy);
   }
   if (save.countPlayGame == 2) SaveAchievementStartGame();
   GameSaveManager::Save();
@@ -116,8 +112,7 @@ void UIPVPResult::OnTrophiesRestored(bool isPaidByTicket) {
   trophyLose = 0;
   watchedRewardAds = !isPaidByTicket;
   goBtnRefundTrophy->SetActive(false);
-  txtTrophy->SetText("0");
-  PunchScale(txtTrophy->GetNode(), kPunch, kPunchSeconds);
+  ChangeFigure(txtTrophy, 0);
   PlaySound(SoundIndex::Trophy);
 }
 

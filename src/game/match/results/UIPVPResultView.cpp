@@ -70,7 +70,7 @@ NodeSpec BattleResultView(UIPVPResult& ui) {
                     {Headline("VICTORY!", Hue::Gold).Child(StarBurst(560)).Into(ui.goWin),
                      Headline("DEFEAT", Hue::Cyan).Into(ui.goLose)},
                     {
-                        SongStrip(ui, {Prize("star", ui.txtTokenLeague, 1.1f).Into(ui.goTokenLeague),
+                        SongStrip(ui, {Prize("icon_target", ui.txtTokenLeague, 1.1f).Into(ui.goTokenLeague),
                                        Prize("trophy", ui.txtTrophy, 0.9f)}),
                         TeamsPage(ui).Into(ui.lsGoResults),
                         RewardsPage(ui).Into(ui.lsGoResults).Hidden(),
