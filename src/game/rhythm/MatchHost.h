@@ -50,6 +50,8 @@ class MatchHost : public Component {
 
   bool isPVP = false;
   bool forceQuitGame = false;
+  /// In the chart editor songs play with no match around them, until its song list starts one.
+  bool isChartEditor = false;
   /// Notes left in each team's running skill, and before its next one. Every note of the player counts all four down.
   float noteCountSkillTeamA = 0;
   float noteCountSkillTeamB = 0;

@@ -74,8 +74,6 @@ class GameController : public SingletonMono<GameController, Tessaline::MatchHost
   std::string nameTeamB;
   std::string idAvatarTeamB;
   bool isDisconnected = false;
-  /// In the chart editor songs play with no match around them, until its song list starts one.
-  bool isChartEditor = false;
   /// True until the hand-over to the result.
   bool isStartGame = true;
   bool isShowPausePopup = false;

@@ -6,6 +6,8 @@
 #include "engine/ui/Label.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "game/match/conductor/GameController.h"
+#include "game/match/hud/HitFeedback.h"
+#include "game/match/hud/UIGameplay.h"
 #include "game/match/streaks/StreakManager.h"
 #include "game/rhythm/editor/SimpleToolbarHelper.h"
 #include "game/rhythm/playback/SongManager.h"
@@ -39,7 +41,7 @@ void SongListHandler::OnItemSelectClicked() {
   GameController& match = *GameController::Instance();
   Screens()->ShowUI(UIIndex::UIGameplay);
   match.streakManager->OnSetup(SongType::Normal);
-  match.ResetHudAfterLesson();
+  UIGameplay::Visible()->comboCounter->Show("0");
   Screens()->ShowUI(UIIndex::UITapToStart);
   match.songManager->SetActive(true);
 }

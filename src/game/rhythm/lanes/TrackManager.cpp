@@ -23,8 +23,8 @@ constexpr float kSmoothingStep = 0.1f;
 SpawnRules RulesFor(const MidiNote& note, const SongManager& song) {
   const std::vector<NewGuideData>& guides = RemoteConfigManager::configNewGuideData.guideDatas;
   return {
-      .replacesSwipes =
-          HasIndex(guides, kSwipeGuide) && CurrentSave().countPlayGame < guides[kSwipeGuide].gameplayCount,
+      .replacesSwipes = !song.match->isChartEditor && HasIndex(guides, kSwipeGuide) &&
+                        CurrentSave().countPlayGame < guides[kSwipeGuide].gameplayCount,
       .keepsCoin = !song.match->isPVP && Contains(song.lsRandomCoinNotes, note.beatIndex),
       .isFever = song.isChangeCoinNote && song.match->noteCountSkillTeamA > 0,
   };
