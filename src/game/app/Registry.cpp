@@ -19,6 +19,7 @@
 #include "game/menu/dialogs/Dialogs.h"
 #include "game/progression/arena/ArenaScreens.h"
 #include "game/rhythm/lanes/BuildLanes.h"
+#include "game/shop/ShopScreens.h"
 #include "game/shop/offers/OfferScreens.h"
 #include "game/songs/SongScreens.h"
 #include "game/theme/KitSheet.h"
@@ -59,6 +60,7 @@ void RegisterScenesAndTemplates() {
   RegisterMatchScreens();
   RegisterArenaScreens();
   RegisterMenuScreens();
+  RegisterShopScreens();
   RegisterSongScreens();
   RegisterOfferScreens();
   Scenes::Register("MonitorTest", BuildMonitorTestScene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ struct StoreProduct {
   std::string isoCurrencyCode;
 };
 
+/// Good for one launch of the review flow.
+enum class ReviewHandle {};
+
 /// Sells the game's products for money.
 class AppStore {
  public:
@@ -34,6 +38,12 @@ class AppStore {
   virtual const StoreProduct* FindProduct(std::string_view id) const = 0;
   /// Answers exactly once, in a later frame. It fails for an unknown product, and while another payment runs.
   virtual void Purchase(std::string id, Result result) = 0;
+
+  // The in-app review flow. Both answer exactly once, in a later frame.
+  /// Answers with none on an error.
+  virtual void RequestReview(Callback<std::optional<ReviewHandle>> answer) = 0;
+  /// Answers whether the review was shown.
+  virtual void LaunchReview(ReviewHandle handle, Callback<bool> answer) = 0;
 };
 
 }  // namespace qv

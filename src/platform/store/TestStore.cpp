@@ -37,6 +37,15 @@ void TestStore::Purchase(std::string id, Result result) {
   }
 }
 
+void TestStore::RequestReview(Callback<std::optional<ReviewHandle>> answer) {
+  const auto handle = mode == Mode::Fail ? std::nullopt : std::optional(ReviewHandle{});
+  CallAfter(0, {this, [answer, handle] { answer(handle); }}, TimeBase::Real);
+}
+
+void TestStore::LaunchReview(ReviewHandle /*handle*/, Callback<bool> answer) {
+  CallAfter(0, {this, [answer, isShown = mode != Mode::Fail] { answer(isShown); }}, TimeBase::Real);
+}
+
 void TestStore::Deliver(const Request& request, bool isPaid) {
   CallAfter(0, {this, [request, isPaid] { request.result(isPaid, request.id); }}, TimeBase::Real);
 }

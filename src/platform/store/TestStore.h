@@ -24,6 +24,9 @@ class TestStore final : public AppStore, public Object {
   bool IsReady() const override { return !products_.empty(); }
   const StoreProduct* FindProduct(std::string_view id) const override;
   void Purchase(std::string id, Result result) override;
+  // There is no review form: both succeed without the player, or fail in `Mode::Fail`.
+  void RequestReview(Callback<std::optional<ReviewHandle>> answer) override;
+  void LaunchReview(ReviewHandle handle, Callback<bool> answer) override;
 
  private:
   struct Request {

@@ -14,4 +14,7 @@ Node* CreateBooth(std::string name, Node* parent, int layer, float distance = 5)
 /// The card's character in a booth, on its layer, facing its camera and dancing the medley with no trail.
 Node* CreateDancer(std::string_view idCard, Node& booth, std::string_view medley);
 
+/// The dancer who presents the subscription.
+inline constexpr auto kSubscriptionCard = "Ovy_25_SR1";
+
 }  // namespace qv

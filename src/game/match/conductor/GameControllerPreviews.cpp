@@ -8,11 +8,7 @@
 #include "game/services/sound/SoundManager.h"
 
 namespace qv {
-namespace {
-
-constexpr auto kSubscriptionCard = "Ovy_25_SR1";
-
-}  // namespace
+namespace {}  // namespace
 
 /// Most matches show no preview, so the booth waits until it is asked for.
 void GameController::PreparePreviews() {

@@ -5,6 +5,8 @@
 namespace qv {
 namespace {
 
+constexpr auto kPackageId = "com.kestrune.quavelo";
+
 std::string SiteUrl(const char* path) {
   const std::string site = Platform::Get().ServiceKey("website");
   return (site.empty() ? "https://quavelo.example" : site) + path;
@@ -15,5 +17,9 @@ std::string SiteUrl(const char* path) {
 std::string PrivacyPolicyUrl() { return SiteUrl("/privacy-policy/"); }
 
 std::string TermsUrl() { return SiteUrl("/terms-conditions/"); }
+
+std::string StorePageUrl() { return SiteUrl("/store/web/") + kPackageId; }
+
+std::string StoreAppUrl() { return SiteUrl("/store/app/") + kPackageId; }
 
 }  // namespace qv

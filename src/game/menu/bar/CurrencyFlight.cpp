@@ -1,3 +1,6 @@
+#include "game/menu/bar/CurrencyFlight.h"
+
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Strings.h"
@@ -5,11 +8,10 @@
 #include "game/framework/screens/UIManager.h"
 #include "game/framework/widgets/CoinsManager.h"
 #include "game/menu/bar/BarControl.h"
-#include "game/services/sound/Sounds.h"
 
 namespace qv {
 
-void GameUlti::PlayAnimationCurrencyFly(std::string_view data, Node* transStartPos) {
+void FlyToCounter(std::string_view data, Node* start, SoundIndex sound, Action onArrived) {
   const UIManager* menu = UIManager::Find();
   if (!menu || !menu->barControl || !menu->coinsManager) return;
   BarControl* bar = menu->barControl;
@@ -17,11 +19,16 @@ void GameUlti::PlayAnimationCurrencyFly(std::string_view data, Node* transStartP
                             std::pair{"AdTicket", bar->transAdTicket.Get()}};
   const auto found = std::ranges::find_if(counters, [&](const auto& entry) { return Contains(data, entry.first); });
   if (found == counters.end() || !found->second) return;
-  const auto onArrived = [bar] {
+  const auto arrive = [bar, sound, onArrived] {
     bar->UpdateInfo();
-    PlaySound(SoundIndex::CollectGem);
+    PlaySound(sound);
+    onArrived();
   };
-  menu->coinsManager->SetTarget(transStartPos, found->second, found->first, {bar, onArrived});
+  menu->coinsManager->SetTarget(start, found->second, found->first, {bar, arrive});
+}
+
+void GameUlti::PlayAnimationCurrencyFly(std::string_view data, Node* transStartPos) {
+  FlyToCounter(data, transStartPos, SoundIndex::CollectGem);
 }
 
 }  // namespace qv

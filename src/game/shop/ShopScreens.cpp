@@ -1,0 +1,23 @@
+#include "game/shop/ShopScreens.h"
+
+#include "game/framework/screens/ScreenTemplate.h"
+#include "game/shop/coins/UICoinConfirmation.h"
+#include "game/shop/promos/UIPackMegaSale.h"
+#include "game/shop/promos/UIRating.h"
+#include "game/shop/promos/UISubscription.h"
+#include "game/shop/removeads/UIRemoveAds.h"
+#include "game/shop/store/UIShop.h"
+
+namespace qv {
+
+void RegisterShopScreens() {
+  RegisterScreen(UIIndex::UICoinConfirmation, CoinConfirmationView);
+  RegisterScreen(UIIndex::UIPackMegaSale, PackMegaSaleView);
+  RegisterScreen(UIIndex::UIRating, RatingView);
+  RegisterScreen(UIIndex::UIRemoveAds, RemoveAdsView);
+  RegisterScreen(UIIndex::UIShop, ShopView);
+  RegisterScreen(UIIndex::UISubscription, SubscriptionView);
+  RegisterScreen(UIIndex::UISubscriptionDetail, SubscriptionDetailView);
+}
+
+}  // namespace qv

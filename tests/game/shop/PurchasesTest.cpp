@@ -1,0 +1,170 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "drive/Session.h"
+#include "engine/core/Enum.h"
+#include "game/data/save/GameSave.h"
+#include "game/services/purchases/IAPManager.h"
+#include "support/Reported.h"
+#include "support/TempFolder.h"
+
+// Every product on sale, bought through its own screen.
+
+namespace qv {
+namespace {
+
+using Holdings = std::map<std::string, int>;
+
+/// Cards count by rarity ("CardEpic"), a card itself as one copy.
+Holdings Held() {
+  const GameSave& save = CurrentSave();
+  Holdings held{{"Coin", save.Coin},
+                {"Gem", save.Gem},
+                {"AdTicket", save.AdTicket},
+                {"Pack", std::reduce(save.lsPackNumbers.begin(), save.lsPackNumbers.end())}};
+  for (const auto& card : save.lsCharacterUnlockedDatas) {
+    held["Card" + std::string(EnumName(card->rarity))] += 1 + card->flagCharacter;
+  }
+  return held;
+}
+
+Holdings GainedSince(const Holdings& before) {
+  Holdings gained = Held();
+  for (const auto& [item, amount] : before) gained[item] -= amount;
+  std::erase_if(gained, [](const auto& entry) { return entry.second == 0; });
+  return gained;
+}
+
+struct Sale {
+  std::string name;
+  /// After "com.kestrune.quavelo.".
+  std::string product;
+  /// Driver lines: before start-up, from there to the product's screen, and the tap that buys.
+  std::string setUp;
+  std::string way;
+  std::string buy;
+  Holdings contents;
+  bool removesAds = false;
+};
+
+void PrintTo(const Sale& sale, std::ostream* out) { *out << sale.name; }
+
+constexpr auto kHub = "until screen UIMainMenu\n wait 0.5\n";
+
+Sale GemPack(int number, int gems) {
+  return {.name = fmt::format("GemPack{}", number),
+          .product = fmt::format("gem_{}", number),
+          .way = fmt::format("{}tap node \"Gems\"\n wait 1", kHub),
+          .buy = fmt::format("tap node \"GemPack{}/Buy\"", number),
+          .contents = {{"Gem", 2 * gems}}};
+}
+
+Sale RepeatedGemPack() {
+  Sale sale = GemPack(2, 250);
+  sale.name += "Again";
+  sale.setUp = R"(set save lsProductIdBoughts ["com.kestrune.quavelo.gem_2"])";
+  sale.contents = {{"Gem", 250}};
+  return sale;
+}
+
+Sale TicketPack(int number, int tickets) {
+  return {.name = fmt::format("TicketPack{}", number),
+          .product = fmt::format("ticket_{}", number),
+          .setUp = R"(set remote config_ad_ticket {"isEnable": false})",
+          .way = fmt::format("{}tap node \"Tickets\"\n wait 1", kHub),
+          .buy = fmt::format("tap node \"TicketPack{}\"", number),
+          .contents = {{"AdTicket", tickets}}};
+}
+
+Sale TicketCard(std::string name, std::string setUp, std::string way) {
+  return {name, "ticket_2", setUp, way, "tap node \"AdTicketOffer/Buy\"", {{"AdTicket", 22}}};
+}
+
+Sale NoAds(int entry, std::string product, Holdings contents) {
+  return {.name = fmt::format("NoAds{}", entry),
+          .product = product,
+          .way = fmt::format("{}tap \"No Ads\"\n wait 0.5", kHub),
+          .buy = fmt::format("tap node \"NoAds{}/Buy\"", entry),
+          .contents = contents,
+          .removesAds = true};
+}
+
+std::vector<Sale> Sales() {
+  return {
+      GemPack(1, 80),
+      GemPack(2, 250),
+      GemPack(3, 450),
+      GemPack(4, 950),
+      GemPack(5, 2000),
+      GemPack(6, 5500),
+      RepeatedGemPack(),
+      TicketPack(1, 10),
+      TicketPack(2, 22),
+      TicketPack(3, 60),
+      TicketPack(4, 130),
+      TicketPack(5, 280),
+      TicketPack(6, 600),
+      TicketCard("TicketCardInMenu", "", fmt::format("{}show UIOfferAdTrail\n wait 1", kHub)),
+      NoAds(1, "remove_ad_sale", {}),
+      NoAds(2, "remove_ad_extreme", {{"AdTicket", 30}, {"Coin", 2000}}),
+  };
+}
+
+class PurchasesTest : public testing::TestWithParam<Sale> {
+ protected:
+  /// Returns in the frame in which the store answers.
+  void Buy(std::string_view sheetButton) {
+    session->Run(fmt::format("{}\nuntil screen UIPurchase\nwait 0.5", GetParam().buy));
+    ASSERT_EQ(IAPManager::Instance()->currentPurchasedItemID, ProductId());
+    session->Run(fmt::format("tap node \"{}\"", sheetButton));
+    ASSERT_TRUE(session->WaitUntil([] { return !IAPManager::Instance()->IsPurchasing(); }, 5));
+  }
+
+  static std::string ProductId() { return "com.kestrune.quavelo." + GetParam().product; }
+
+  TempFolder afterKill;
+  std::optional<drive::Session> session{std::in_place};
+};
+
+TEST_P(PurchasesTest, AFailureGrantsNothingAndASuccessItsContentsOnceAndForGood) {
+  const Sale& sale = GetParam();
+  // Only testers see ads, and so only they can remove them.
+  session->options.game.tester = true;
+  session->Run(fmt::format("set midgame\n{}\nuntil started\n{}", sale.setUp, sale.way));
+  const Holdings before = Held();
+
+  ASSERT_NO_FATAL_FAILURE(Buy("CancelPayment"));
+  session->Run("until no screen UIPurchase\n expect save isRemoveAds false");
+  EXPECT_THAT(GainedSince(before), testing::IsEmpty());
+  EXPECT_THAT(Reported("analytics", "shop_buy_iap"), testing::IsEmpty());
+
+  ASSERT_NO_FATAL_FAILURE(Buy("Pay"));
+  session->Run(fmt::format("expect disk isRemoveAds {}", sale.removesAds));
+  // A kill now would leave just these files.
+  std::filesystem::copy(session->DataFolder(), afterKill.Path(), std::filesystem::copy_options::recursive);
+
+  IAPManager::Instance()->ItemPurchasedResult(true, ProductId());
+  session->Run("until no screen UIPurchase\n wait 3");
+  EXPECT_EQ(GainedSince(before), sale.contents) << "the store's answer came twice";
+  EXPECT_THAT(Reported("analytics", "shop_buy_iap"), testing::SizeIs(1));
+
+  session.emplace();
+  session->options.game.dataDir = afterKill.Path();
+  session->Run("until started");
+  EXPECT_EQ(GainedSince(before), sale.contents) << "after a kill";
+}
+
+INSTANTIATE_TEST_SUITE_P(OnSale, PurchasesTest, testing::ValuesIn(Sales()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace qv
