@@ -18,6 +18,8 @@
 #include "game/menu/MenuScene.h"
 #include "game/menu/dialogs/Dialogs.h"
 #include "game/progression/arena/ArenaScreens.h"
+#include "game/progression/RewardScreens.h"
+#include "game/progression/league/LeagueScreens.h"
 #include "game/rhythm/lanes/BuildLanes.h"
 #include "game/shop/ShopScreens.h"
 #include "game/shop/offers/OfferScreens.h"
@@ -62,6 +64,8 @@ void RegisterScenesAndTemplates() {
   RegisterMenuScreens();
   RegisterShopScreens();
   RegisterSongScreens();
+  RegisterRewardScreens();
+  RegisterLeagueScreens();
   RegisterOfferScreens();
   Scenes::Register("MonitorTest", BuildMonitorTestScene);
   RegisterScreen(UIIndex::UITapToStart, TapToStartView);

@@ -17,11 +17,6 @@ bool HasClimbedLeague(const GameSave& save) {
          GameUlti::GetRankIndex() < save.rankIndex;
 }
 
-bool HasReachedNextArena(const GameSave& save) {
-  const ArenaData& next = ConfigArena::Instance()->GetNextArena(save.arenaID);
-  return next.arenaID != save.arenaID && save.trophy >= next.trophyUnlock;
-}
-
 }  // namespace
 
 bool IsPastFirstPlays() { return CurrentSave().countPlayGame > RemoteConfigManager::configAds.countShowInterFirstPlay; }
@@ -37,6 +32,12 @@ bool AreTutorialPacksLeft() {
   return CurrentSave().currentPackIndex < Count(ConfigDefault::Instance()->lsNumberUnlockCards);
 }
 
+bool HasReachedNextArena() {
+  const GameSave& save = CurrentSave();
+  const ArenaData& next = ConfigArena::Instance()->GetNextArena(save.arenaID);
+  return next.arenaID != save.arenaID && save.trophy >= next.trophyUnlock;
+}
+
 bool HasEarnedPromotion() {
   const GameSave& save = CurrentSave();
   const std::vector<LeagueData>& leagues = RemoteConfigManager::configLeagueData.Leagues;
@@ -48,7 +49,7 @@ AfterBattle NextAfterBattle(bool isWin, bool isLeagueForced) {
   if (isWin && AreTutorialPacksLeft()) return AfterBattle::TutorialPack;
   if (save.countPlayGame == 1) return AfterBattle::FirstArena;
   if (isLeagueForced || HasClimbedLeague(save)) return AfterBattle::LeagueClimb;
-  if (HasReachedNextArena(save)) return AfterBattle::NewArena;
+  if (HasReachedNextArena()) return AfterBattle::NewArena;
   return HasEarnedPromotion() ? AfterBattle::LeagueRankUp : AfterBattle::Menu;
 }
 

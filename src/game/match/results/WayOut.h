@@ -21,6 +21,7 @@ bool IsInterstitialDue(const Departure& departure);
 enum class AfterBattle { TutorialPack, FirstArena, LeagueClimb, NewArena, LeagueRankUp, Menu };
 
 bool AreTutorialPacksLeft();
+bool HasReachedNextArena();
 /// The player has the points for the league's next rung.
 bool HasEarnedPromotion();
 /// The first of these that is due.

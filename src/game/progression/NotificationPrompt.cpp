@@ -1,0 +1,15 @@
+#include "game/progression/NotificationPrompt.h"
+
+#include "game/data/save/GameSave.h"
+#include "game/services/notifications/NotificationController.h"
+
+namespace qv {
+
+void MakeNotificationPromptDue(int source) {
+  GameSave& save = CurrentSave();
+  if (save.countdownRequestNotification > 0 || NotificationController::GrantedPermission()) return;
+  save.sourceShowRequestNotification = source;
+  save.isShowRequestNotification = true;
+}
+
+}  // namespace qv

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qv {
+
+/// Has the next reward popup ask for the permission to notify, unless it is granted or was asked for lately.
+void MakeNotificationPromptDue(int source);
+
+}  // namespace qv

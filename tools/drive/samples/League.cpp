@@ -1,0 +1,40 @@
+#include "drive/Sample.h"
+#include "game/data/save/GameSave.h"
+
+namespace qv::drive {
+namespace {
+
+constexpr auto kIntoMatch = "enter battle 1001";
+
+UIParamRef InSilver() {
+  CurrentSave().indexLeague = 3;
+  CurrentSave().numberPefect = 950;
+  return {};
+}
+
+UIParamRef ReachingGold() {
+  CurrentSave().indexLeague = 5;
+  CurrentSave().numberPefect = 2040;
+  return {};
+}
+
+UIParamRef FourthDay() {
+  CurrentSave().currentDateLogin = 3;
+  CurrentSave().saveClaimLoginReward = "-0-2";
+  return {};
+}
+
+UIParamRef FifthStep() {
+  CurrentSave().curIndexOnlineBonus = 4;
+  return {};
+}
+
+const Sample kLeague({UIIndex::UILeague, InSilver});
+const Sample kLadder({UIIndex::UILeagueMedal, InSilver});
+const Sample kClimb({UIIndex::UILeaguePopup, InSilver, kIntoMatch});
+const Sample kPromotion({UIIndex::UILeagueRankUp, ReachingGold, kIntoMatch});
+const Sample kCalendar({UIIndex::UIDailyReward, FourthDay});
+const Sample kOnlineBonus({UIIndex::UIOnlineBonus, FifthStep});
+
+}  // namespace
+}  // namespace qv::drive
