@@ -32,6 +32,13 @@ constexpr double kNarrowWinScore = 1000;
 }  // namespace
 
 void GameController::Awake() {
+  const GameSave& save = CurrentSave();
+  isPVP = save.isPVP && !isChartEditor;
+  lsDeckTeamB = save.lsDeckTeamB;
+  nameTeamB = save.nameTeamB;
+  // A frame before the song can start, so that the countdown does not lag behind it.
+  PreloadForPlay(*this);
+
   Outlet<MatchSong>::Connect(this);
   Listen(this, ObserverNameEvent::UPDATE_POSITION_PERFECT_BAR, &GameController::MovePerfectBar);
   Listen(this, ObserverNameEvent::NOTE_IN_TRACK, &GameController::OnNoteInTrack);
@@ -46,9 +53,6 @@ void GameController::OnEnable() {
 
 void GameController::Start() {
   const GameSave& save = CurrentSave();
-  isPVP = save.isPVP && !isChartEditor;
-  lsDeckTeamB = save.lsDeckTeamB;
-  nameTeamB = save.nameTeamB;
   SetUpLesson();
   Notify(ObserverNameEvent::CAN_TOUCH, true);
   MovePerfectBar(save.deltaPerfectBar);
@@ -58,7 +62,6 @@ void GameController::Start() {
   songManager->GetNoteColors();
   songManager->autoPlay = save.isAutoPlay;
   RecordPlaces();
-  PreloadForPlay(*this);
   UIIngameManager::Instance()->Init({this, &GameController::OnScreensReady});
 }
 

@@ -5,13 +5,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/cards/rules/CardFacts.h"
 #include "game/match/conductor/GameController.h"
-#include "game/rhythm/playback/SongManager.h"
 
 namespace qv {
 
 void PreloadForPlay(const GameController& match) {
   for (const char* atlas : {"controls", "effects", "frames", "icons", "items"}) Sprite::Preload(atlas);
-  match.songManager->spriteBG->sprite.GetSprite()->PreloadPage();
+  match.backgroundCutscene->GetInChildren<SpriteRenderer>()->sprite.GetSprite()->PreloadPage();
   if (match.isPVP) Sprite::Preload("avatars");
   for (const std::vector<std::string>& team : {match.CardsOfTeamA(), match.CardsOfTeamB()}) {
     for (const std::string& idCard : team) CardSprite(idCard)->PreloadPage();
