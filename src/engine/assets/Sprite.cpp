@@ -1,5 +1,7 @@
 #include "engine/assets/Sprite.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <deque>
 #include <filesystem>
@@ -50,9 +52,13 @@ class AtlasPage {
 
  private:
   std::unique_ptr<Texture> Decode() const {
-    const std::optional<Bitmap> bitmap = Bitmap::FromPng(ReadWholeFile(file_).value_or(""));
+    std::optional<Bitmap> bitmap = Bitmap::FromPng(ReadWholeFile(file_).value_or(""));
     if (!bitmap) Log::Error("Cannot read the atlas page {}", file_);
-    return bitmap ? std::make_unique<Texture>(*bitmap) : nullptr;
+    auto texture = bitmap ? std::make_unique<Texture>(*bitmap) : nullptr;
+    // Decoding takes several times a page's size, which the allocator would otherwise keep.
+    bitmap.reset();
+    malloc_trim(0);
+    return texture;
   }
 
   std::string atlas_;

@@ -5,7 +5,8 @@ namespace {
 
 UIParamRef NoRecord() { return {}; }
 
-const Sample kGameplay({UIIndex::UIGameplay, NoRecord, "enter battle 1001\nplay notes 32"});
+const Sample kGameplay({UIIndex::UIGameplay, NoRecord,
+                        "set save isAutoPlay true\nenter battle 1001\nuntil text \"x27\" 60"});
 
 }  // namespace
 }  // namespace qv::drive

@@ -17,8 +17,8 @@ constexpr int kBlazingLevel = 3;
 
 constexpr Vec2 kPanelSize{456, 200};
 constexpr float kMargin = 22;
-constexpr float kAvatarSide = 104;
-constexpr float kTextIndent = kAvatarSide + 14;
+constexpr float kAvatarSide = 92;
+constexpr float kTextIndent = kAvatarSide + 10;
 constexpr float kStreakWidth = 136;
 constexpr Insets kScoreInsets{kMargin, 58, kMargin, kMargin};
 
@@ -57,13 +57,13 @@ NodeSpec TeamPanelView(TeamPanel& panel, Color color) {
   streakBar.With<Slider>([](Slider& slider) { slider.SetValueWithoutNotify(0); });
   return Glass(
       {
-          Portrait(Picture().Into(panel.imgAvatar), kAvatarSide, color).At(anchor::kTopLeft, {kMargin - 2, -18}),
-          PanelTitle({}, kTextIndent, 156).Into(panel.txtName),
+          Portrait(Picture().Into(panel.imgAvatar), kAvatarSide, color).At(anchor::kTopLeft, {kMargin - 2, -22}),
+          PanelTitle({}, kTextIndent, kPanelSize.x - kTextIndent - 2 * kMargin).Into(panel.txtName),
           Figure("Streak x1", text_size::kSmallest)
               .Into(panel.txtStreak)
               .Size(kStreakWidth, 36)
-              .At(anchor::kTopRight, {-kMargin, -14}),
-          streakBar.Size(kStreakWidth - 12, 8).At(anchor::kTopRight, {-kMargin - 6, -52}),
+              .At(anchor::kTopRight, {-kMargin, -64}),
+          streakBar.Size(kStreakWidth - 12, 8).At(anchor::kTopRight, {-kMargin - 6, -104}),
           Embed(MedalBarView, color, kTextIndent).Into(panel.score).Stretch(kScoreInsets),
       },
       kPanelSize);
