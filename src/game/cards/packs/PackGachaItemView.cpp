@@ -21,7 +21,7 @@ NodeSpec PackGachaItemView(PackGachaItem& item, Hue hue) {
                             .Into(item.goOpen)
                             .Hidden();
   const NodeSpec pack =
-      Stack({Glow(400, kWhite.WithAlpha(0.7f)), Floating(Picture().Size(CardSize(180)).Into(item.imgPack), 6),
+      Stack({Glow(400, kWhite.WithAlpha(0.7f)), Floating(Picture().Size(CardSize(162)).Into(item.imgPack), 6),
              Sparkles({220, 260}), open});
   return Banner(hue,
                 {
