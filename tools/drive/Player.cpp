@@ -92,8 +92,11 @@ class Player {
   Note* DueNote(int lane) const {
     const Track& track = *song_->trackManager->tracks[lane];
     if (song_->songPaused) {
-      const bool isWaiting = song_->isTutorial && !song_->isRollback && !track.noteArea->notesInRange.empty();
-      return isWaiting ? track.noteArea->notesInRange.front().Get() : nullptr;
+      if (!song_->isTutorial || song_->isRollback) return nullptr;
+      const NoteArea& area = *track.noteArea;
+      // A swipe that a key has taken is out of the list, and still waits for its direction.
+      if (area.currentNote && area.currentNote->progress.isTaken) return area.currentNote.Get();
+      return area.notesInRange.empty() ? nullptr : area.notesInRange.front().Get();
     }
     // The press is judged in the next frame, which is to be the one nearest to its moment.
     const double reach = song_->songPosition + 1.5 * session_.FrameSeconds();

@@ -1,5 +1,7 @@
 #include "game/tutorial/lessons/Lesson.h"
 
+#include <string_view>
+
 #include "engine/core/Lists.h"
 #include "game/data/chart/ChartLibrary.h"
 
@@ -10,7 +12,7 @@ constexpr std::string_view kTap = "TAP";
 constexpr Lesson kLessons[kLessonCount] = {
     {"tap", "TAP", 0, "Tap to the beat", "Tap each tile as it reaches the glowing line"},
     {"hold", "HOLD", 3, "Hold the long tiles", "Press on the line and hold until the tile is gone"},
-    {"swipe", "SWIPE", 4, "Swipe the arrows", "Press on the line and flick where the arrow points"},
+    {"swipe", "SWIPE", 4, "Swipe the arrows", "Press on the line, then flick along the arrow", "+ arrows"},
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace qv {
 
@@ -14,6 +13,8 @@ struct Lesson {
   int taughtNotes;
   const char* title;
   const char* advice;
+  /// What a keyboard needs besides the lanes' keys.
+  const char* moreKeys = "";
 };
 
 /// Null past the last lesson.

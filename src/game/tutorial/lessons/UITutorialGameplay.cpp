@@ -75,6 +75,7 @@ void UITutorialGameplay::OnSetUp(const UIParamRef&) {
     txtLesson->SetText(fmt::format("Lesson {} of {}", countPlayGame + 1, kLessonCount));
     txtTitle->SetText(lesson->title);
     txtAdvice->SetText(lesson->advice);
+    txtMoreKeys->SetText(lesson->moreKeys);
   }
   countdownRoutine_ = StartRoutine(CountdownStartGame());
   countPlayGame == 0 ? StartFirstMatch() : TrackLesson("start");

@@ -40,7 +40,7 @@ class UITutorialGameplay : public ThumbsScreen {
   int indexTap = 0;
   Ref<Button> btnTap;
   Ref<Countdown> countdown;
-  Ref<Label> txtLesson, txtTitle, txtAdvice;
+  Ref<Label> txtLesson, txtTitle, txtAdvice, txtMoreKeys;
 
  private:
   Routine CountdownStartGame();

@@ -28,8 +28,10 @@ NodeSpec Syllabus(UI& ui) {
 
 NodeSpec KeyCap(const char* key) { return Stack({Skin("button_dark"), Caption(key).Nudge({0, 4})}).Size(kKeySide); }
 
-NodeSpec Controls() {
-  return Row({Subtitle("Touch, click or use the keys"), KeyCap("Z"), KeyCap("X"), KeyCap("C")}).Gap(metrics::kGap);
+NodeSpec Controls(UI& ui) {
+  return Row({Subtitle("Touch, click or use the keys"), KeyCap("Z"), KeyCap("X"), KeyCap("C"),
+              Subtitle().Into(ui.txtMoreKeys)})
+      .Gap(metrics::kGap);
 }
 
 NodeSpec InstructionView(StepTutorialItem& item) {
@@ -50,7 +52,7 @@ NodeSpec TutorialGameplayView(UI& ui) {
   return Group({
       Group().Named("Tap").Stretch().With<Button>().Into(ui.btnTap),
       Band(Syllabus(ui), anchor::kTop, kTopBandHeight).Into(ui.rectBlurTop),
-      Band(Controls(), anchor::kBottom, kBottomBandHeight).Into(ui.rectBlurBot),
+      Band(Controls(ui), anchor::kBottom, kBottomBandHeight).Into(ui.rectBlurBot),
       NodeSpec(waiting).Stretch().Into(ui.lsTutorialSteps),
       NodeSpec(playing).Stretch().Hidden().Into(ui.lsTutorialSteps),
   });
