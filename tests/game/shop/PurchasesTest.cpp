@@ -92,8 +92,8 @@ Sale TicketCard(std::string name, std::string setUp, std::string way) {
 Sale NoAds(int entry, std::string product, Holdings contents) {
   return {.name = fmt::format("NoAds{}", entry),
           .product = product,
-          .way = fmt::format("{}tap \"No Ads\"\n wait 0.5", kHub),
-          .buy = fmt::format("tap node \"NoAds{}/Buy\"", entry),
+          .way = fmt::format("{}tap \"Shop\"\n tap node \"RemoveAdsOffer\"\n wait 0.5", kHub),
+          .buy = fmt::format("tap node \"NoAds{}/Row/Buy\"", entry),
           .contents = contents,
           .removesAds = true};
 }
@@ -114,6 +114,9 @@ std::vector<Sale> Sales() {
       TicketPack(5, 280),
       TicketPack(6, 600),
       TicketCard("TicketCardInMenu", "", fmt::format("{}show UIOfferAdTrail\n wait 1", kHub)),
+      TicketCard(
+          "TicketCardInMatch", "set save arenaID \"Arena 1\"\n set save trophy 20\n enter solo 1001",
+          "play notes 2\n tap node \"PausePVE\"\n tap \"Quit\"\n tap \"Leave\"\n until screen UIPVEResult\n wait 3"),
       NoAds(1, "remove_ad_sale", {}),
       NoAds(2, "remove_ad_extreme", {{"AdTicket", 30}, {"Coin", 2000}}),
   };
@@ -149,8 +152,10 @@ TEST_P(PurchasesTest, AFailureGrantsNothingAndASuccessItsContentsOnceAndForGood)
 
   ASSERT_NO_FATAL_FAILURE(Buy("Pay"));
   session->Run(fmt::format("expect disk isRemoveAds {}", sale.removesAds));
-  // A kill now would leave just these files.
-  std::filesystem::copy(session->DataFolder(), afterKill.Path(), std::filesystem::copy_options::recursive);
+  // What a kill would leave, but for the backup that another thread is writing.
+  for (const std::string name : {"/SaveData", "/settings.json"}) {
+    std::filesystem::copy(session->DataFolder() + name, afterKill.Path() + name);
+  }
 
   IAPManager::Instance()->ItemPurchasedResult(true, ProductId());
   session->Run("until no screen UIPurchase\n wait 3");
