@@ -14,14 +14,10 @@
 #include "game/framework/screens/CommonParams.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "game/menu/bar/BarControl.h"
+#include "game/menu/loading/UILoading.h"
 #include "game/services/sound/Sounds.h"
 
 namespace qv {
-namespace {
-
-constexpr float kWayBackSeconds = 1;
-
-}  // namespace
 
 void UIClaimed::OnSetUp(const UIParamRef& param) {
   uiClaimedParam = param.OrDefault<UIClaimedParam>();
@@ -77,7 +73,7 @@ void UIClaimed::CloseInMenu() {
 
 void UIClaimed::CloseInMatch() {
   if (CurrentSave().isShowRequestNotification) return ShowRequestNotificationUI();
-  Manager()->ShowUI(UIIndex::UILoading, UILoadingParam{.timer = kWayBackSeconds, .nameScene = SceneName::kMenu});
+  LeaveForMenu();
   CurrentSave().isForceShowOpenPack = false;
   Hide();
 }

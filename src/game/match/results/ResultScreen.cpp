@@ -10,13 +10,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/data/save/GameSave.h"
-#include "game/framework/SceneName.h"
 #include "game/framework/pools/PoolManager.h"
 #include "game/framework/screens/CommonParams.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "game/match/conductor/GameController.h"
 #include "game/match/results/CurtainCall.h"
 #include "game/match/results/ResultRules.h"
+#include "game/menu/loading/UILoading.h"
 #include "game/rhythm/effects/ConvertEffectFromJson.h"
 #include "game/rhythm/playback/SongManager.h"
 #include "game/services/ads/AdsManager.h"
@@ -28,7 +28,6 @@ namespace {
 constexpr float kRollSeconds = 1;
 constexpr float kPunch = 0.5f;
 constexpr float kPunchSeconds = 0.6f;
-constexpr float kLoadingSeconds = 1;
 constexpr std::array kPraise{"KEEP GOING!", "NICE ONE!", "WELL PLAYED!", "AMAZING!", "SUPERSTAR!"};
 
 /// A song's cover is named like its audio.
@@ -91,8 +90,6 @@ void ResultScreen::Leave(bool withInterstitial) {
   AdsManager::Instance()->ShowInterstitial({this, &ResultScreen::BackToHome});
 }
 
-void ResultScreen::BackToHome() {
-  Manager()->ShowUI(UIIndex::UILoading, UILoadingParam{.timer = kLoadingSeconds, .nameScene = SceneName::kMenu});
-}
+void ResultScreen::BackToHome() { LeaveForMenu(); }
 
 }  // namespace qv

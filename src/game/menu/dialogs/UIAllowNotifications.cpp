@@ -2,9 +2,9 @@
 
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigDefault.h"
-#include "game/framework/SceneName.h"
 #include "game/framework/screens/CommonParams.h"
 #include "game/framework/screens/ScreenManager.h"
+#include "game/menu/loading/UILoading.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/notifications/NotificationController.h"
 
@@ -36,7 +36,7 @@ void UIAllowNotifications::SendAnalyticClose() { LogPlayerEvent(AnalyticNameEven
 void UIAllowNotifications::OnCloseClick() {
   RestartCooldown();
   if (uiConfirmParam->isIngame) {
-    Manager()->ShowUI(UIIndex::UILoading, UILoadingParam{.timer = 1, .nameScene = SceneName::kMenu});
+    LeaveForMenu();
   }
   Release();
 }

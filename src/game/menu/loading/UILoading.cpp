@@ -108,4 +108,8 @@ void UILoading::OnCancelClicked() {
   screens->ShowUI(UIIndex::UIMainMenu);
 }
 
+void LeaveForMenu() {
+  Screens()->ShowUI(UIIndex::UILoading, UILoadingParam{.timer = 1, .nameScene = SceneName::kMenu});
+}
+
 }  // namespace qv

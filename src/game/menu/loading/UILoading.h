@@ -43,4 +43,7 @@ class UILoading : public BaseUI {
 
 NodeSpec LoadingView(UILoading& ui);
 
+/// From the match scene, through the loading screen.
+void LeaveForMenu();
+
 }  // namespace qv

@@ -11,7 +11,6 @@
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigArena.h"
 #include "game/data/utilities/GameUlti.h"
-#include "game/framework/SceneName.h"
 #include "game/framework/pools/PoolManager.h"
 #include "game/framework/screens/CardParams.h"
 #include "game/framework/screens/CommonParams.h"
@@ -20,9 +19,10 @@
 #include "game/match/results/WayOut.h"
 #include "game/menu/bar/BarControl.h"
 #include "game/menu/hub/UIMainMenu.h"
+#include "game/menu/loading/UILoading.h"
+#include "game/progression/NotificationPrompt.h"
 #include "game/progression/arena/ArenaRules.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/services/notifications/NotificationController.h"
 #include "game/services/sound/Sounds.h"
 #include "game/songs/arena/ArenaSongItem.h"
 #include "game/tutorial/TutorialGroup.h"
@@ -31,18 +31,13 @@ namespace qv {
 namespace {
 
 constexpr double kScrollDelay = 0.5;
-constexpr float kWayBackSeconds = 1;
 constexpr int kNewArenaPromptSource = 1;
 /// The hub and this popup.
 constexpr int kOwnScreens = 2;
 
 void MakePromptsDue(GameSave& save) {
   if (save.ShowRating && Contains(RemoteConfigManager::configRating, save.arenaID)) save.ShowUIRating = true;
-  if (CurrentArenaIndex() > kDailyRewardArena && save.countdownRequestNotification <= 0 &&
-      !NotificationController::GrantedPermission()) {
-    save.sourceShowRequestNotification = kNewArenaPromptSource;
-    save.isShowRequestNotification = true;
-  }
+  if (CurrentArenaIndex() > kDailyRewardArena) MakeNotificationPromptDue(kNewArenaPromptSource);
 }
 
 /// Another popup brings the bar back itself. A toast and the unlock of a feature do not.
@@ -91,7 +86,7 @@ void UINewArena::OnCloseClick() {
 void UINewArena::CloseInMatch() {
   if (HasEarnedPromotion()) return Manager()->ShowUI(UIIndex::UILeagueRankUp);
   if (CurrentSave().isShowRequestNotification) return ShowRequestNotification();
-  Manager()->ShowUI(UIIndex::UILoading, UILoadingParam{.timer = kWayBackSeconds, .nameScene = SceneName::kMenu});
+  LeaveForMenu();
 }
 
 void UINewArena::CloseInMenu() {

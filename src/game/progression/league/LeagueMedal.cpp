@@ -24,19 +24,20 @@ bool PlayMedal(SkeletonGraphic& medal, const LeagueData& rung, std::string_view 
 
 void TierTitle::Show(const LeagueData& rung) {
   HideAll();
-  Label& label = *lsTextLeagues.at(static_cast<size_t>(TierOf(rung)));
-  label.SetText(LabelOf(rung));
-  label.SetActive(true);
+  const auto tier = static_cast<size_t>(TierOf(rung));
+  lsTextLeagues.at(tier)->SetText(LabelOf(rung));
+  lsGoTextLeagues.at(tier)->SetActive(true);
 }
 
 void TierTitle::HideAll() {
-  for (Label* label : lsTextLeagues) label->SetActive(false);
+  for (Node* label : lsGoTextLeagues) label->SetActive(false);
 }
 
 NodeSpec TierTitleView(TierTitle& title, float size) {
   NodeSpec labels = Stack().MinSize(0, size * 1.3f);
   for (const Color metal : {palette::kBronze, palette::kSilver, palette::kGold, palette::kCyan}) {
-    labels.Child(PopsIn(Outlined(Caption({}, size)).Tint(metal)).Into(title.lsTextLeagues).Hidden());
+    labels.Child(
+        PopsIn(Outlined(Caption({}, size)).Tint(metal)).Into(title.lsGoTextLeagues).Into(title.lsTextLeagues).Hidden());
   }
   return labels;
 }

@@ -25,6 +25,7 @@ class TierTitle : public Component {
   void HideAll();
 
   /// By tier.
+  std::vector<Ref<Node>> lsGoTextLeagues;
   std::vector<Ref<Label>> lsTextLeagues;
 };
 

@@ -1,7 +1,5 @@
 #include "game/progression/league/LeagueScreens.h"
 
-#include "game/framework/SceneName.h"
-#include "game/framework/screens/CommonParams.h"
 #include "game/framework/screens/ScreenTemplate.h"
 #include "game/menu/bar/BarControl.h"
 #include "game/progression/league/UIHowToLeague.h"
@@ -25,10 +23,6 @@ void ShowTabBarAlone() {
   if (!bar) return;
   bar->EnableBar(true);
   bar->EnableTopbar(false);
-}
-
-void LeaveForMenu() {
-  Screens()->ShowUI(UIIndex::UILoading, UILoadingParam{.timer = 1, .nameScene = SceneName::kMenu});
 }
 
 }  // namespace qv

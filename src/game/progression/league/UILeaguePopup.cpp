@@ -7,7 +7,7 @@
 #include "game/data/tables/ConfigArena.h"
 #include "game/framework/screens/CardParams.h"
 #include "game/framework/screens/ScreenManager.h"
-#include "game/progression/league/LeagueScreens.h"
+#include "game/menu/loading/UILoading.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/sound/Sounds.h"
 

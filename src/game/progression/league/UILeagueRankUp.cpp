@@ -11,10 +11,10 @@
 #include "game/data/remote/RemoteRecords.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
+#include "game/menu/loading/UILoading.h"
 #include "game/progression/RewardEntries.h"
 #include "game/progression/league/Ladder.h"
 #include "game/progression/league/LeagueMedal.h"
-#include "game/progression/league/LeagueScreens.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/sound/Sounds.h"
 
