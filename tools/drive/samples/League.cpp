@@ -5,6 +5,7 @@ namespace qv::drive {
 namespace {
 
 constexpr auto kIntoMatch = "enter battle 1001";
+constexpr double kMedalChangeSeconds = 4;
 
 UIParamRef InSilver() {
   CurrentSave().indexLeague = 3;
@@ -32,7 +33,7 @@ UIParamRef FifthStep() {
 const Sample kLeague({UIIndex::UILeague, InSilver});
 const Sample kLadder({UIIndex::UILeagueMedal, InSilver});
 const Sample kClimb({UIIndex::UILeaguePopup, InSilver, kIntoMatch});
-const Sample kPromotion({UIIndex::UILeagueRankUp, ReachingGold, kIntoMatch});
+const Sample kPromotion({UIIndex::UILeagueRankUp, ReachingGold, kIntoMatch, kMedalChangeSeconds});
 const Sample kCalendar({UIIndex::UIDailyReward, FourthDay});
 const Sample kOnlineBonus({UIIndex::UIOnlineBonus, FifthStep});
 
