@@ -19,6 +19,7 @@
 #include "game/menu/welcome/UITutorialQuestion.h"
 #include "game/services/attribution/AttributionEventName.h"
 #include "game/services/attribution/AttributionInit.h"
+#include "game/shop/offers/OfferManager.h"
 #include "game/theme/Kit.h"
 #include "game/tutorial/TutorialLayer.h"
 
@@ -48,6 +49,7 @@ NodeSpec MenuView(UIManager& screens) {
 }  // namespace
 
 void BuildMenuScene(Node& root) {
+  root.AddChild("OfferManager")->Add<OfferManager>();
   Node& canvas = *root.AddChild("Canvas");
   canvas.Add<Canvas>();
   Backdrop(Scenery::Night).BuildUnder(canvas);

@@ -98,6 +98,30 @@ Sale NoAds(int entry, std::string product, Holdings contents) {
           .removesAds = true};
 }
 
+/// Opened from the hub's icon of that caption.
+Sale Offer(std::string name, std::string product, std::string kind, std::string icon, Holdings contents) {
+  return {.name = name,
+          .product = product,
+          .setUp = "set offer " + kind,
+          .way = fmt::format("{}tap \"{}\"\n wait 0.5", kHub, icon),
+          .buy = "tap node \"Window/Column/Buy\"",
+          .contents = contents};
+}
+
+Sale HeadStart(int levels, int copies, int coins) {
+  Sale sale = Offer(fmt::format("HeadStart{}", levels), fmt::format("head_start_{}", levels), "head-start", "Boost",
+                    {{"CardEpic", copies}, {"Coin", coins}});
+  sale.way += fmt::format("\n tap node \"Tier{}\"", levels - 1);
+  return sale;
+}
+
+Sale LadderStep(std::string ladder, int step, std::string product, Holdings contents) {
+  Sale sale = Offer(fmt::format("{}Step{}", ladder, step), product, ladder + "-trail", "Trail", contents);
+  sale.setUp += fmt::format("\n set save progressIAPTrail {}", step);
+  sale.buy = fmt::format("tap node \"Step{}/Claim\"", step);
+  return sale;
+}
+
 std::vector<Sale> Sales() {
   return {
       GemPack(1, 80),
@@ -117,6 +141,19 @@ std::vector<Sale> Sales() {
       TicketCard(
           "TicketCardInMatch", "set save arenaID \"Arena 1\"\n set save trophy 20\n enter solo 1001",
           "play notes 2\n tap node \"PausePVE\"\n tap \"Quit\"\n tap \"Leave\"\n until screen UIPVEResult\n wait 3"),
+      HeadStart(1, 1, 200),
+      HeadStart(2, 3, 650),
+      HeadStart(3, 7, 1500),
+      Offer("EpicSale", "mega_sale_1", "epic-sale", "Sale", {{"Coin", 4400}, {"Gem", 400}, {"CardEpic", 3}}),
+      Offer("RareSale", "mega_sale_2", "rare-sale", "Sale", {{"Coin", 3000}, {"Gem", 250}, {"CardRare", 12}}),
+      Offer("CardSale", "mega_sale_3", "card-sale", "Sale", {{"Coin", 4000}, {"Gem", 300}, {"CardRare", 15}}),
+      Offer("StarterPack", "starter_pack", "starter-pack", "Starter",
+            {{"Coin", 1000}, {"Gem", 300}, {"Pack", 1}, {"CardRare", 20}, {"CardEpic", 1}}),
+      Offer("RareCard", "special_rare", "rare-card", "Special", {{"CardRare", 3}, {"Coin", 50}}),
+      Offer("EpicCard", "special_epic", "epic-card", "Special", {{"CardEpic", 2}, {"Coin", 200}}),
+      Offer("FutureCard", "future_epic", "future-card", "Future", {{"CardEpic", 2}, {"Coin", 200}}),
+      LadderStep("hybrid", 2, "trail_1", {{"Gem", 220}}),
+      LadderStep("purchase", 3, "trail_2", {{"Pack", 2}}),
       NoAds(1, "remove_ad_sale", {}),
       NoAds(2, "remove_ad_extreme", {{"AdTicket", 30}, {"Coin", 2000}}),
   };

@@ -22,7 +22,7 @@ constexpr std::array kSalePictures{"gem_pack_4", "coin_pack_3", "card_epic"};
 constexpr float kTileSide = 140;
 constexpr float kTileCorner = 32;
 
-constexpr float kEntryHeight = 270;
+constexpr float kEntryHeight = 284;
 /// The entry's picture lies left of this, and its words right of it.
 constexpr float kEntryTextLeft = 320;
 constexpr float kEntryPictureSide = 230;
@@ -30,11 +30,14 @@ constexpr float kEntryPictureSide = 230;
 /// An icon without a `picture` shows its card's face.
 template <class Kind>
 NodeSpec HubIconView(Kind& icon, Hue hue, const char* caption, const char* picture) {
-  const NodeSpec shown = picture ? Wiggling(Icon(picture, 112)).Nudge({0, 4})
-                                 : Picture().Size(CardSize(kTileSide)).Into(icon.imgCharacter).At(anchor::kTop);
-  const NodeSpec face = Stack({Skin(HueSprite("banner", hue), -kTileCorner), Glow(kTileSide * 1.3f, kWhite), shown});
+  const NodeSpec shown = picture
+                             ? Wiggling(Icon(picture, 100)).Nudge({0, 14})
+                             : Picture().Size(CardSize(kTileSide)).Into(icon.imgCharacter).At(anchor::kTop, {0, 20});
+  const NodeSpec plate = Solid(palette::kInk.WithAlpha(0.8f)).Anchors({0, 0}, {1, 0.27f});
+  const NodeSpec face =
+      Stack({Skin(HueSprite("banner", hue), -kTileCorner), Glow(kTileSide * 1.3f, kWhite), shown, plate});
   const NodeSpec tile = Stack({NodeSpec(face).Stretch(2).Clipped(kTileCorner), Skin("outline").Tint(palette::kGold),
-                               Outlined(Caption(caption, text_size::kSmallest)).At(anchor::kBottom, {0, -4})});
+                               Outlined(Caption(caption, text_size::kSmallest)).At(anchor::kBottom, {0, 4})});
   return Column({NodeSpec(tile).Size(kTileSide), Outlined(Figure({}, text_size::kSmallest)).Into(icon.txtCountdown)})
       .Gap(2)
       .Size(kOfferIconSize)
@@ -56,7 +59,7 @@ NodeSpec Pitch(NodeSpec picture, const char* line) {
 
 template <class Kind>
 NodeSpec CardPitch(Kind& icon, CharacterRarity rarity, const char* line) {
-  return Pitch(CardFrame(rarity, Picture().Into(icon.imgCharacter), 160).Rotate(6), line);
+  return Pitch(CardFrame(rarity, Picture().Into(icon.imgCharacter), 160).Child(SelectedMark()).Rotate(6), line);
 }
 
 template <class Kind>
@@ -105,10 +108,6 @@ NodeSpec TrailEntryView(TrailOfferIconItem& entry) {
 
 }  // namespace
 
-NodeSpec OfferShopEntry(int look) { return Embed(ShopEntryView, look).Named("OfferEntry"); }
-
-NodeSpec TrailShopEntry() { return Embed(TrailEntryView).Named("TrailEntry"); }
-
 void RegisterOfferIcons() {
   for (int kind = 0; kind < Count(kTrailPictures); ++kind) {
     RegisterIcon<TrailOfferIconItem>(OfferIconPath::Trail(static_cast<TrailOfferType>(kind)), Hue::Green, "Trail",
@@ -125,9 +124,10 @@ void RegisterOfferIcons() {
   RegisterIcon<SpecialOfferIconItem>(OfferIconPath::kSpecial, Hue::Cyan, "Special");
   RegisterIcon<FutureCardItemIcon>(OfferIconPath::kFutureCard, Hue::Gold, "Future");
 
-  Templates::Register(OfferIconPath::kShopTrail, [](Node& root) { TrailShopEntry().BuildOnto(root); });
-  for (int look = 0; look < kOfferEntryLooks; ++look) {
-    Templates::Register(OfferIconPath::ShopEntry(look), [look](Node& root) { OfferShopEntry(look).BuildOnto(root); });
+  Templates::Register(OfferIconPath::kShopTrail, [](Node& root) { Embed(TrailEntryView).BuildOnto(root); });
+  for (int look = 0; look < kRarityCount; ++look) {
+    Templates::Register(OfferIconPath::ShopEntry(look),
+                        [look](Node& root) { Embed(ShopEntryView, look).BuildOnto(root); });
   }
 }
 

@@ -21,8 +21,8 @@ Hue OfferHue(int look) { return HasIndex(kHues, look) ? kHues[look] : kHues.fron
 
 NodeSpec OfferStage(NodeSpec backdrop, float height, NodeSpecs content) {
   const NodeSpec scene = Group({Rays(metrics::kPopupWidth * 1.2f, kWhite.WithAlpha(0.55f))})
-                             .Children(std::move(content))
                              .Child(Sparkles({metrics::kPopupWidth, height}))
+                             .Children(std::move(content))
                              .Stretch(kStageRim)
                              .Clipped(kStageCorner);
   return Group({backdrop.Stretch(), scene}).Height(height).FillWidth();

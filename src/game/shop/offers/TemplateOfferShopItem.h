@@ -7,8 +7,6 @@
 
 namespace qv {
 
-class NodeSpec;
-
 /// An offer's entry in the shop. Call `OnSetup`, then `SetData`. When its offer runs out, it has the shop list its
 /// offers anew through "UPDATE_OFFER".
 class TemplateOfferShopItem : public BaseOfferIconItem {
@@ -24,13 +22,5 @@ class TemplateOfferShopItem : public BaseOfferIconItem {
   std::vector<Ref<Node>> lsGoIconOffers;
   Ref<Label> txtTitle, txtPrice;
 };
-
-inline constexpr int kOfferEntryLooks = 4;
-
-// Banners as wide as their parent.
-/// A `TemplateOfferShopItem`, coloured by a card's rarity or a mega sale's index.
-NodeSpec OfferShopEntry(int look);
-/// A `TrailOfferIconItem`, which needs only `OnSetup`.
-NodeSpec TrailShopEntry();
 
 }  // namespace qv

@@ -20,7 +20,7 @@ NodeSpec Contents(BundlePopup& ui, NodeSpec cells) {
 /// A dancer between two heaps.
 NodeSpecs Cover(BundlePopup& ui, const char* figure, const char* left, const char* right, const char* slogan) {
   return {
-      Picture(figure).Into(ui.imgCover).Size(CardSize(480)).At(anchor::kTop, {0, 30}),
+      Picture(figure).Into(ui.imgCover).Size(CardSize(430)).At(anchor::kTop, {0, 14}),
       Floating(Icon(left, 300), 6).At(anchor::kBottomLeft, {10, 60}),
       Floating(Icon(right, 300), 6).At(anchor::kBottomRight, {-10, 60}),
       StageSlogan(slogan),

@@ -14,7 +14,7 @@ constexpr float kTileSide = 250;
 
 /// The dancer at the left, and at the right the card over `note`.
 NodeSpecs Performance(CardOfferPopup& ui, NodeSpec note) {
-  const NodeSpec card = Floating(RewardCardCell(230).Into(ui.slotCardLibraryItem).Rotate(-5));
+  const NodeSpec card = Floating(RewardCardCell(230).Into(ui.slotCardLibraryItem).Child(SelectedMark()).Rotate(-5));
   return {
       Picture("shadow").Width(300).At(anchor::kBottomLeft, {120, 80}),
       CharacterPreview().Size(CardSize(510)).At(anchor::kBottomLeft, {15, 40}),

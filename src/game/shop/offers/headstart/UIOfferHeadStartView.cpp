@@ -30,7 +30,7 @@ NodeSpec Stage(UIOfferHeadStart& ui) {
                     {
                         Icon("coin_pack_2", 250).At(anchor::kBottomLeft, {30, 60}),
                         Floating(Icon("icon_upgrade", 190)).At(anchor::kRight, {-60, 20}),
-                        Picture().Into(ui.imgFigure).Size(CardSize(450)).At(anchor::kTop, {0, 30}),
+                        Picture().Into(ui.imgFigure).Size(CardSize(400)).At(anchor::kTop, {0, 14}),
                         StageSlogan("Level up your new star right away!"),
                     });
 }

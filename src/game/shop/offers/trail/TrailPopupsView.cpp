@@ -27,6 +27,11 @@ Vec2 PlaceOf(int step) {
   return {place.x, -place.y};
 }
 
+/// Its tick keeps clear of the amount.
+NodeSpec ClaimedVeil() {
+  return ClaimedMark().Padding({0, 0, 0, 150}).Child(Caption("Claimed").At(anchor::kBottom, {0, 44}));
+}
+
 template <class Step>
 NodeSpec StepView(Step& step) {
   const NodeSpec wording = Row({Icon("icon_ad", 48).Into(step.goAds), Caption().Into(step.txtContent)}).Gap(8);
@@ -35,7 +40,7 @@ NodeSpec StepView(Step& step) {
                               .Width(kStepSize.x - metrics::kGap)
                               .With<Button>([](Button& control) { control.greysWhenNotInteractable = false; })
                               .Into(step.btnReward)
-                              .Child(AdTicketBadge().Into(step.adTicketRewardButton))
+                              .Child(AdTicketBadge().At(anchor::kTopRight, {20, 48}).Into(step.adTicketRewardButton))
                               .OnClick(step, &TrailStep::OnRewardClicked);
   const NodeSpec prize = Column({Stack({Glow(260, palette::kPurple), Icon({}, 160).Into(step.imgIcon)}),
                                  Outlined(Heading()).Into(step.txtReward)});
@@ -43,7 +48,7 @@ NodeSpec StepView(Step& step) {
                    NodeSpec(prize).At(anchor::kTop, {0, -metrics::kGap}),
                    NodeSpec(button).At(anchor::kBottom, {0, metrics::kSmallGap}).Named("Claim"),
                    Icon("icon_lock", 64).At(anchor::kTopRight, {-8, -8}).Into(step.goLock),
-                   ClaimedMark().Child(Caption("Claimed").At(anchor::kBottom, {0, 44})).Into(step.goCheck),
+                   ClaimedVeil().Into(step.goCheck),
                    SelectedMark().Into(step.goCurrent),
                })
       .Background("panel_inset")
@@ -69,7 +74,7 @@ NodeSpec Ladder(TrailPopup& ui, int steps, MakeLink makeLink) {
 NodeSpec Stage(const char* banner, const char* figure, const char* prize, const char* slogan) {
   return OfferStage(Picture(banner), kStageHeight,
                     {
-                        Picture(figure).Size(CardSize(420)).At(anchor::kTopLeft, {0, 30}),
+                        Picture(figure).Size(CardSize(340)).At(anchor::kTopLeft, {20, 20}),
                         Icon("coin_pack_2", 200).At(anchor::kBottom, {20, 64}),
                         Floating(Icon(prize, 270), 6).At(anchor::kBottomRight, {-50, 70}),
                         StageSlogan(slogan),
@@ -81,7 +86,8 @@ NodeSpec Stage(const char* banner, const char* figure, const char* prize, const 
 NodeSpec AdTrailView(UIOfferAdTrail& ui) {
   const auto link = [&ui] {
     return Stack({AsSlider(Bar()).Size(kLinkLength + metrics::kGap, 32).Into(ui.lsProgressAds),
-                  Icon("icon_chevron_right", 56).Into(ui.lsGoArrows)});
+                  Icon("icon_chevron_right", kLinkLength).Tint(palette::kPurple),
+                  Icon("icon_chevron_right", kLinkLength).Into(ui.lsGoArrows)});
   };
   const int steps = Count(ConfigTrailOffer::Instance()->lsAdsTrailOfferDatas);
   return OfferWindow(ui, "REWARD TRAIL", Hue::Pink,
