@@ -36,7 +36,7 @@ class OfferPopup : public BaseUI {
 /// An offer that one payment buys whole. It is granted from what the popup showed, so also when it has run out since.
 class PaidOfferPopup : public Seller<OfferPopup> {
  public:
-  void OnPurchaseClicked();
+  virtual void OnPurchaseClicked();
 
   Ref<Label> txtPrice;
 

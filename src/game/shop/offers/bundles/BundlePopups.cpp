@@ -31,6 +31,7 @@ constexpr std::array kSaleTokens{AttributionEventName::purchase_sale_1, Attribut
 
 void BundlePopup::ShowItems(const std::vector<SaleItemData>& items, float cellScale) {
   lsItemSaleDatas = items;
+  transContent->DestroyChildren();
   for (const SaleItemData& item : items) {
     Node& cell = *(item.isCard ? goTemplateCard : goTemplateItem)->Clone(transContent);
     cell.SetActive(true);

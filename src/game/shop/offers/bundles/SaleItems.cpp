@@ -76,7 +76,10 @@ UIClaimedParam GrantSaleItems(const std::vector<SaleItemData>& items, OfferType 
       granted.lsValueCardItems.push_back(reward.amount);
     }
   }
-  for (const Reward& card : drawnCards) listCard(card.id, card.amount);
+  for (const Reward& card : drawnCards) {
+    Log::Info("lsAmountCards: {} {}", card.id, card.amount);
+    listCard(card.id, card.amount);
+  }
   return granted;
 }
 

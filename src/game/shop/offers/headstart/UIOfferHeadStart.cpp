@@ -54,6 +54,11 @@ void UIOfferHeadStart::OnItemClicked(int tier) {
   SetProduct(lsProductIDs.at(index));
 }
 
+void UIOfferHeadStart::OnPurchaseClicked() {
+  Log::Info("purcahse: {} - {}", index, lsProductIDs.at(index));
+  PaidOfferPopup::OnPurchaseClicked();
+}
+
 OfferEvents UIOfferHeadStart::Events() const {
   return {.item = TierName(index),
           .iapId = TierName(index),

@@ -16,6 +16,7 @@ class UIOfferHeadStart : public PaidOfferPopup {
  public:
   void OnSetUp(const UIParamRef& param) override;
   void OnItemClicked(int tier);
+  void OnPurchaseClicked() override;
 
   std::vector<Ref<HeadStartItem>> lsHeadStartItems;
   Ref<Image> imgFigure;
