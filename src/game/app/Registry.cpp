@@ -17,9 +17,10 @@
 #include "game/match/editor/UITapToStart.h"
 #include "game/menu/MenuScene.h"
 #include "game/menu/dialogs/Dialogs.h"
-#include "game/progression/arena/ArenaScreens.h"
 #include "game/progression/RewardScreens.h"
+#include "game/progression/arena/ArenaScreens.h"
 #include "game/progression/league/LeagueScreens.h"
+#include "game/progression/quests/QuestScreens.h"
 #include "game/rhythm/lanes/BuildLanes.h"
 #include "game/shop/ShopScreens.h"
 #include "game/shop/offers/OfferScreens.h"
@@ -61,6 +62,7 @@ void RegisterScenesAndTemplates() {
   RegisterCardScreens();
   RegisterMatchScreens();
   RegisterArenaScreens();
+  RegisterQuestScreens();
   RegisterMenuScreens();
   RegisterShopScreens();
   RegisterSongScreens();

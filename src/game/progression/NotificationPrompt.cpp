@@ -5,11 +5,12 @@
 
 namespace qv {
 
-void MakeNotificationPromptDue(int source) {
+bool MakeNotificationPromptDue(int source) {
   GameSave& save = CurrentSave();
-  if (save.countdownRequestNotification > 0 || NotificationController::GrantedPermission()) return;
+  if (save.countdownRequestNotification > 0 || NotificationController::GrantedPermission()) return false;
   save.sourceShowRequestNotification = source;
   save.isShowRequestNotification = true;
+  return true;
 }
 
 }  // namespace qv

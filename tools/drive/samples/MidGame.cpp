@@ -25,6 +25,12 @@ void FinishTutorial(GameSave& save) {
   save.currentPackIndex = 5;
 }
 
+void JoinSeason(GameSave& save) {
+  // The one that runs at the default clock.
+  save.idSeasonal = "132";
+  save.unlockSeasonal = true;
+}
+
 void PlayMatches(GameSave& save) {
   save.name = "Juno";
   save.countPlayGame = save.countSongStartGame = 24;
@@ -62,6 +68,7 @@ void CollectCards(GameSave& save) {
 
 void MakeMidGame(GameSave& save) {
   FinishTutorial(save);
+  JoinSeason(save);
   PlayMatches(save);
   CollectCards(save);
   RebuildMaps(save);

@@ -8,16 +8,9 @@
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigArenaReward.h"
 #include "game/data/tables/ConfigDefault.h"
+#include "game/progression/quests/QuestRules.h"
 
 namespace qv {
-namespace {
-
-bool HasSeasonLevelToClaim(const GameSave& save, const SeasonalEventData& season) {
-  return HasIndex(season.levels, save.levelSeasonalQuest) &&
-         save.progressLevelSeasonalQuest >= season.levels[save.levelSeasonalQuest].exp;
-}
-
-}  // namespace
 
 bool HasArenaRewardToClaim(const GameSave& save) {
   return std::ranges::any_of(ConfigArenaReward::Instance()->GetAllRewardByArenaID(save.arenaID), [&](auto* reward) {
@@ -26,12 +19,9 @@ bool HasArenaRewardToClaim(const GameSave& save) {
 }
 
 bool HasQuestRewardToClaim(const GameSave& save) {
-  if (std::ranges::any_of(save.lsAchievementGameSaveDatas, &AchievementGameSaveData::claimReward)) return true;
-  const auto& season = RemoteConfigManager::seasonalEventData;
-  if (!ConfigDefault::Instance()->isShowQuestFeature || !season) return false;
-  const auto isClaimable = [](const auto& quest) { return quest->progress >= quest->target && !quest->isClaimed; };
-  return HasSeasonLevelToClaim(save, *season) || std::ranges::any_of(save.lsDailyQuestSaveDatas, isClaimable) ||
-         std::ranges::any_of(save.lsSeasonalQuestSaveDatas, isClaimable);
+  if (HasAchievementToClaim(save)) return true;
+  if (!ConfigDefault::Instance()->isShowQuestFeature || !RemoteConfigManager::seasonalEventData) return false;
+  return HasSeasonLevelToClaim(save) || HasDailyQuestToClaim(save) || HasSeasonalQuestToClaim(save);
 }
 
 bool HasLoginRewardToClaim(const GameSave& save) {
