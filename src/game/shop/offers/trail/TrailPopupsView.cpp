@@ -40,7 +40,7 @@ NodeSpec StepView(Step& step) {
                               .Width(kStepSize.x - metrics::kGap)
                               .With<Button>([](Button& control) { control.greysWhenNotInteractable = false; })
                               .Into(step.btnReward)
-                              .Child(AdTicketBadge().At(anchor::kTopRight, {20, 48}).Into(step.adTicketRewardButton))
+                              .Child(AdTicketBadge().At(anchor::kTopRight, {6, 48}).Into(step.adTicketRewardButton))
                               .OnClick(step, &TrailStep::OnRewardClicked);
   const NodeSpec prize = Column({Stack({Glow(260, palette::kPurple), Icon({}, 160).Into(step.imgIcon)}),
                                  Outlined(Heading()).Into(step.txtReward)});
