@@ -20,6 +20,7 @@ NodeSpec GoalControls(GoalDisplay& goal, NodeSpec open, NodeSpec claim) {
                    claim.Width(kControlWidth).Named("Claim").Child(Badge().Into(goal.goNotify)).Into(goal.goClaim),
                    Icon("icon_check", metrics::kTouch).Named("Completed").Into(goal.goCompleted),
                })
+      .Named("Goal")
       .Width(kControlWidth);
 }
 

@@ -41,7 +41,7 @@ std::vector<TutorialGroup> OnboardingGroups() {
       Guide(TutorialId::kSeason,
             {Press("A new season has begun! Let's see what it brings."),
              After(0.5f, WithoutHand(TapAnywhere("Quests earn season tokens, and every level has a prize."))),
-             After(0.1f, TapAnywhere("This button takes you straight to a quest. Good luck!"))}),
+             After(0.1f, TapAnywhere("Tap Go to head straight for a quest. Good luck!"))}),
       Guide(TutorialId::kLeague, {Press("You made the League! Every Perfect lifts you up the ladder.")}),
       Guide(TutorialId::kUpgradeCard, {Press("A tough rival? Let's make your band stronger."),
                                        After(0.4f, Press("This card has enough copies to level up. Tap it!")),

@@ -59,7 +59,7 @@ NodeSpec NotifyAchievementView(UINotifyAchievement& ui) {
                              })
                              .Gap(metrics::kGap)
                              .Padding(metrics::kLargeGap, metrics::kGap);
-  return Group({SlidesIn(toast, {0, -300}).At(anchor::kTop, {0, metrics::kTopBarHeight}).Into(ui.goToast)})
+  return Group({SlidesIn(toast, {0, 300}).At(anchor::kTop, {0, -metrics::kTopBarHeight}).Into(ui.goToast)})
       .Stretch()
       .SortingOrder(kToastOrder);
 }

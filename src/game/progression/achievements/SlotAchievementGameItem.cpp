@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Lists.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -27,6 +28,11 @@ std::string PaidAs(const std::string& item) {
 }
 
 }  // namespace
+
+void SlotAchievementGameItem::Awake() {
+  // One achievement's reward can advance another.
+  Listen(this, ObserverNameEvent::UPDATE_NOTIFY_QUEST, &SlotAchievementGameItem::Refresh);
+}
 
 void SlotAchievementGameItem::OnSetup(std::string id) {
   idAchievement = std::move(id);
@@ -67,13 +73,15 @@ void SlotAchievementGameItem::OnClaimedClicked() {
   if (reward != 0 && !item.empty()) Grant();
   save.ClaimAchievementGameReward(idAchievement);
   Notify(ObserverNameEvent::UPDATE_NOTIFY_QUEST);
-  OnSetup(idAchievement);
 }
 
 void SlotAchievementGameItem::Grant() {
   const std::string id = PaidAs(item);
   if (id == "Coin") PlaySound(SoundIndex::CollectCoin);
-  if (id == "Gem") PlaySound(SoundIndex::CollectGem);
+  if (id == "Gem") {
+    Log::Info("add gem: {}", reward);
+    PlaySound(SoundIndex::CollectGem);
+  }
   const auto fly = [this, id] { GameUlti::PlayAnimationCurrencyFly(id, txtRewardClaim->GetNode()); };
   CurrentSave().ClaimReward({fmt::format("{}:{}", id, reward)}, /*isEnableTopBar=*/false, /*isShowUIClaim=*/true,
                             {this, fly});

@@ -15,6 +15,8 @@ class SlotAchievementGameItem : public CellView {
   /// By step.
   static constexpr std::array lsSpriteDisk{"disk_bronze", "disk_silver", "disk_gold", "disk_platinum", "disk_diamond"};
 
+  void Awake() override;
+
   void OnSetup(std::string id);
   void OnClaimedClicked();
 
@@ -25,6 +27,7 @@ class SlotAchievementGameItem : public CellView {
   GoalDisplay goal;
 
  private:
+  void Refresh() { OnSetup(idAchievement); }
   void ShowReward();
   void Grant();
 

@@ -32,6 +32,8 @@ void PointAtBattleButton() {
 
 }  // namespace
 
+void QuestCell::Awake() { Listen(this, ObserverNameEvent::UPDATE_NOTIFY_QUEST, &QuestCell::Refresh); }
+
 void QuestCell::Show(Quest quest) {
   quest_ = std::move(quest);
   txtTitle->SetText(Replace(quest_.description, "{0}", std::to_string(quest_.target)));
@@ -46,7 +48,6 @@ void QuestCell::LogQuest(std::string_view event) const {
 }
 
 void QuestCell::PresentClaim() {
-  OnSetup(idQuest);
   Notify(ObserverNameEvent::UPDATE_NOTIFY_QUEST);
   const UIQuest* screen = UIQuest::FindVisible();
   if (!screen) return;

@@ -14,6 +14,8 @@ class NodeSpec;
 /// What the rows of the daily and the seasonal quests share.
 class QuestCell : public Component {
  public:
+  void Awake() override;
+
   /// `id` is the quest's place in the save's list.
   virtual void OnSetup(int id) = 0;
   virtual void OnClaimClicked() = 0;
@@ -49,6 +51,9 @@ class QuestCell : public Component {
 
   int idQuest = 0;
   Quest quest_;
+
+ private:
+  void Refresh() { OnSetup(idQuest); }
 };
 
 NodeSpec QuestRow(QuestCell& cell);

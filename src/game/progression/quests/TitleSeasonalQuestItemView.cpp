@@ -9,7 +9,7 @@ namespace qv {
 namespace {
 
 NodeSpec LevelPrize(TitleSeasonalQuestItem& item) {
-  const NodeSpec claim = Group({SelectedMark(), Pulsing(Tag("CLAIM", Hue::Green)).At(anchor::kTop, {0, -30})});
+  const NodeSpec claim = Group({SelectedMark(), Pulsing(Tag("CLAIM", Hue::Green)).At(anchor::kTop, {0, 30})});
   return RewardTile(Picture().Into(item.imgReward), Caption().Into(item.txtReward), 190)
       .Child(NodeSpec(claim).Stretch().Into(item.goClaim))
       .Named("LevelReward")

@@ -1,6 +1,5 @@
 #include "game/progression/quests/UIQuest.h"
 
-#include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
@@ -116,11 +115,11 @@ void UIQuest::ShowHeader() {
   goTitle->OnSetup();
 }
 
-void UIQuest::ShowCoins() { txtCoin->SetText(FormatGrouped(CurrentSave().Coin)); }
+void UIQuest::ShowCoins() { txtCoin->SetText(std::to_string(CurrentSave().Coin)); }
 
-void UIQuest::ShowGems() { txtGem->SetText(FormatGrouped(CurrentSave().Gem)); }
+void UIQuest::ShowGems() { txtGem->SetText(std::to_string(CurrentSave().Gem)); }
 
-void UIQuest::ShowAdTickets() { txtAdTicket->SetText(FormatGrouped(CurrentSave().AdTicket)); }
+void UIQuest::ShowAdTickets() { txtAdTicket->SetText(std::to_string(CurrentSave().AdTicket)); }
 
 void UIQuest::NotifyQuestCallback() {
   const GameSave& save = CurrentSave();

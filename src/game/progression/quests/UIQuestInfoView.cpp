@@ -12,7 +12,7 @@ NodeSpec Rule(std::string_view icon, NodeSpec text) { return ListRow({Icon(icon,
 NodeSpec QuestInfoView(UIQuestInfo& ui) {
   const std::string number = Colored("{0}", palette::kGold);
   ui.strDuration = "A season lasts " + number + " days. Claim your prizes before it ends!";
-  ui.strResetQuest = "Daily quests change at midnight. New seasonal ones come every " + number + " days.";
+  ui.strResetQuest = "Daily quests renew each day. Seasonal ones top up every " + number + " days.";
   ui.strQuestDescription = "You can hold " + number + " seasonal quests at a time.";
   return Popup("How Quests Work",
                Column({

@@ -31,7 +31,7 @@ NodeSpec SeasonalStartView(UISeasonalStart& ui) {
                                return PopsIn(Icon(kPrizes[index], 124), 0.2f + 0.08f * static_cast<float>(index));
                              }))
                        .Gap(metrics::kGap),
-                   Stack({start}).Height(kButtonRoom),
+                   Stack({start}).FillWidth().Height(kButtonRoom),
                }))
       .Child(Confetti());
 }
