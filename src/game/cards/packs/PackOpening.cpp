@@ -4,6 +4,7 @@
 
 #include "engine/core/Strings.h"
 #include "game/cards/packs/PackRules.h"
+#include "game/cards/rules/Decks.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigPackGacha.h"
 #include "game/data/utilities/GameUlti.h"
@@ -17,8 +18,6 @@
 
 namespace qv {
 namespace {
-
-constexpr int kSlotsAfterFirstPack = 3;
 
 void LogOpenedSlots(int openSlots) {
   if (openSlots != kDeckSlots && openSlots != kSlotsAfterFirstPack) return;

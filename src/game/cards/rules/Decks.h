@@ -6,6 +6,9 @@
 
 namespace qv {
 
+/// How many slots the first tutorial pack leaves open; the second opens them all.
+inline constexpr int kSlotsAfterFirstPack = 3;
+
 /// The card ids of one of the save's decks, slot 0 first.
 std::vector<std::string> DeckCards(int idDeck);
 bool IsInChosenDeck(std::string_view cardId);

@@ -11,8 +11,8 @@
 #include "game/data/tables/ConfigTips.h"
 #include "game/data/utilities/GameUlti.h"
 #include "game/framework/pools/PoolManager.h"
-#include "game/framework/screens/MatchParams.h"
 #include "game/framework/screens/ScreenManager.h"
+#include "game/match/versus/UIVersus.h"
 #include "game/menu/bar/BarControl.h"
 #include "game/services/analytics/Analytics.h"
 
@@ -20,7 +20,6 @@ namespace qv {
 namespace {
 
 constexpr int kSearchSeconds = 2;
-constexpr int kSlotsForVersus = 2;
 
 }  // namespace
 
@@ -48,17 +47,9 @@ Routine UISearching::Search() {
     txtSearching->SetText(txtSearching->GetText() + ".");
   }
 
-  GameSave& save = CurrentSave();
-  save.nameTeamB = Random::Shared().Pick(LeaderBoardList::Instance()->LeaderBoard).name;
+  CurrentSave().nameTeamB = Random::Shared().Pick(LeaderBoardList::Instance()->LeaderBoard).name;
   Hide();
-  if (save.numberCardUnlock < kSlotsForVersus) {
-    Manager()->ShowUI(UIIndex::UIPVPSong);
-  } else if (GameUlti::StartCheckNoInternet(/*isSearching=*/true, /*isShowText=*/false)) {
-    Manager()->ShowUI(UIIndex::UIVersus, UIVersusParam{.nameTeamA = save.name,
-                                                       .lsIDCardsTeamA = DeckCards(save.idDeck),
-                                                       .nameTeamB = save.nameTeamB,
-                                                       .lsIDCardsTeamB = save.lsDeckTeamB});
-  }
+  MeetRival();
 }
 
 void UISearching::OnCancelClicked() {

@@ -16,6 +16,7 @@ namespace qv {
 namespace {
 
 constexpr double kShownSeconds = 1;
+constexpr int kSlotsForVersus = 2;
 
 void ShowTeam(const std::vector<std::string>& deck, const std::vector<Ref<CardListItem>>& cards,
               const std::vector<Ref<Image>>& figures) {
@@ -47,6 +48,22 @@ Routine UIVersus::MoveOn() {
   co_await Seconds(kShownSeconds);
   Hide();
   Manager()->ShowUI(UIIndex::UIPVPSong);
+}
+
+void ShowVersus() {
+  const GameSave& save = CurrentSave();
+  Screens()->ShowUI(UIIndex::UIVersus, UIVersusParam{.nameTeamA = save.name,
+                                                     .lsIDCardsTeamA = DeckCards(save.idDeck),
+                                                     .nameTeamB = save.nameTeamB,
+                                                     .lsIDCardsTeamB = save.lsDeckTeamB});
+}
+
+void MeetRival() {
+  if (CurrentSave().numberCardUnlock < kSlotsForVersus) {
+    Screens()->ShowUI(UIIndex::UIPVPSong);
+  } else if (GameUlti::StartCheckNoInternet(/*isSearching=*/true, /*isShowText=*/false)) {
+    ShowVersus();
+  }
 }
 
 }  // namespace qv

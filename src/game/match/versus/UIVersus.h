@@ -27,4 +27,9 @@ class UIVersus : public BaseUI {
 
 NodeSpec VersusView(UIVersus& ui);
 
+/// Opens the versus screen with the player's chosen deck.
+void ShowVersus();
+/// A band of one goes straight to the battle's song. Any other meets its rival first, which needs the network.
+void MeetRival();
+
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "game/menu/dialogs/UINoInternet.h"
 
-#include "engine/core/Strings.h"
 #include "game/data/clock/CountdownManager.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/utilities/GameUlti.h"
@@ -8,9 +7,9 @@
 #include "game/framework/ObserverNameEvent.h"
 #include "game/framework/SceneName.h"
 #include "game/framework/screens/CommonParams.h"
-#include "game/framework/screens/MatchParams.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "game/match/conductor/GameController.h"
+#include "game/match/versus/UIVersus.h"
 #include "game/rhythm/playback/SongManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/sound/Sounds.h"
@@ -52,13 +51,9 @@ void UINoInternet::HideUIWhenConnectedInternet() {
 }
 
 void UINoInternet::ResumeSearch() {
-  const GameSave& save = CurrentSave();
   if (!Manager()->FindUIVisible(UIIndex::UISearching)) {
-    Manager()->ShowUI(UIIndex::UIVersus, UIVersusParam{.nameTeamA = save.name,
-                                                       .lsIDCardsTeamA = Split(save.lsDeckIds.at(save.idDeck), '-'),
-                                                       .nameTeamB = save.nameTeamB,
-                                                       .lsIDCardsTeamB = save.lsDeckTeamB});
-  } else if (save.numberCardUnlock <= 1) {
+    ShowVersus();
+  } else if (CurrentSave().numberCardUnlock <= 1) {
     Manager()->ShowUI(UIIndex::UIPVPSong);
   }
 }

@@ -18,7 +18,6 @@
 #include "game/framework/ObserverNameEvent.h"
 #include "game/framework/screens/MenuParams.h"
 #include "game/framework/screens/UIManager.h"
-#include "game/framework/widgets/CoinsManager.h"
 #include "game/match/showroom/ObjectRotator.h"
 #include "game/menu/bar/BarControl.h"
 #include "game/menu/hub/HubBadges.h"
@@ -35,7 +34,6 @@ namespace {
 
 constexpr double kReminderSeconds = 3;
 constexpr double kCoinFlyDelay = 0.2;
-constexpr int kSlotsForArena = 3;
 /// How far the left column moves up when it has no remove-ads button.
 constexpr float kColumnLift = 40;
 
@@ -102,13 +100,12 @@ void UIMainMenu::ShowFeatures() {
   const GameSave& save = CurrentSave();
   UpdateStatusRemoveAds();
   goBtnBattle->SetActive(save.countPlayGame >= ConfigDefault::Instance()->numberPVETutorial);
-  goArena->SetActive(save.numberCardUnlock >= kSlotsForArena);
+  goArena->SetActive(save.numberCardUnlock >= kSlotsAfterFirstPack);
   for (int index = 0; index < Count(lsGoLeftFeatures); ++index) {
     lsGoLeftFeatures[index]->SetActive(save.countStartNewFeature >= index);
   }
   EnableGoPVP(false);
   uuidTxt->SetText(save.uuID);
-  uuidTxt->GetNode()->Parent()->SetActive(IsTester());
 }
 
 void UIMainMenu::ShowLeader() {
@@ -154,13 +151,7 @@ void UIMainMenu::HideReminder() { goRemind->SetActive(false); }
 
 void UIMainMenu::ShowCoinFlyAnim() {
   const auto fly = [this] {
-    BarControl* bar = BarControl::Find();
-    const auto onArrived = [bar] {
-      bar->UpdateInfo();
-      PlaySound(SoundIndex::CollectGem);
-    };
-    Node* start = goArena->Get<ProgressionArena>()->txtArena->GetNode();
-    if (bar) UIManager::Instance()->coinsManager->SetTarget(start, bar->transCoin, "Coin", {bar, onArrived});
+    GameUlti::PlayAnimationCurrencyFly("Coin", goArena->Get<ProgressionArena>()->txtArena->GetNode());
   };
   CallAfter(kCoinFlyDelay, {this, fly}, TimeBase::Real);
 }

@@ -96,7 +96,6 @@ class UIMainMenu : public BaseUI {
   void ShowPromotions();
   void ShowOnlineBonusIfDue();
   void OpenOnlineBonus(bool isTapped);
-  void OpenRival();
 };
 
 NodeSpec MainMenuView(UIMainMenu& ui);

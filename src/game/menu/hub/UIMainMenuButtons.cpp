@@ -2,14 +2,13 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/ui/Label.h"
-#include "game/cards/rules/Decks.h"
 #include "game/data/GameManager.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/utilities/GameUlti.h"
 #include "game/framework/Observer.h"
 #include "game/framework/ObserverNameEvent.h"
-#include "game/framework/screens/MatchParams.h"
 #include "game/framework/screens/ScreenManager.h"
+#include "game/match/versus/UIVersus.h"
 #include "game/menu/bar/BarControl.h"
 #include "game/menu/hub/UIMainMenu.h"
 #include "game/services/analytics/Analytics.h"
@@ -21,7 +20,6 @@
 namespace qv {
 namespace {
 
-constexpr int kSlotsForVersus = 2;
 constexpr float kHoverSeconds = 0.2f;
 constexpr float kAllSongsX = -400;
 constexpr float kRecommendedX = 0;
@@ -46,19 +44,8 @@ void UIMainMenu::OnStartPVPClicked() {
   GameManager::Instance()->gameUlti->RemoveSongItem();
   PlaySound(SoundIndex::TapToStart);
   Screens()->HideAllUI();
-  OpenRival();
+  MeetRival();
   EnableMenuBar(false);
-}
-
-void UIMainMenu::OpenRival() {
-  const GameSave& save = CurrentSave();
-  if (save.numberCardUnlock < kSlotsForVersus) {
-    Screens()->ShowUI(UIIndex::UIPVPSong);
-  } else if (GameUlti::StartCheckNoInternet(true, false)) {
-    Screens()->ShowUI(UIIndex::UIVersus, UIVersusParam{.nameTeamA = save.name,
-                                                       .lsIDCardsTeamA = DeckCards(save.idDeck),
-                                                       .lsIDCardsTeamB = save.lsDeckTeamB});
-  }
 }
 
 void UIMainMenu::OnArenaClicked() {

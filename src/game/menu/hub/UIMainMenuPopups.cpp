@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kPlaysForSongTab = 2;
 constexpr int kPlaysForFirstBattle = 3;
-constexpr int kSlotsAfterFirstPack = 3;
 
 void AnnounceTab(TabIndex tab) { Screens()->ShowUI(UIIndex::UIFeatureUnlock, UIFeatureUnlockParam{.tabIndex = tab}); }
 

@@ -109,7 +109,7 @@ NodeSpec Arena(UIMainMenu& ui) {
 }
 
 NodeSpec DeviceId(UIMainMenu& ui) {
-  return Row({Outlined(Subtitle()).Into(ui.uuidTxt)})
+  return Row({Caption({}, text_size::kSmallest).Tint(palette::kSoft.WithAlpha(0.55f)).Into(ui.uuidTxt)})
       .Height(metrics::kTouch)
       .At(anchor::kTop, {0, -kTopBarHeight - 160})
       .Named("DeviceId")

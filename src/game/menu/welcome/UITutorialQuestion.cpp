@@ -6,14 +6,12 @@
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigDefault.h"
 #include "game/data/utilities/GameUlti.h"
-#include "game/framework/SceneName.h"
-#include "game/framework/screens/CommonParams.h"
-#include "game/framework/screens/ScreenManager.h"
 #include "game/menu/bar/BarControl.h"
 #include "game/menu/welcome/MusicGenreItem.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/services/sound/Sounds.h"
+#include "game/songs/launch/SoloLaunch.h"
 
 namespace qv {
 
@@ -46,7 +44,7 @@ void UITutorialQuestion::OnPlayClicked() {
   save.firstTap = false;
   save.isPVP = save.isTutorial = true;
   GameUlti::GetProfileTeamB();
-  Screens()->ShowUI(UIIndex::UILoading, UILoadingParam{.timer = 1, .nameScene = SceneName::kMatch});
+  ShowMatchLoading();
   EnableMenuBar(false);
   LogPlainEvent(AnalyticNameEvent::tutorial_song, {{AnalyticNameParameter::song_id, save.idSongGameplay},
                                                    {AnalyticNameParameter::playtime, save.playTime}});

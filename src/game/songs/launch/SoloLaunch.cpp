@@ -39,7 +39,10 @@ bool CheckSongReachable(const SongPickData& song) {
   const SongBundleData* bundle = chart && chart->clip ? nullptr : RemoteConfigManager::GetSongBundleData(song.id);
   if (!bundle) return true;
   const Action onLoaded = Unowned([] { Log::Info("Check bundle and internet"); });
-  return AssetBundleManager::Instance()->IsSongBundleExists(bundle->nameBundle, onLoaded) || CheckInternet();
+  if (AssetBundleManager::Instance()->IsSongBundleExists(bundle->nameBundle, onLoaded) || CheckInternet()) return true;
+  // Or the next song from the library would count as a try, and miss its missions.
+  CurrentSave().isTrySong = false;
+  return false;
 }
 
 void TrackSoloStart(const SongPickData& song, std::string_view screen) {

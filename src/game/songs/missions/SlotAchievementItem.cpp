@@ -10,9 +10,7 @@
 #include "game/data/utilities/GameUlti.h"
 #include "game/framework/Observer.h"
 #include "game/framework/screens/MenuParams.h"
-#include "game/framework/screens/UIManager.h"
-#include "game/framework/widgets/CoinsManager.h"
-#include "game/menu/bar/BarControl.h"
+#include "game/menu/bar/CurrencyFlight.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/sound/Sounds.h"
 #include "game/songs/cells/MainMenuSongItem.h"
@@ -29,16 +27,6 @@ AchievementSaveData ProgressOf(int idSong, int idMission) {
   const auto mission =
       song ? FindRecord(song->LsAchievementDatas, &AchievementSaveData::idMission, idMission) : nullptr;
   return mission ? *mission : AchievementSaveData{};
-}
-
-void FlyGems(Node* start) {
-  const UIManager& menu = *UIManager::Instance();
-  const Action onArrived{menu.barControl, [] {
-                           Notify(ObserverNameEvent::UPDATE_GEM);
-                           RefreshMenuBar();
-                           PlaySound(SoundIndex::CollectGem);
-                         }};
-  menu.coinsManager->SetTarget(start, menu.barControl->transGem, "Gem", onArrived);
 }
 
 }  // namespace
@@ -73,7 +61,8 @@ bool SlotAchievementItem::PaysGems() const { return achievementData->idItem == "
 void SlotAchievementItem::Pay() const {
   if (PaysGems()) {
     CurrentSave().AddGem(achievementData->valueReward, /*updateGem=*/false);
-    FlyGems(imgItem->GetNode());
+    FlyToCounter("Gem", imgItem->GetNode(), SoundIndex::CollectGem,
+                 Unowned([] { Notify(ObserverNameEvent::UPDATE_GEM); }));
   } else {
     CurrentSave().AddCoin(achievementData->valueReward);
     GameUlti::PlayAnimationCurrencyFly("Coin", imgItem->GetNode());
