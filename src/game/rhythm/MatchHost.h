@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "game/data/chart/SongJsonData.h"
 #include "game/data/profile/PerformanceTracker.h"
+#include "game/rhythm/scoring/TrackComboIndex.h"
 
 namespace qv {
 class Camera;
@@ -16,6 +17,7 @@ struct BotByTrophyData;
 
 namespace qv::Tessaline {
 
+class Note;
 class SongManager;
 
 /// What the lanes share with, and ask of, the scene that they are played in. The match's conductor derives from it; as
@@ -39,6 +41,9 @@ class MatchHost : public Component {
   virtual bool IsSimulatorBot() const { return false; }
   /// The table-driven bot's odds; without them it misses.
   virtual const BotByTrophyData* BotOdds() const { return nullptr; }
+
+  /// With its streak, and the bonus of a stage-end note. The bot scores nothing once the player has quit.
+  void ScoreForBot(const Note& note, TrackComboIndex grade) const;
 
   void PlayVFXEndNote(Node* transNote);
   void PlayVFXHoldNote(Node* transNote);

@@ -17,6 +17,7 @@
 #include "game/match/streaks/StreakManager.h"
 #include "game/rhythm/playback/SongManager.h"
 #include "game/rhythm/scoring/StatsSystem.h"
+#include "support/Reported.h"
 
 namespace qv {
 namespace {
@@ -131,6 +132,16 @@ TEST_F(MatchTest, TheSimpleBotFollowsThePlayersPoints) {
   EXPECT_EQ(record.lsValueComboTeamA, (std::vector{0, 0, 0, RoundToInt(Match().songManager->defaultSong->totalBeat)}));
 }
 
+TEST_F(MatchTest, TheTableDrivenBotKeepsItsLastRowPastTheLastStage) {
+  Enter("battle");
+  ASSERT_FALSE(Match().IsSimpleBot());
+  session.Run("play notes 1");
+  Match().Stats().currentStage = Tessaline::StatsSystem::MaxStage + 1;
+  const double before = Match().Stats().scoreBot;
+  session.Run("play notes 6");
+  EXPECT_GT(Match().Stats().scoreBot, before);
+}
+
 TEST_F(MatchTest, TheSimulatingBotAnswersEachNoteUntilThePlayerQuits) {
   Enter("battle");
   Match().botController->isSimulatorBot = true;
@@ -145,6 +156,28 @@ TEST_F(MatchTest, TheSimulatingBotAnswersEachNoteUntilThePlayerQuits) {
   Match().forceQuitGame = true;
   session.Run("play notes 3");
   EXPECT_EQ(botNotes(), 12);
+}
+
+TEST_F(MatchTest, LosingTheFocusNeverLetsASoloSongRunOn) {
+  Enter("solo");
+  session.Run(R"(play notes 3
+                 set focus off
+                 set focus on
+                 tap "Resume"
+                 wait 3
+                 set focus off
+                 wait 5
+                 expect text "Resume")");
+  EXPECT_TRUE(Match().songManager->songPaused);
+
+  session.Run(R"(set focus on
+                 tap "Resume"
+                 until no screen UIPause 5
+                 tap node "Settings"
+                 set focus off
+                 wait 1
+                 expect no screen UIPause)");
+  EXPECT_TRUE(Match().songManager->songPaused);
 }
 
 TEST_F(MatchTest, TheDebugKeysAreForTesters) {
@@ -169,6 +202,30 @@ TEST_F(MatchTest, GoingOfflineCannotUndoAFinishedBattle) {
   session.Run("set online off\nwait 9.9");
   Match().songManager->StopSong(false);
   session.Run("wait 3\nexpect no screen UINoInternet");
+}
+
+TEST(Results, EachTracksAQuitAsOne) {
+  const struct {
+    const char* mode;
+    int countPlayGame;
+    const char* screen;
+  } kCases[] = {{"solo", 3, "UIResult"}, {"solo", 24, "UIPVEResult"}, {"battle", 24, "UIPVPResult"}};
+  for (const auto& [mode, countPlayGame, screen] : kCases) {
+    drive::Session session;
+    session.Run(fmt::format(R"(set midgame
+                               set save arenaID "Arena 1"
+                               set save countPlayGame {}
+                               set save indexGuide 4
+                               enter {} 1001
+                               play notes 2
+                               set focus off
+                               set focus on
+                               tap "Quit"
+                               tap "Leave"
+                               until screen {} 1)",
+                            countPlayGame, mode, screen));
+    EXPECT_EQ(Reported("tracking", "game_result").at(0)["status"], "quit") << screen;
+  }
 }
 
 }  // namespace

@@ -155,6 +155,38 @@ TEST_F(PlaybackTest, AStallCannotStrandALessonsNoteOutOfReach) {
   EXPECT_EQ(Grades(), Only(Grade::Perfect));
 }
 
+TEST_F(PlaybackTest, ALessonsRewindThatReachesTheStartPlaysOn) {
+  StartLesson({{4}}, false);
+  PlayTo(0.5f);
+  song->PauseSong();
+  song->RollbackTutorialNote();
+  ASSERT_TRUE(session.WaitUntil([this] { return !song->songPaused; }, 1));
+  EXPECT_NEAR(song->songPosition, 0, 0.02);
+}
+
+TEST_F(PlaybackTest, WithoutADefaultChartNothingStarts) {
+  song->ResumeSong();
+  session.Wait(0.1);
+  EXPECT_FALSE(song->songHasStarted);
+}
+
+TEST_F(PlaybackTest, SwipesAreTapsBeforeTheirGuideUnlessThereIsNone) {
+  CurrentSave().countPlayGame = 0;
+  NoteAction spawned{};
+  song->trackManager->onNoteInit.AddListener(Unowned([&](Note* note) { spawned = note->action; }));
+  for (const auto& [guides, action] : {std::pair(2, NoteAction::Tap), {1, NoteAction::Swipe}}) {
+    RemoteConfigManager::configNewGuideData.guideDatas.resize(guides);
+    Start({{1, kSwipeUp}});
+    EXPECT_EQ(spawned, action) << guides;
+  }
+}
+
+TEST_F(PlaybackTest, APaletteOfOneThemeCanBeDrawnFromAgain) {
+  song->GetNoteColors();
+  song->lsNoteColors.resize(1);
+  EXPECT_EQ(song->GetRandomNodeColor().id, song->lsNoteColors[0].id);
+}
+
 TEST_F(PlaybackTest, ABoostAddsToItsGradesForItsShareOfTheNotes) {
   song->comboSystem->data.percentBonus = 10;
   Start({{1}, {1.5f}, {2}, {2.5f}});

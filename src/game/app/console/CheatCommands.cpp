@@ -10,19 +10,14 @@
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigCharacterData.h"
-#include "game/framework/screens/ScreenManager.h"
 #include "game/match/conductor/GameController.h"
 #include "game/match/hud/UIGameplay.h"
-#include "game/rhythm/playback/SongManager.h"
-#include "game/rhythm/scoring/StatsSystem.h"
 #include "game/services/ads/AdsManager.h"
 
 namespace qv {
 namespace {
 
 constexpr int kLastArena = 7;
-constexpr double kWinningScore = 50000;
-constexpr double kWinDelaySeconds = 0.5;
 
 int Sum(int a, int b) { return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, INT_MIN, INT_MAX)); }
 
@@ -88,13 +83,9 @@ void AddSeasonTokens(int tokens) {
 }
 
 void Win() {
-  GameController* match = GameController::Find();
-  auto* hud = match ? Screens()->FindUIVisible<UIGameplay>(UIIndex::UIGameplay) : nullptr;
-  if (!hud) return;
+  if (!UIGameplay::Visible()) return;
   Log::Info("Cheat win");
-  hud->CheatWinS();
-  match->songManager->statsSystem->AddCombo(true, TrackComboIndex::Great, kWinningScore);
-  CallAfter(kWinDelaySeconds, {match, &GameController::ShowResultUI}, TimeBase::Real);
+  GameController::Instance()->CheatWin(TimeBase::Real);
 }
 
 void ShowMediationDebugger() { AdsManager::Instance()->ShowMediationDebugger(); }

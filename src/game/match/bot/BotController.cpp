@@ -8,10 +8,8 @@
 #include "game/data/tables/ConfigBot.h"
 #include "game/match/bot/SimpleBot.h"
 #include "game/match/conductor/GameController.h"
-#include "game/match/streaks/StreakManager.h"
 #include "game/rhythm/lanes/Note.h"
 #include "game/rhythm/playback/SongManager.h"
-#include "game/rhythm/scoring/ComboSystem.h"
 #include "game/rhythm/scoring/StatsSystem.h"
 
 namespace qv {
@@ -62,15 +60,8 @@ void BotController::OnUserNote(Tessaline::Note* note, NoteResult result) {
 }
 
 void BotController::AddComboBot(const Tessaline::Note& note, TrackComboIndex index) {
-  GameController& match = *GameController::Instance();
-  if (match.forceQuitGame) return;
-  const bool isHit = index != TrackComboIndex::Miss;
-  const TrackComboIndex grade = isHit && note.action == NoteAction::Swipe ? TrackComboIndex::Perfect : index;
-  match.songManager->comboSystem->AddComboBot(AddsToCombo(grade), grade,
-                                              note.score * match.streakManager->CurLevelStreakBot());
-  if (note.action == NoteAction::End && !isSimpleBot && (isHit || ConfigBot::Instance()->HaveScoreEndNote())) {
-    match.Stats().AddScoreEndNotebot();
-  }
+  const bool isSwipeHit = note.action == NoteAction::Swipe && index != TrackComboIndex::Miss;
+  GameController::Instance()->ScoreForBot(note, isSwipeHit ? TrackComboIndex::Perfect : index);
 }
 
 }  // namespace qv

@@ -121,15 +121,18 @@ void GameController::Update() {
 void GameController::HandleDebugKeys() {
   const bool winsOutright = Input::GetKeyDown(Key::S);
   if (!(winsOutright || Input::GetKeyDown(Key::D)) || !isStartGame || !IsTester()) return;
-  if (winsOutright) {
-    UIGameplay::Visible()->CheatWinS();
-    Stats().AddCombo(true, TrackComboIndex::Great, kCheatPoints);
-    CallAfter(kCheatDelay, {this, &GameController::ShowResultUI});
-  } else {
-    Stats().score = kNarrowWinScore;
-    Stats().scoreBot = 0;
-    ShowResultUI();
-  }
+  if (winsOutright) return CheatWin(TimeBase::Game);
+  Stats().score = kNarrowWinScore;
+  Stats().scoreBot = 0;
+  ShowResultUI();
+}
+
+void GameController::CheatWin(TimeBase clock) {
+  UIGameplay* hud = UIGameplay::Visible();
+  if (!hud) return;
+  hud->CheatWinS();
+  Stats().AddCombo(true, TrackComboIndex::Great, kCheatPoints);
+  CallAfter(kCheatDelay, {this, &GameController::ShowResultUI}, clock);
 }
 
 void GameController::SaveHistorySearch() const {

@@ -54,6 +54,8 @@ class GameController : public SingletonMono<GameController, Tessaline::MatchHost
   /// At every start of a song; `nameSong` is its clip's name.
   void OnSetupGameplay(const std::string& nameSong) override;
   void OnStartGame();
+  /// For testers: a top score, and the result a moment later on that clock.
+  void CheatWin(TimeBase clock);
   void AddCoinIngame(int value) override { coinInGame += value; }
   int GetCoinIngame() const { return coinInGame; }
   void SaveHistorySearch() const;

@@ -8,7 +8,6 @@
 #include "game/services/sound/SoundManager.h"
 
 namespace qv {
-namespace {}  // namespace
 
 /// Most matches show no preview, so the booth waits until it is asked for.
 void GameController::PreparePreviews() {

@@ -11,7 +11,6 @@
 namespace qv {
 namespace {
 
-constexpr int kAllMedals = 4;
 constexpr int kMedalsToWin = 2;
 
 /// A result does not list Bad.

@@ -7,6 +7,8 @@ namespace qv {
 class GameController;
 class UIGameplay;
 
+inline constexpr int kAllMedals = 4;
+
 enum class Ending { None, Lose, Win, TopWin };
 
 /// By whole scores and the player's medals. A tie has no ending.

@@ -1,7 +1,7 @@
 #include "game/match/editor/UITapToStart.h"
 
-#include "game/data/save/GameSave.h"
 #include "game/framework/SceneName.h"
+#include "game/match/conductor/Counting.h"
 #include "game/match/conductor/GameController.h"
 #include "game/match/hud/UIGameplay.h"
 #include "game/services/sound/Sounds.h"
@@ -30,8 +30,7 @@ void UITapToStart::OnTapClickedDown(int index) {
 void UITapToStart::StartPlayGame() {
   if (UIGameplay* hud = UIGameplay::Visible()) hud->StartRoutine(hud->CountdownStartGame());
   GameController::Instance()->EnableTapToStart(false);
-  CurrentSave().UpdateDailyQuest(DailyQuestIndex::PlayPVE, 1);
-  CurrentSave().UpdateSeasonalQuest(SeasonalQuestIndex::PlayPVE, 1);
+  CountSoloPlay();
   Hide();
 }
 

@@ -44,9 +44,8 @@ void Countdown::ShowGo() {
   goNumber->SetActive(false);
   goSign->alpha = 1;
   goSign->SetActive(true);
-  TweenAlpha(goSign.Get(), 0, kGoSeconds).SetEase(Ease::InExpo).OnComplete({this, [this] {
-                                                                              goSign->SetActive(false);
-                                                                            }});
+  const Action hide{this, [this] { goSign->SetActive(false); }};
+  TweenAlpha(goSign.Get(), 0, kGoSeconds).SetEase(Ease::InExpo).OnComplete(hide);
 }
 
 NodeSpec CountdownView(Countdown& countdown) {

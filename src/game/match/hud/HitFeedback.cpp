@@ -49,11 +49,8 @@ void HitFeedback::Show(TrackComboIndex grade) {
   goTextCombo->SetActive(true);
   goTextCombo->SetLocalScale(1);
   shrinking_.Kill();
-  shrinking_ =
-      TweenScale(goTextCombo, kShrunkScale, kShrinkSeconds).SetDelay(kShrinkDelay).OnComplete({this, [this] {
-                                                                                                 goTextCombo->SetActive(
-                                                                                                     false);
-                                                                                               }});
+  const Action hide{this, [this] { goTextCombo->SetActive(false); }};
+  shrinking_ = TweenScale(goTextCombo, kShrunkScale, kShrinkSeconds).SetDelay(kShrinkDelay).OnComplete(hide);
 }
 
 void HitFeedback::ShowRun() {

@@ -13,6 +13,7 @@
 #include "game/framework/screens/CommonParams.h"
 #include "game/framework/screens/MatchParams.h"
 #include "game/framework/screens/UIIngameManager.h"
+#include "game/match/conductor/Counting.h"
 #include "game/match/conductor/GameController.h"
 #include "game/match/cutscenes/GetPlayerToTimeline.h"
 #include "game/match/hud/Countdown.h"
@@ -22,7 +23,6 @@
 #include "game/rhythm/playback/SongManager.h"
 #include "game/services/analytics/AnalyticNames.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/services/analytics/TDAnalytic.h"
 
 namespace qv {
 namespace {
@@ -30,9 +30,6 @@ namespace {
 constexpr float kIntroDelay = 0.5f;
 constexpr float kSettleSeconds = 1;
 constexpr float kFastForwardScale = 5;
-/// The open deck slots in a player's first and second battle.
-constexpr int kFirstBattleSlots = 1;
-constexpr int kSecondBattleSlots = 3;
 constexpr Vec2 kTopBarWithoutDeck{0, -425};
 
 GameController& Match() { return *GameController::Instance(); }
@@ -62,7 +59,12 @@ void UIGameplay::OnEnable() {
 }
 
 void UIGameplay::OnFocus(bool hasFocus) {
-  if (!hasFocus && btnPause->GetNode()->IsActiveInHierarchy()) OnPauseClicked();
+  if (hasFocus || !btnPause->GetNode()->IsActiveInHierarchy()) return;
+  // The settings hold the song already, and it must not be resumed from under them.
+  if (Manager()->FindUIVisible(UIIndex::UISettingIngame)) return;
+  // A pause that is counting down would resume the song with nobody there.
+  if (!isPVP) Manager()->HideUI(Manager()->FindUIVisible(UIIndex::UIPause));
+  OnPauseClicked();
 }
 
 void UIGameplay::OnSetUp(const UIParamRef&) {
@@ -91,11 +93,9 @@ void UIGameplay::OnSetUp(const UIParamRef&) {
 }
 
 void UIGameplay::SetUpBattle() {
-  GameSave& save = CurrentSave();
-  if (save.numberCardUnlock == kFirstBattleSlots) TDAnalytic::TrackFtueStep("pvp1_start");
-  if (save.numberCardUnlock == kSecondBattleSlots) TDAnalytic::TrackFtueStep("pvp2_start");
-  save.UpdateDailyQuest(DailyQuestIndex::PlayPVP, 1);
-  save.UpdateSeasonalQuest(SeasonalQuestIndex::PlayPVP, 1);
+  const GameSave& save = CurrentSave();
+  TrackEarlyBattle("start");
+  CountBattlePlay();
 
   Match().idAvatarTeamB = ConfigCardGraphic::Instance()->GetRandomCard();
   teamA->SetPlayer(save.name, save.idAvatar);
@@ -195,8 +195,7 @@ void UIGameplay::StartPVPGame() {
 void UIGameplay::ShowTapToStartPVE() {
   if (ShowGuideIfDue()) return;
   StartRoutine(CountdownStartGame());
-  CurrentSave().UpdateDailyQuest(DailyQuestIndex::PlayPVE, 1);
-  CurrentSave().UpdateSeasonalQuest(SeasonalQuestIndex::PlayPVE, 1);
+  CountSoloPlay();
 }
 
 Routine UIGameplay::CountdownStartGame() {

@@ -9,14 +9,10 @@
 #include "game/cards/cells/SlotCardGameItem.h"
 #include "game/cards/rules/Decks.h"
 #include "game/data/save/GameSave.h"
+#include "game/match/conductor/Outcome.h"
 #include "game/menu/profile/AvatarSprite.h"
 
 namespace qv {
-namespace {
-
-constexpr int kMostMedals = 4;
-
-}  // namespace
 
 ResultTeamData ResultTeamData::OfPlayer(double score, int indexMedal, std::vector<int> counts) {
   const GameSave& save = CurrentSave();
@@ -42,7 +38,7 @@ void ResultTeamItem::EnableComboText(bool isEnable) {
 
 void ResultTeamItem::SetTextScore(std::string text) { txtScoreTeam->SetText(std::move(text)); }
 
-std::string MedalSprite(int medals) { return "medal_" + std::to_string(std::clamp(medals, 0, kMostMedals)); }
+std::string MedalSprite(int medals) { return "medal_" + std::to_string(std::clamp(medals, 0, kAllMedals)); }
 
 void ShowCounts(const std::vector<Ref<Label>>& labels, std::vector<int> counts) {
   counts.resize(labels.size());

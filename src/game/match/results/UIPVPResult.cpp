@@ -5,6 +5,7 @@
 #include "engine/core/Lists.h"
 #include "engine/ui/Label.h"
 #include "game/cards/packs/PackRules.h"
+#include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
 #include "game/data/tables/ConfigArena.h"
@@ -35,12 +36,16 @@ void UIPVPResult::OnSetUp(const UIParamRef& param) {
   ShowScene(isWin);
   goWin->SetActive(isWin);
   goLose->SetActive(!isWin);
-  PlaySound(isWin ? SoundIndex::PVPWin : SoundIndex::PVPLose);
+  isWin ? PlaySFXWin() : PlaySFXLose();
   ShowTeams();
   ShowResultUI(0);
   Settle();
   GameSaveManager::Save();
 }
+
+void UIPVPResult::PlaySFXWin() { PlaySound(SoundIndex::PVPWin); }
+
+void UIPVPResult::PlaySFXLose() { PlaySound(SoundIndex::PVPLose); }
 
 ResultTeamData UIPVPResult::PlayersTeam() const {
   return ResultTeamData::OfPlayer(uiResultParam->scoreTeamA, uiResultParam->indexRank,
@@ -95,10 +100,11 @@ void UIPVPResult::OnContinueNextUIClicked() {
 void UIPVPResult::EnableButtonPage2() {
   const GameSave& save = CurrentSave();
   const bool isPackComing = isWin && save.numberCardUnlock < kDeckSlots;
+  const bool offersAds = save.currentTutorialStepOnBoarding > 0 || !Contains(RemoteConfigManager::configTutorial, "0");
   goTutorialPack->SetActive(isPackComing);
-  goBtnX2Coin->SetActive(isWin && !isPackComing && valueCoin > 0 && save.countPlayGame > 1);
+  goBtnX2Coin->SetActive(offersAds && isWin && !isPackComing && valueCoin > 0 && save.countPlayGame > 1);
   shopAdTicketItem->SetActive(isWin && IsDeckOpen());
-  goBtnRefundTrophy->SetActive(trophyLose < 0);
+  goBtnRefundTrophy->SetActive(offersAds && trophyLose < 0);
   if (!isWin) LogRewardPrompt("trophy_lose");
 }
 

@@ -40,6 +40,8 @@ class UIPVPResult : public RewardedResultScreen {
   Ref<Node> goTokenLeague, goBtnRefundTrophy, goTutorialPack;
 
  private:
+  static void PlaySFXWin();
+  static void PlaySFXLose();
   ResultTeamData PlayersTeam() const;
   void ShowTeams();
   Routine ShowDisconnection();

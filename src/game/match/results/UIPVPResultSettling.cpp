@@ -6,23 +6,21 @@
 #include "game/data/tables/ConfigArena.h"
 #include "game/data/utilities/GameUlti.h"
 #include "game/framework/screens/MatchParams.h"
+#include "game/match/conductor/Counting.h"
 #include "game/match/conductor/GameController.h"
 #include "game/match/results/ResultOffers.h"
 #include "game/match/results/ResultRules.h"
 #include "game/match/results/UIPVPResult.h"
 #include "game/match/results/WayOut.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/services/analytics/TDAnalytic.h"
+#include "game/tutorial/TutorialGroup.h"
 
 // What a battle's result does to the save, and reports.
 
 namespace qv {
 namespace {
 
-constexpr int kSlotsInFirstBattle = 1;
-constexpr int kSlotsInSecondBattle = 3;
 constexpr int kTutorialStepAfterBattle = 4;
-constexpr const char* kUpgradeTutorialId = "107";
 
 }  // namespace
 
@@ -32,8 +30,7 @@ void UIPVPResult::Settle() {
   const int score = static_cast<int>(result.scoreTeamA);
   GameSave& save = CurrentSave();
   if (save.countPlayGame == 0) save.SetFirstDayLogin();
-  if (save.numberCardUnlock == kSlotsInFirstBattle) TDAnalytic::TrackFtueStep("pvp1_end");
-  if (save.numberCardUnlock == kSlotsInSecondBattle) TDAnalytic::TrackFtueStep("pvp2_end");
+  TrackEarlyBattle("end");
   RecordSkill(match.performanceTracker.GetResult(), isWin);
 
   const int trophies = SettleTrophies();
@@ -67,7 +64,7 @@ int UIPVPResult::SettleTrophies() {
   }
   trophyLose = change;
   txtTrophyRefund->SetText("+" + std::to_string(-change));
-  if (save.numberCardUnlock == kDeckSlots && !Contains(save.tutorialStepOnBoarding, kUpgradeTutorialId)) {
+  if (save.numberCardUnlock == kDeckSlots && !IsTutorialDone(TutorialId::kUpgradeCard)) {
     save.isShowTutorialUpgradeCard = true;
   }
   return change;

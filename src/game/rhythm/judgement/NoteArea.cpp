@@ -233,14 +233,8 @@ void NoteArea::MissByTouch(Note& note) {
 }
 
 void NoteArea::AddComboBot(Note& note) {
-  if (Match().forceQuitGame || Match().IsSimulatorBot() || std::exchange(note.progress.isScoredForBot, true)) return;
-  const TrackComboIndex grade = BotGradeOf(note);
-  const double points = note.score * songManager->streaks->CurLevelStreakBot();
-  songManager->comboSystem->AddComboBot(AddsToCombo(grade), grade, points);
-  if (note.action != NoteAction::End || Match().IsSimpleBot()) return;
-  if (grade != TrackComboIndex::Miss || ConfigBot::Instance()->HaveScoreEndNote()) {
-    songManager->statsSystem->AddScoreEndNotebot();
-  }
+  if (Match().IsSimulatorBot() || std::exchange(note.progress.isScoredForBot, true)) return;
+  Match().ScoreForBot(note, BotGradeOf(note));
 }
 
 TrackComboIndex NoteArea::BotGradeOf(const Note& note) const {

@@ -60,10 +60,12 @@ void NoteArea::PlayAnimWhenPressNote(Note& note, bool isCombo) {
   transFakeNote->SetActive(true);
 
   const auto kill = ForThisSpawn(note, [this](Note& pressed) { KillNote(pressed); });
-  TweenValue(this, 0, 1, 0, [](float) {}).OnComplete({this, [this, kill] {
-                                                        kill();
-                                                        ContinueLesson();
-                                                      }});
+  const auto finish = [this, kill] {
+    kill();
+    ContinueLesson();
+  };
+  // Takes no time, but waits until the frame's other touches have been judged.
+  TweenValue(this, 0, 1, 0, [](float) {}).OnComplete({this, finish});
 }
 
 void NoteArea::PlayKillAnim(Note& note) {

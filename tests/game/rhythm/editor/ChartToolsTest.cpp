@@ -3,6 +3,7 @@
 #include "drive/Session.h"
 #include "engine/audio/AudioClip.h"
 #include "game/data/chart/NoteLists.h"
+#include "game/data/chart/onsets/AudioAnalysis.h"
 #include "game/rhythm/editor/RecorderLists.h"
 #include "game/rhythm/editor/SequenceGenerator.h"
 #include "platform/files/FileStore.h"
@@ -49,6 +50,15 @@ TEST(SequenceGenerator, PutsNotesOnTheClicksAndNoneInSilence) {
     std::vector<float> beats;
     for (const MidiNote& note : notes) beats.push_back(note.beatIndex);
     EXPECT_EQ(beats, c.beats);
+  }
+}
+
+TEST(AudioAnalysis, SilenceStaysZeroHoweverItIsNormalised) {
+  for (const int type : {0, 1}) {
+    AudioAnalysis analysis(Clicks({}).clip);
+    analysis.DetectOnsets(1);
+    analysis.NormalizeOnsets(type);
+    EXPECT_THAT(analysis.GetOnsets(), testing::Each(0.f)) << type;
   }
 }
 

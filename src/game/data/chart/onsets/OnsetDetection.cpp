@@ -28,6 +28,7 @@ void OnsetDetection::NormalizeOnsets(int type) {
     min = std::min(min, onset);
     max = std::max(max, onset);
   }
+  if (min == max) return;
   for (float& onset : Onsets) {
     if (type == 0 && max > 0) onset /= max;
     if (type == 1) onset = onset == min ? kWeakest : (onset - min) / (max - min);

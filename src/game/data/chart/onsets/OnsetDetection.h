@@ -15,7 +15,7 @@ class OnsetDetection {
 
   void AddFlux(std::span<const float> samples, bool hamming);
   void FindOnsets(float sensitivity, float thresholdTimeSpan);
-  /// Type 0 divides by the greatest; type 1 spreads the values from 0.01 to 1.
+  /// Type 0 divides by the greatest; type 1 spreads the values from 0.01 to 1. Silence stays 0.
   void NormalizeOnsets(int type);
   /// The length of a window in seconds.
   float TimePerSample() const;
