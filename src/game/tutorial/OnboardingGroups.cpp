@@ -43,10 +43,11 @@ std::vector<TutorialGroup> OnboardingGroups() {
              After(0.5f, WithoutHand(TapAnywhere("Quests earn season tokens, and every level has a prize."))),
              After(0.1f, TapAnywhere("Tap Go to head straight for a quest. Good luck!"))}),
       Guide(TutorialId::kLeague, {Press("You made the League! Every Perfect lifts you up the ladder.")}),
-      Guide(TutorialId::kUpgradeCard, {Press("A tough rival? Let's make your band stronger."),
-                                       After(0.4f, Press("This card has enough copies to level up. Tap it!")),
-                                       After(0.3f, Press("Tap Upgrade to see what she gains.")),
-                                       After(0.5f, Press("Upgrade her! More talent means a higher score."))}),
+      Guide(TutorialId::kUpgradeCard,
+            {Press("A tough rival? Let's make your band stronger."),
+             After(0.4f, Press("This card has enough copies to level up. Tap it!")),
+             After(0.3f, Press("Tap Upgrade to see what she gains.")),
+             After(0.5f, Press("Upgrade her! In your band, more talent means a higher score."))}),
       Guide(TutorialId::kOnlineBonus, {Press("Gifts arrive while you play. Take your first one!")}),
   };
 }

@@ -71,6 +71,7 @@ const char* ResultScreen::Praise(int medals) { return kPraise[std::clamp(medals,
 void ResultScreen::GrantCoins() {
   CurrentSave().AddCoin(valueCoin, /*isIngameScene=*/false);
   txtCoin->SetText(std::to_string(valueCoin));
+  if (goCoinPrize) goCoinPrize->SetActive(valueCoin > 0);
 }
 
 void ResultScreen::RecordScore(int score, int medals, int firstMedal) {

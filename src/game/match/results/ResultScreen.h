@@ -21,6 +21,8 @@ class ResultScreen : public BaseUI {
   virtual void BackToHome();
 
   Ref<Label> txtNameSong, txtArtist, txtCoin;
+  /// Hidden when the match paid nothing, as a solo does by default.
+  Ref<Node> goCoinPrize;
   Ref<Image> imgSong, imgBackdrop;
   Ref<CurtainCall> curtainCall;
   Ref<Node> goConfiti;

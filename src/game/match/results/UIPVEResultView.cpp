@@ -9,7 +9,7 @@ namespace qv {
 NodeSpec SoloResultView(UIPVEResult& ui) {
   return ResultPage(ui, {Headline({}, Hue::Gold).Into(ui.txtPraise)},
                     {
-                        SongStrip(ui, {Prize("coin", ui.txtCoin, 0.9f)}),
+                        SongStrip(ui, {Prize("coin", ui.txtCoin, 0.9f).Into(ui.goCoinPrize)}),
                         Embed(SoloTeamView).Into(ui.resultTeam),
                         TicketOffer(ui),
                         ButtonRow({

@@ -12,7 +12,7 @@ NodeSpec TutorialResultView(UIResult& ui) {
   return ResultPage(
       ui, {Headline({}, Hue::Gold).Into(ui.txtPraise)},
       {
-          SongStrip(ui, {Prize("coin", ui.txtCoin, 0.9f)}),
+          SongStrip(ui, {Prize("coin", ui.txtCoin, 0.9f).Into(ui.goCoinPrize)}),
           Panel({standing, CountTiles(ui.lsTxtCombos)}),
           Pulsing(MainButton("Continue", ButtonSize::Large), 0.03f).Width(620).OnClick(ui, &UIResult::OnTapToContinue),
           Spacer(metrics::kGap),

@@ -18,6 +18,9 @@ constexpr float kIconHeight = 18;
 /// How far the selected tab rises out of the bar.
 constexpr float kRise = 20;
 constexpr float kSelectedGrowth = 0.24f;
+constexpr float kPortraitSide = 116;
+/// How far the top bar's controls sit above its middle, which leaves room for the name.
+constexpr float kControlsRise = 10;
 
 void ShowSelection(Node& tab, float amount) {
   tab.Find("Highlight")->Get<Image>()->color.a = Clamp01(amount);
@@ -100,19 +103,17 @@ NodeSpec Currencies(BarControl& bar) {
                      .OnClick(bar, &BarControl::OnAdTicketClicked),
              })
       .Gap(6)
-      .At(anchor::kBottom, {16, 10})
+      .At(anchor::kCenter, {16, kControlsRise})
       .Into(bar.rectCurrency);
 }
 
 NodeSpec Player(BarControl& bar) {
-  const NodeSpec name = LeftAligned(Caption({}, text_size::kSmallest))
-                            .With<Label>([](Label& label) { label.EditStyle().markup = false; })
-                            .Into(bar.txtName)
-                            .Width(600)
-                            .At(anchor::kTopLeft, {142, 8});
-  return Portrait(Picture().Into(bar.imgAvatar), 124)
-      .Children({name, Badge().At(anchor::kTopRight).Into(bar.goNotifyAvatar)})
-      .At(anchor::kLeft, {18, 0})
+  const NodeSpec name = Caption().With<Label>([](Label& label) { label.EditStyle().markup = false; }).Into(bar.txtName);
+  // A long name runs on under the currencies.
+  const NodeSpec tag = Tag(name, Hue::Pink).MinSize(kPortraitSide, 0).At(anchor::kBottomLeft, {0, -26});
+  return Portrait(Picture().Into(bar.imgAvatar), kPortraitSide)
+      .Children({tag, Badge().At(anchor::kTopRight).Into(bar.goNotifyAvatar)})
+      .At(anchor::kTopLeft, {18, -6})
       .Into(bar.goAvatar)
       .Named("Profile")
       .OnClick(bar, &BarControl::OnNameClicked);
@@ -120,7 +121,7 @@ NodeSpec Player(BarControl& bar) {
 
 NodeSpec TopBar(BarControl& bar) {
   const NodeSpec settings = IconButton("icon_settings", Hue::Purple, metrics::kTouch)
-                                .At(anchor::kBottomRight, {-16, 10})
+                                .At(anchor::kRight, {-16, kControlsRise})
                                 .Into(bar.btnSetting)
                                 .Named("Settings")
                                 .OnClick(bar, &BarControl::OnSettingClicked);
