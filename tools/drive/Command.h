@@ -65,7 +65,6 @@ enum class Moment {
   BeforeStart,
   AfterFrame,
   BeforeInputCommand,
-  BeforeMonkeyAction,
 };
 
 struct HookEntry {

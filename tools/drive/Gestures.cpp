@@ -21,6 +21,13 @@ void Tap(Session& session, Vec2 point) {
   Send(session, {.type = Type::PointerUp, .position = point});
 }
 
+void TapTogether(Session& session, Vec2 first, Vec2 second) {
+  for (const Type type : {Type::PointerDown, Type::PointerUp}) {
+    Input::Push({.type = type, .pointer = 1, .position = first});
+    Send(session, {.type = type, .pointer = 2, .position = second});
+  }
+}
+
 void Drag(Session& session, Vec2 from, Vec2 to, double seconds) {
   const int frames = std::max(1, RoundToInt(seconds / session.FrameSeconds()));
   Send(session, {.type = Type::PointerDown, .position = from});

@@ -13,6 +13,7 @@ namespace qv::drive {
 class Session;
 
 void Tap(Session& session, Vec2 point);
+void TapTogether(Session& session, Vec2 first, Vec2 second);
 void Drag(Session& session, Vec2 from, Vec2 to, double seconds);
 void SetKey(Session& session, Key key, bool isDown);
 void TypeText(Session& session, const std::string& text);

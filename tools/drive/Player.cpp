@@ -150,15 +150,14 @@ void Play(Session& session, Arguments& args) {
   if (!PlayNotes(session, style).isFinished) Fail("{}", RunningSong() ? "the song stands still" : "no song started");
 }
 
-void PlayAnyMatch(Session& session) {
-  const SongManager* song = RunningSong();
-  if (song && (!song->songPaused || song->isTutorial)) PlayNotes(session);
-}
-
 const Command kPlay({"play", "[MS] [keys] [notes N]", Play, CommandKind::Input});
-const Hook kMonkeyPlays({Moment::BeforeMonkeyAction, PlayAnyMatch});
 
 }  // namespace
+
+bool IsSongWaitingForPlayer() {
+  const SongManager* song = RunningSong();
+  return song && (!song->songPaused || song->isTutorial);
+}
 
 PlayOutcome PlayNotes(Session& session, const PlayStyle& style) {
   if (!session.WaitUntil(RunningSong, kSecondsToStart)) return {};

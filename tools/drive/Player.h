@@ -20,6 +20,8 @@ struct PlayOutcome {
   int fingers = 0;
 };
 
+/// Whether a song runs, or a lesson holds a note on the line.
+bool IsSongWaitingForPlayer();
 /// Plays the notes as they come, through the real input queue, until the song or the lesson ends.
 PlayOutcome PlayNotes(Session& session, const PlayStyle& style = {});
 

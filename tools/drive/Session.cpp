@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "drive/Command.h"
+#include "drive/RoutineErrors.h"
 #include "engine/core/Strings.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
@@ -51,6 +52,7 @@ void Session::Start() {
   ApplicationOptions gameOptions = options.game.ToApplicationOptions();
   gameOptions.seed = static_cast<std::uint64_t>(options.seed);
   gameOptions.virtualUtc = ParseTime(options.clock);
+  gameOptions.platform.disk = disk;
   if (!earlierChanges_.empty()) {
     const Application earlierLaunch(gameOptions);
     for (const auto& change : std::exchange(earlierChanges_, {})) change();
@@ -115,6 +117,8 @@ void Session::RemoveTemporaryFolder() {
 }
 
 void Session::Hear(Log::Level level, std::string_view line) {
+  if (level == Log::Level::Error && IsRoutineError(line)) level = Log::Level::Info;
+  if (level == Log::Level::Error && firstError_.empty()) firstError_ = line;
   recentLog_.push_back(fmt::format("{}: {}", ToLower(EnumName(level)), line));
   if (!Log::IsEnabled() && (options.verbose || level == Log::Level::Error))
     fmt::print(stderr, "{}\n", recentLog_.back());

@@ -13,6 +13,7 @@
 
 namespace qv {
 class Application;
+class Disk;
 class OffscreenContext;
 class Renderer;
 }  // namespace qv
@@ -56,12 +57,17 @@ class Session {
   /// The game's latest log lines, also those written while its output was off.
   const std::deque<std::string>& RecentLog() const { return recentLog_; }
 
+  /// The first line of the error log that tells of a real fault; empty while there is none.
+  const std::string& FirstError() const { return firstError_; }
+
   /// The data folder, made now if it is to be a temporary one.
   const std::string& DataFolder();
   void RemoveTemporaryFolder();
 
   /// Read at start-up.
   DriveOptions options;
+  /// Read at start-up; empty for the machine's own.
+  std::shared_ptr<Disk> disk;
   /// Removed with the session.
   std::string temporaryFolder;
 
@@ -70,6 +76,7 @@ class Session {
   void Hear(Log::Level level, std::string_view line);
 
   std::deque<std::string> recentLog_;
+  std::string firstError_;
   Log::Listener logListener_;
   std::vector<std::function<void()>> earlierChanges_;
   std::vector<std::function<void()>> pendingChanges_;

@@ -93,14 +93,15 @@ Aim AimAtNode(const std::string& pathEnd) {
   return AimAt(matches, {IsPressTarget, TakesPress, IsCaughtBy});
 }
 
-std::vector<Vec2> LiveControlPoints() {
-  std::vector<Vec2> points;
+std::vector<LiveControl> LiveControls() {
+  std::vector<LiveControl> controls;
   for (const VisibleElement& element : ui::VisibleControls()) {
     const Control* control = element.node->Get<Control>();
     if (control && !control->IsInteractable()) continue;
-    if (const std::optional<Vec2> point = FindPoint(element, IsPressTarget)) points.push_back(*point);
+    if (const std::optional<Vec2> point = FindPoint(element, IsPressTarget))
+      controls.push_back({element.node->Path(), *point});
   }
-  return points;
+  return controls;
 }
 
 }  // namespace qv::drive

@@ -74,6 +74,29 @@ void MakeMidGame(GameSave& save) {
   RebuildMaps(save);
 }
 
+/// Months later: the last arena, a high league, a full purse and copies to spend, and some cards at their last level.
+void MakeLateGame(GameSave& save) {
+  MakeMidGame(save);
+  const ArenaData& arena = ConfigArena::Instance()->records.back();
+  save.arenaID = arena.arenaID;
+  save.arenaName = ToUpper(arena.arenaID);
+  save.trophy = arena.trophyUnlock + 100;
+  save.countPlayGame = save.countSongStartGame = save.countStartNewFeature = 400;
+  save.indexLeague = 12;
+  save.numberPefect = 20000;
+  save.Coin = 90000;
+  save.Gem = 4000;
+  save.lsPackNumbers = {2, 1, 1};
+  CollectCards(save);
+  for (int index = 0; const auto& card : save.lsCharacterUnlockedDatas) {
+    card->level = ConfigRarity::Instance()->GetRarityDataByID(card->rarity).maxLevel - index % 4;
+    card->flagCharacter = index++ % 3 * 1500;
+  }
+  RebuildMaps(save);
+}
+
+const Command kSetLateGame({"set lategame", "", [](Session& session, Arguments&) { ChangeSave(session, MakeLateGame); },
+                            CommandKind::SetUp});
 const Command kSetMidGame({"set midgame", "", [](Session& session, Arguments&) { ChangeSave(session, MakeMidGame); },
                            CommandKind::SetUp});
 
