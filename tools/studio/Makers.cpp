@@ -45,6 +45,7 @@ std::vector<Check> Checks() {
   std::vector<Check> checks;
   checks.push_back({"sprites", CheckSpriteNames});
   checks.push_back({"tables", CheckTables});
+  checks.push_back({"table pictures", CheckTablePictures});
   checks.push_back({"cast", CheckCast});
   checks.push_back({"songs", CheckSongs});
   checks.push_back({"skeletons", CheckSkeletons});

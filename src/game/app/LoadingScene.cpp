@@ -12,11 +12,14 @@
 #include "game/app/AppRoot.h"
 #include "game/app/Services.h"
 #include "game/data/GameManager.h"
+#include "game/data/clock/CountdownManager.h"
 #include "game/data/remote/RemoteConfigManager.h"
+#include "game/data/remote/UserSegment.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigDefault.h"
 #include "game/data/utilities/GameUlti.h"
 #include "game/match/conductor/GameController.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/GameAnalyticsManager.h"
 #include "game/services/bundles/AssetBundleManager.h"
 #include "game/services/bundles/BundleCache.h"
@@ -70,15 +73,13 @@ Routine LoadingScene::Run() {
   GameSave& save = CurrentSave();
   save.tutorialStepOnBoarding = WithoutCurrentOnboarding(save.tutorialStepOnBoarding, save.countPlayGame);
   load->allowActivation = true;
-  LogGameStart();
-  co_await Until(IsCloudReady);
+  LogPlayerEvent(AnalyticNameEvent::game_start);
+  co_await Until([] { return CloudManager::Instance()->IsCloudReady(); });
   co_await Seconds(kSettleSeconds);
 
   CheckTester();
   const RoutineHandle tutorialSong = StartRoutine(PrepareTutorialSong());
-  if (CloudManager::IsPaidUser()) {
-    RemoteConfigManager::SetRemoteConfigForPaidUser();
-  }
+  if (IsPaidUser()) RemoteConfigManager::SetRemoteConfigForPaidUser();
   LogIdentity();
 
   co_await Until([&] { return !tutorialSong.IsRunning(); });
@@ -86,7 +87,7 @@ Routine LoadingScene::Run() {
 }
 
 void LoadingScene::ShowBackground() {
-  const int event = Platform::Get().Settings().GetInt("Event");
+  const int event = Platform::Get().Settings().GetInt(CountdownManager::kSeasonTypeKey);
   for (int index = 0; index < Count(lsBGSpecials); ++index)
     lsBGSpecials[index]->SetActive(event == kSpecialEvents[index]);
   goBgDefault->SetActive(std::ranges::count(kSpecialEvents, event) == 0);
@@ -126,7 +127,7 @@ void LoadingScene::CheckTester() {
     goDebug->SetActive(true);
     save.isRemoveAds = false;
   }
-  SetTestDevice(isTester);
+  CloudManager::Instance()->SetTestDevice(isTester);
 }
 
 Routine LoadingScene::PrepareTutorialSong() {

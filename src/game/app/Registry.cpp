@@ -69,7 +69,6 @@ void RegisterScenesAndTemplates() {
   RegisterRewardScreens();
   RegisterLeagueScreens();
   RegisterOfferScreens();
-  Scenes::Register("MonitorTest", BuildMonitorTestScene);
   RegisterScreen(UIIndex::UITapToStart, TapToStartView);
   RegisterCharacterTemplates();
   Tessaline::RegisterRhythmTemplates();

@@ -7,7 +7,6 @@
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/AppOpenAds.h"
-#include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/GameAnalyticsManager.h"
 #include "game/services/analytics/TDAnalytic.h"
 #include "game/services/attribution/AttributionInit.h"
@@ -38,10 +37,6 @@ void StartServices(bool isLowDevice) {
   AdsManager::Instance()->OnSetup();
 }
 
-void LogGameStart() { LogPlayerEvent(AnalyticNameEvent::game_start); }
-
-bool IsCloudReady() { return CloudManager::Instance()->IsCloudReady(); }
-
 Routine ReloadCloud(float timer) {
   constexpr int kMaxWaits = 3;
   CloudManager& cloud = *CloudManager::Instance();
@@ -53,8 +48,6 @@ Routine ReloadCloud(float timer) {
   RemoteConfigManager::SetupDefaultAfterTimeoutRemoteConfig();
   CountdownManager::Instance()->InitQuest();
 }
-
-void SetTestDevice(bool isTester) { CloudManager::Instance()->SetTestDevice(isTester); }
 
 void LogIdentity() {
   Log::Info("UserSegment: {}", AttributionInit::Instance()->userSegment);

@@ -26,6 +26,8 @@ constexpr float kBaseDpi = 160;
 
 Ref<PerformanceHUD> instance;
 
+float GetContentHeight(int tab) { return HUDStyle::S(kContentHeights[tab]); }
+
 }  // namespace
 
 PerformanceHUD* PerformanceHUD::Instance() { return instance; }
@@ -67,7 +69,7 @@ void PerformanceHUD::OnGui() {
   if (!_visible) return;
   RefreshScale();
   const auto width = static_cast<float>(RoundToInt(HUDStyle::S(BasePanelWidth)));
-  const float height = HUDStyle::S(kContentHeights[_activeTab] + BaseTabHeight + 4 * BasePadding + kHintHeight);
+  const float height = GetContentHeight(_activeTab) + HUDStyle::S(BaseTabHeight + 4 * BasePadding + kHintHeight);
   ImGui::SetNextWindowPos({static_cast<float>(_offsetX), static_cast<float>(_offsetY)});
   // It grows beyond its usual height with its content, so that a long list of alerts hides no button.
   ImGui::SetNextWindowSizeConstraints({width, height}, {width, FLT_MAX});

@@ -8,13 +8,13 @@
 #include "game/data/chart/SongItem.h"
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/save/GameSave.h"
-#include "game/data/tables/ConfigDefault.h"
 #include "game/match/conductor/GameController.h"
 #include "game/rhythm/playback/SongManager.h"
 #include "game/services/notifications/NotificationController.h"
 #include "platform/clock/WallClock.h"
 #include "platform/device/AndroidChipsetInfo.h"
 #include "platform/notifications/NotificationCenter.h"
+#include "platform/settings/SettingsStore.h"
 #include "support/Reported.h"
 
 namespace qv {
@@ -27,7 +27,7 @@ TEST(Onboarding, TheGroupOfThePlayCountIsTakenOutAndTheListStaysWellFormed) {
 }
 
 TEST(LowDevice, HasLittleMemoryAndAListedChipset) {
-  const std::string listed = ConfigDefault::Instance()->lsNameChipLowDevices.at(0);
+  const std::string listed = AndroidChipsetInfo::MapChipset("sc9832e");
   EXPECT_TRUE(IsLowDevice(3072, listed));
   EXPECT_FALSE(IsLowDevice(3073, listed));
   EXPECT_FALSE(IsLowDevice(3072, AndroidChipsetInfo::MapChipset("SM8550")));
@@ -59,6 +59,19 @@ TEST_F(StartUpTest, AColdStartGoesIntoTheFirstLessonInSeasonAndInItsRegion) {
   EXPECT_EQ(Reported("analytics", "game_start").size(), 1u);
   EXPECT_FALSE(Log::IsEnabled());
   EXPECT_ANY_THROW(session.Run("console \"gem 5\""));
+}
+
+TEST_F(StartUpTest, TheSettingsPickThePictureAndThePaidSongsEvenWithoutAHost) {
+  session.OnceReady([] { Platform::Get().Settings().SetInt("Event", 6); });
+  session.options.game.host = "http://127.0.0.1:1";
+  session.Run("set midgame\n wait 1");
+  Platform::Get().Settings().SetString("USER_SEGMENT", "paid_user");
+  const LoadingScene& screen = *Scenes::Find<LoadingScene>();
+  EXPECT_TRUE(screen.lsBGSpecials[1]->IsActive());
+  EXPECT_FALSE(screen.goBgDefault->IsActive());
+  session.Run("until started\n expect screen UIMainMenu");
+  EXPECT_FALSE(RemoteConfigManager::seasonalEventData);
+  EXPECT_EQ(RemoteConfigManager::configSoloSong, "142,143,144");
 }
 
 TEST(TutorialSong, OneThatCannotBeHadGivesWayToThePackedOne) {
@@ -141,6 +154,12 @@ TEST_F(StartUpTest, ADownloadCanBeCancelled) {
   const std::vector<EventLine> cancels = Reported("analytics", "pve_cancel");
   ASSERT_EQ(cancels.size(), 1u);
   EXPECT_EQ(cancels[0]["song_id"], CurrentSave().idSongGameplay);
+}
+
+TEST_F(StartUpTest, ASongThatIsNotCachedAsksForTheConnectionWhileOffline) {
+  LeaveForBundledSong("set online off");
+  session.Run("expect screen UINoInternet\n set online on\n until no screen UINoInternet 2");
+  session.Run("tap \"Cancel\"\n expect screen UIMainMenu");
 }
 
 TEST_F(StartUpTest, ADownloadThatTakesAMinuteEndsInItsNotice) {

@@ -1,5 +1,6 @@
 #include "studio/covers/Covers.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Json.h"
@@ -14,6 +15,11 @@ namespace {
 /// Small pages, since a song list loads them one by one as it scrolls.
 constexpr int kCoversOnAPage = 9;
 
+bool NamesPictures(std::string_view field) {
+  constexpr std::string_view kOthers[] = {"Icon", "textureNode", "lsTextureNotes", "lsBGStages"};
+  return field.starts_with("sprite") || std::ranges::count(kOthers, field) > 0;
+}
+
 void CheckPictures(const nlohmann::json& value, bool isPicture, const std::string& table, Findings& findings) {
   if (value.is_string() && isPicture) {
     const auto name = value.get<std::string>();
@@ -21,7 +27,7 @@ void CheckPictures(const nlohmann::json& value, bool isPicture, const std::strin
   }
   if (!value.is_structured()) return;
   for (const auto& [key, member] : value.items()) {
-    CheckPictures(member, value.is_array() ? isPicture : key.starts_with("sprite"), table, findings);
+    CheckPictures(member, value.is_array() ? isPicture : NamesPictures(key), table, findings);
   }
 }
 

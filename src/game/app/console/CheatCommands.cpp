@@ -1,7 +1,6 @@
 #include "game/app/console/CheatCommands.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
@@ -9,6 +8,7 @@
 #include "game/app/console/CommandTable.h"
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/save/GameSave.h"
+#include "game/data/save/SaveMath.h"
 #include "game/data/tables/ConfigCharacterData.h"
 #include "game/match/conductor/GameController.h"
 #include "game/match/hud/UIGameplay.h"
@@ -18,8 +18,6 @@ namespace qv {
 namespace {
 
 constexpr int kLastArena = 7;
-
-int Sum(int a, int b) { return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, INT_MIN, INT_MAX)); }
 
 void UnlockArena(int index) {
   CurrentSave().arenaID = fmt::format("Arena {}", std::clamp(index, 1, kLastArena));
@@ -49,7 +47,7 @@ void AddCard(std::string idCard, int number) {
 
 void AddTrophy(int number) {
   Log::Info("Add trophy {}", number);
-  CurrentSave().trophy = Sum(CurrentSave().trophy, number);
+  CurrentSave().trophy = SaturatedSum(CurrentSave().trophy, number);
 }
 
 void SetAutoplay(bool value) {
@@ -79,7 +77,8 @@ void AddLeaguePoints(int points) {
 }
 
 void AddSeasonTokens(int tokens) {
-  CurrentSave().progressLevelSeasonalQuest = Sum(CurrentSave().progressLevelSeasonalQuest, std::max(tokens, 0));
+  CurrentSave().progressLevelSeasonalQuest =
+      SaturatedSum(CurrentSave().progressLevelSeasonalQuest, std::max(tokens, 0));
 }
 
 void Win() {

@@ -19,8 +19,7 @@ namespace {
 
 /// How long the store may take to name the region before the saved one is used.
 constexpr double kRegionWait = 5;
-/// The setting from which the next launch picks its loading picture. There 0 means no season, so type 0 is written 8.
-constexpr std::string_view kSeasonTypeKey = "Event";
+/// A stored 0 means no season, so type 0 is written as this.
 constexpr int kStoredTypeZero = 8;
 
 DateTime DeviceTime() { return Platform::Get().Clock().LocalNow(); }

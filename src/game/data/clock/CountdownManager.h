@@ -10,6 +10,9 @@ namespace qv {
 /// the server answers) plus the zone hours of the player's region. Durations are in seconds.
 class CountdownManager : public SingletonMono<CountdownManager> {
  public:
+  /// The setting with the running season's type, from which the next launch picks its loading picture.
+  static constexpr auto kSeasonTypeKey = "Event";
+
   void Awake() override;
 
   /// Starts the clock, before the save is loaded.

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "game/data/remote/RemoteConfigManager.h"
+#include "game/data/remote/UserSegment.h"
 #include "platform/Platform.h"
 #include "platform/remote/RemoteValueService.h"
 
@@ -16,7 +17,7 @@ void RemoteConfigManager::SetAcquisitionSegment(const Callback<std::string_view,
 }
 
 std::string RemoteConfigManager::ResolveSegment(std::string_view /*source*/, std::string_view medium) {
-  return EqualsIgnoreCase(medium, "cpc") ? "paid_user" : "organic";
+  return EqualsIgnoreCase(medium, "cpc") ? kPaidSegment : kOrganicSegment;
 }
 
 std::string RemoteConfigManager::GetValueBySegment(std::string_view json, std::string_view fallback) {

@@ -9,9 +9,9 @@
 #include "engine/core/Strings.h"
 #include "game/data/clock/CountdownManager.h"
 #include "game/data/remote/Keys.h"
+#include "game/data/remote/UserSegment.h"
 #include "platform/Platform.h"
 #include "platform/remote/RemoteValueService.h"
-#include "platform/settings/SettingsStore.h"
 
 namespace qv {
 namespace {
@@ -105,12 +105,11 @@ void RemoteConfigManager::SetupDefaultConfigs() {
 
 void RemoteConfigManager::SetupDefaultAfterTimeoutRemoteConfig() {
   ReadAll(Reader(GetDefaultData()), /*isPaid=*/false);
-  acquisitionSegment = "organic";
+  acquisitionSegment = kOrganicSegment;
 }
 
 void RemoteConfigManager::SetupRemoteConfigs() {
-  const bool isPaid = Contains(Platform::Get().Settings().GetString("USER_SEGMENT"), "paid_user");
-  ReadAll(Reader(Service().Values()), isPaid);
+  ReadAll(Reader(Service().Values()), IsPaidUser());
   if (CountdownManager* clock = CountdownManager::Find()) {
     clock->InitQuest();
     clock->InitTimeDailyReward();

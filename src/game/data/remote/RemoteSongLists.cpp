@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "engine/core/Lists.h"
-#include "engine/core/Parse.h"
 #include "engine/core/Strings.h"
+#include "game/data/Pieces.h"
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigArena.h"
@@ -48,9 +48,8 @@ std::string RemoteConfigManager::GetAllSongArena() {
 bool RemoteConfigManager::CheckSongAvailable(int idSong, int& arenaIndex) {
   const auto& arenas = ConfigArena::Instance()->records;
   for (arenaIndex = 0; arenaIndex < std::min(Count(arenas), Count(configArenaSong.arenaSongs)); ++arenaIndex) {
-    for (const auto& id : Split(GetUnlockSongByArena(arenas[arenaIndex].arenaID), ',')) {
-      if (ParseInt(id) == idSong) return PositionOf(CurrentSave().arenaID) >= arenaIndex;
-    }
+    const std::vector<int> songs = ParseSongIds(GetUnlockSongByArena(arenas[arenaIndex].arenaID));
+    if (Contains(songs, idSong)) return PositionOf(CurrentSave().arenaID) >= arenaIndex;
   }
   arenaIndex = -1;
   return false;

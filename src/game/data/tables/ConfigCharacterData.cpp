@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "game/data/Pieces.h"
+#include "game/data/save/SaveGroups.h"
 #include "game/data/tables/ConfigArena.h"
 #include "game/data/tables/LoadTable.h"
 #include "game/data/tables/Lookup.h"
@@ -39,10 +40,9 @@ const CardCharacterData& ConfigCharacterData::GetRandomCardCharacterByRarity(Cha
 }
 
 std::vector<std::string> ConfigCharacterData::GetRandomCardTeamB() const {
-  constexpr int kDeckSize = 5;
   std::vector<std::string> ids;
   for (const auto& card : records) ids.push_back(card.cardID);
-  return DrawDistinct(std::move(ids), kDeckSize);
+  return DrawDistinct(std::move(ids), kDeckSlots);
 }
 
 std::vector<std::string> ConfigCharacterData::GetListIDCardByRarity() const {

@@ -121,10 +121,11 @@ void StatsSystem::ResetStageGame() {
 void StatsSystem::LogCompletedStage(int stage) const {
   const int songID = songManager_->defaultSong ? songManager_->defaultSong->songID : 0;
   if (CurrentSave().countPlayGame > 0) {
-    LogPlayerEvent(fmt::format("complete_stage_{}", stage),
+    LogPlayerEvent(AnalyticNameEvent::stage_complete + std::to_string(stage),
                    {{"song_id", songID}, {"mode", songManager_->match->isPVP ? "PVP" : "PVE"}});
   } else {
-    LogPlainEvent(fmt::format("tutorial_stage{}", stage), {{"song_id", songID}, {"playtime", CurrentSave().playTime}});
+    LogPlainEvent(AnalyticNameEvent::tutorial_stage + std::to_string(stage),
+                  {{"song_id", songID}, {"playtime", CurrentSave().playTime}});
   }
 }
 

@@ -15,6 +15,17 @@ namespace {
 
 using Name = AnalyticNameParameter;
 
+/// All that this service may read of the save.
+struct GameSaveAccessor {
+  static double Playtime() { return CurrentSave().playTime; }
+  static const std::string& ArenaId() { return CurrentSave().arenaID; }
+  static int Trophy() { return CurrentSave().trophy; }
+  static int Coin() { return CurrentSave().Coin; }
+  static int Gem() { return CurrentSave().Gem; }
+  static int PvpNumber() { return CurrentSave().pvpNumber; }
+  static int PveNumber() { return CurrentSave().pveNumber; }
+};
+
 struct PlayerEconomySnapshot {
   double Playtime = 0;
   std::string ArenaId;
@@ -23,8 +34,8 @@ struct PlayerEconomySnapshot {
   int Gem = 0;
 
   static PlayerEconomySnapshot Capture() {
-    const GameSave& save = CurrentSave();
-    return {save.playTime, save.arenaID, save.trophy, save.Coin, save.Gem};
+    using Save = GameSaveAccessor;
+    return {Save::Playtime(), Save::ArenaId(), Save::Trophy(), Save::Coin(), Save::Gem()};
   }
 
   /// Ahead of the properties that are there.
@@ -64,8 +75,8 @@ void TrackProduct(std::string_view event, std::string_view item, std::string_vie
 }
 
 Parameters MatchProperties(std::string_view mode, std::string_view songId, std::string_view songName) {
-  return {{Name::pvp_number, CurrentSave().pvpNumber},
-          {Name::pve_number, CurrentSave().pveNumber},
+  return {{Name::pvp_number, GameSaveAccessor::PvpNumber()},
+          {Name::pve_number, GameSaveAccessor::PveNumber()},
           {Name::mode, mode},
           {Name::song_id, songId},
           {Name::song_name, songName}};

@@ -31,7 +31,7 @@ void AttributionInit::OnAttribution(const std::optional<Attribution>& attributio
 std::string AttributionInit::ResolveSegment(std::string_view source) {
   const std::string lower = ToLower(source);
   const bool isOrganic = Contains(lower, "null") || Contains(lower, "organic") || Contains(lower, "undefined");
-  return isOrganic ? "organic" : CloudManager::USER_TYPE_PAID;
+  return isOrganic ? kOrganicSegment : kPaidSegment;
 }
 
 Routine AttributionInit::DelayLogEventUserSegment(std::string network, std::string segment) {

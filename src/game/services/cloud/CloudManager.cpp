@@ -20,8 +20,6 @@ constexpr double kSegmentTimeout = 5;
 
 void SetUserType(std::string_view type) { Platform::Get().Cloud().SetUserProperty("user_type", type); }
 
-std::string StoredSegment() { return Platform::Get().Settings().GetString(CloudManager::USER_SEGMENT_KEY); }
-
 }  // namespace
 
 void CloudManager::Awake() {
@@ -35,8 +33,8 @@ void CloudManager::Initialize() {
   TimeoutHelper::RunTimeout(kStartTimeout, {this, &CloudManager::OnAcquisitionTimeout});
   SetUserType(Platform::Get().Settings().GetString(USER_TYPE_KEY, USER_TYPE_PROD));
   if (IsPaidUser()) SetUserType(USER_TYPE_PAID);
-  if (StoredSegment().empty()) {
-    StartRoutine(WaitForUserSegment());
+  if (StoredUserSegment().empty()) {
+    StartRoutine(WaitForUserSegmentAsync(kSegmentTimeout));
   } else {
     CallAfter(kKnownSegmentDelay, {this, &CloudManager::InitCloud}, TimeBase::Real);
   }
@@ -62,13 +60,11 @@ void CloudManager::SetTestDevice(bool isTest) {
   Log::Info("The remote configuration follows it from the next start");
 }
 
-bool CloudManager::IsPaidUser() { return Contains(StoredSegment(), USER_TYPE_PAID); }
-
 /// A segment that arrives during the wait counts from the next start.
-Routine CloudManager::WaitForUserSegment() {
+Routine CloudManager::WaitForUserSegmentAsync(double timeoutSeconds) {
   const AttributionInit* attribution = AttributionInit::Find();
   const std::string segment = attribution ? attribution->userSegment : "";
-  if (segment.empty()) co_await RealSeconds(kSegmentTimeout);
+  if (segment.empty()) co_await RealSeconds(timeoutSeconds);
   SetUserType(Contains(segment, USER_TYPE_PAID) ? USER_TYPE_PAID : USER_TYPE_PROD);
   InitCloud();
 }

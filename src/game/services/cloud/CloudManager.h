@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/data/remote/RemoteConfigManager.h"
+#include "game/data/remote/UserSegment.h"
 #include "game/framework/Singleton.h"
 #include "platform/events/CloudService.h"
 
@@ -22,8 +23,8 @@ class CloudManager : public SingletonMono<CloudManager>, public IService {
   static constexpr auto USER_TYPE_KEY = "USER_TYPE";
   static constexpr auto USER_TYPE_TEST = "test";
   static constexpr auto USER_TYPE_PROD = "prod";
-  static constexpr auto USER_TYPE_PAID = "paid_user";
-  static constexpr auto USER_SEGMENT_KEY = "USER_SEGMENT";
+  static constexpr auto USER_TYPE_PAID = kPaidSegment;
+  static constexpr auto USER_SEGMENT_KEY = kUserSegmentKey;
 
   bool isLoaded = false;
   /// The fetch has ended in any way, or the start-up has given up.
@@ -39,11 +40,9 @@ class CloudManager : public SingletonMono<CloudManager>, public IService {
   void InitializeCloud();
   void FetchData(Action successCallback);
   void SetTestDevice(bool isTest);
-  /// Whether the stored user segment is that of a paid user.
-  static bool IsPaidUser();
 
  private:
-  Routine WaitForUserSegment();
+  Routine WaitForUserSegmentAsync(double timeoutSeconds);
   void InitCloud();
   void OnDependenciesChecked(DependencyStatus status);
   void OnAcquisitionTimeout();

@@ -1,7 +1,6 @@
 #include "game/services/time/GeoIPFetcher.h"
 
-#include <algorithm>
-#include <array>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "game/data/clock/CountdownManager.h"
@@ -15,15 +14,17 @@ namespace qv {
 namespace {
 
 constexpr float kDelaySeconds = 3;
-constexpr std::array kAmericanCurrencies{"USD", "CAD", "MXN", "BRL", "ARS", "CLP", "COP", "PEN", "UYU"};
-constexpr std::array kEuropeanCurrencies{"EUR", "GBP", "CHF", "SEK", "NOK", "DKK", "PLN", "CZK", "HUF", "RON", "BGN"};
+/// Every other currency belongs to "ASIA".
+const std::map<std::string_view, std::string_view> CurrencyToRegionGroup{
+    {"USD", "US"}, {"CAD", "US"}, {"MXN", "US"}, {"BRL", "US"}, {"ARS", "US"}, {"CLP", "US"}, {"COP", "US"},
+    {"PEN", "US"}, {"UYU", "US"}, {"EUR", "EU"}, {"GBP", "EU"}, {"CHF", "EU"}, {"SEK", "EU"}, {"NOK", "EU"},
+    {"DKK", "EU"}, {"PLN", "EU"}, {"CZK", "EU"}, {"HUF", "EU"}, {"RON", "EU"}, {"BGN", "EU"}};
 
 }  // namespace
 
 std::string_view CurrencyRegionGroup::GetRegionGroup(std::string_view currencyCode) {
-  if (std::ranges::count(kAmericanCurrencies, currencyCode) > 0) return "US";
-  if (std::ranges::count(kEuropeanCurrencies, currencyCode) > 0) return "EU";
-  return "ASIA";
+  const auto listed = CurrencyToRegionGroup.find(currencyCode);
+  return listed == CurrencyToRegionGroup.end() ? "ASIA" : listed->second;
 }
 
 Routine GeoIPFetcher::FindRegion() {

@@ -105,6 +105,21 @@ TEST_F(GameSaveTest, AnAchievementAnnouncesEachStepOnceAndEndsAfterTheLast) {
   EXPECT_EQ(CurrentSave().GetAchievementGameData("8")->target, item.GetTargetAchievement(steps - 1));
 }
 
+TEST_F(GameSaveTest, ToastsOfTheTutorialWaitAndThenFollowOneAnother) {
+  GameSave& save = CurrentSave();
+  const Notices toasts(ObserverNameEvent::COMPLETE_ACHIEVEMENT);
+  save.SaveAchievementGame(AchievementGameIndex::PerfectNotes, 1'000'000, /*isIngame=*/true);
+  Pass(5);
+  EXPECT_EQ(toasts.count, 0);
+
+  save.countStartNewFeature = 2;
+  save.SaveAchievementGame(AchievementGameIndex::GreateNotes, 1'000'000, /*isIngame=*/true);
+  Pass(1.5);
+  EXPECT_EQ(toasts.count, 1);
+  Pass(1);
+  EXPECT_EQ(toasts.count, 2);
+}
+
 TEST_F(GameSaveTest, QuestsProgressOnlyWhenOpenAndPayOnce) {
   GameSave& save = CurrentSave();
   const int id = static_cast<int>(DailyQuestIndex::SpendCoin);

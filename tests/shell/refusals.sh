@@ -1,0 +1,28 @@
+#!/bin/bash
+# A game that cannot start says why in one line, and fails. Usage: refusals.sh GAME
+set -u
+game=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+status=0
+
+expect_refusal() {
+  local reason=$1 output
+  shift
+  output=$(timeout 60 "$@" --data-dir "$scratch/data" 2>&1)
+  if [[ $? != 1 || $output == *$'\n'* || $output != "quavelo: "*"$reason"* ]]; then
+    echo "expected one line about \"$reason\" from: $*"$'\n'"$output"
+    status=1
+  fi
+}
+
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+mkdir "$scratch/bin" "$scratch/data"
+cp "$game" "$scratch/bin/quavelo"
+
+expect_refusal "--size" "$game" --size huge
+expect_refusal "no scene" "$game" --scene Nowhere
+expect_refusal "content folder" "$scratch/bin/quavelo"
+expect_refusal "already running" flock "$scratch/data" "$game"
+expect_refusal "display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$game"
+exit $status
