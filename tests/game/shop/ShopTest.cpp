@@ -82,7 +82,7 @@ TEST_F(ShopTest, OffersAreListedByTheirEndAndLeaveWhenTheyRunOut) {
   session.Run("tap \"Shop\"");
   EXPECT_THAT(durations(), ElementsAre(sale, starter, headStart));
 
-  session.Run("set clock 2026-03-05T22:00:00\n wait 0.5");
+  session.Run("set clock 2026-03-05T12:01:00\n wait 0.5");
   EXPECT_THAT(durations(), ElementsAre(starter, headStart));
   session.Run("set clock 2026-03-08T12:00:00\n wait 0.5\n expect no text \"Offers\"");
   EXPECT_THAT(durations(), ElementsAre());

@@ -3,13 +3,19 @@
 
 #include "drive/PreparedSave.h"
 #include "drive/Sample.h"
+#include "drive/Session.h"
+#include "engine/core/Json.h"
 #include "game/cards/rules/CardFacts.h"
 #include "game/data/clock/CountdownManager.h"
+#include "game/data/remote/Keys.h"
+#include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigIAP.h"
 #include "game/data/tables/ConfigMegaSale.h"
 #include "game/framework/screens/ShopParams.h"
+#include "game/services/time/GeoIPFetcher.h"
 #include "game/shop/offers/OfferRules.h"
+#include "platform/store/Currency.h"
 
 // One offer of each kind, begun just now, whose popup does not open by itself.
 
@@ -101,9 +107,18 @@ const std::map<std::string, std::function<UIParamRef()>> kOffers{
     {"future-card", FutureCard},
 };
 
+/// An earlier launch never starts up, so its clock lacks the zone hours that the game's will have.
+void SetZoneHours() {
+  ConfigTimeZone zones;
+  FromJson(RemoteConfigManager::GetDefaultData()[Keys::ConfigTimeZone], zones);
+  const std::string_view region = CurrencyRegionGroup::GetRegionGroup(CurrencyOfLocale(MonetaryLocale()));
+  CountdownManager::Instance()->timeZone = zones.GetTimeZoneByRegionGroup(region);
+}
+
 void SetOffer(Session& session, Arguments& arguments) {
   const auto offer = kOffers.find(arguments.Text());
   if (offer == kOffers.end()) throw std::runtime_error("no such offer; see samples/Offers.cpp");
+  if (!session.IsRunning()) session.InEarlierLaunch(SetZoneHours);
   ChangeSave(session, [add = offer->second](GameSave&) { add(); });
 }
 

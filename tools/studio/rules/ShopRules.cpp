@@ -81,6 +81,17 @@ void CheckCatalogue(Audit& audit) {
   }
 }
 
+/// The shop's button shows the price of its own product, but opens the popup, which sells others.
+void CheckRemoveAdsPrice(Audit& audit) {
+  const ConfigIAP& products = audit.ConfigIAP;
+  const auto* offer = FindBy(products.lsOfferIAPDatas, &OfferIAPData::offerIndex, OfferIndex::RemoveAds);
+  const auto entries = audit.Remote<ConfigIAPRemoveAds>(Keys::ConfigIAPRemoveAds).IAPRemoveAds;
+  if (!offer || offer->lsProductIDs.empty() || entries.empty()) return;
+  audit.Require(products.GetPriceByProductID(offer->lsProductIDs.front()) ==
+                    products.GetPriceByProductID(entries.front().productID),
+                "the shop's remove-ads button must show the price of its popup's first entry");
+}
+
 void CheckMegaSales(Audit& audit) {
   for (int index = 0; index < Count(kMegaSaleExtras); ++index) {
     const std::string user = fmt::format("mega sale {}", index);
@@ -110,6 +121,7 @@ void CheckLadder(Audit& audit, const std::vector<TrailOfferConfigData>& steps, s
 void CheckShopRules(Audit& audit) {
   CheckProducts(audit);
   CheckCatalogue(audit);
+  CheckRemoveAdsPrice(audit);
   CheckMegaSales(audit);
   const auto& trails = audit.ConfigTrailOffer;
   CheckLadder(audit, trails.lsAdsTrailOfferDatas, "the ads ladder", /*isPaid=*/false);

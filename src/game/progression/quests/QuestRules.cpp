@@ -7,26 +7,17 @@
 #include "engine/core/Lists.h"
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/save/GameSave.h"
+#include "game/framework/text/TimeLeft.h"
 
 namespace qv {
 namespace {
+
+constexpr int kHoursPerDay = 24;
 
 bool HasQuestToClaim(const auto& quests) {
   return std::ranges::any_of(quests,
                              [](const auto& quest) { return StatusOfQuest(*quest) == StatusAchievementItem::Claim; });
 }
-
-struct TimeLeft {
-  explicit TimeLeft(double time) {
-    const auto whole = static_cast<int64_t>(std::max(time, 0.0));
-    seconds = whole % 60;
-    minutes = whole / 60 % 60;
-    hours = whole / 3600 % 24;
-    days = whole / 3600 / 24;
-  }
-
-  int64_t days, hours, minutes, seconds;
-};
 
 }  // namespace
 
@@ -51,13 +42,13 @@ bool HasAchievementToClaim(const GameSave& save) {
 
 std::string SeasonLengthText(double seconds) {
   const TimeLeft left(seconds);
-  return fmt::format("{:02}d{:02}h{:02}m", left.days, left.hours, left.minutes);
+  return fmt::format("{:02}d{:02}h{:02}m", left.hours / kHoursPerDay, left.hours % kHoursPerDay, left.minutes);
 }
 
 std::string SeasonCountdownText(double seconds) {
   const TimeLeft left(seconds);
-  if (left.days > 0) return fmt::format("{:02}d {:02}h", left.days, left.hours);
-  return fmt::format("{:02}:{:02}:{:02}", left.hours, left.minutes, left.seconds);
+  if (left.hours < kHoursPerDay) return left.ClockText();
+  return fmt::format("{:02}d {:02}h", left.hours / kHoursPerDay, left.hours % kHoursPerDay);
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "game/cards/rules/CardFacts.h"
 #include "game/data/clock/CountdownManager.h"
 #include "game/data/save/GameSaveManager.h"
+#include "game/framework/Observer.h"
 #include "game/framework/pools/PoolManager.h"
 #include "game/shop/offers/OfferRules.h"
 
@@ -28,7 +29,10 @@ void BaseOfferIconItem::Update() {
 }
 
 void BaseOfferIconItem::UpdateCountdown() {
-  if (ShowTimeLeft() <= 0 && Expire()) PoolManager::Instance()->ReleaseObject(GetNode());
+  if (ShowTimeLeft() > 0 || !Expire()) return;
+  PoolManager::Instance()->ReleaseObject(GetNode());
+  // A ladder has no shop entry around its icon to tell the shop.
+  if (offerType == OfferType::Trail) Notify(ObserverNameEvent::UPDATE_OFFER);
 }
 
 void BaseOfferIconItem::OfferCallback(const OfferPurchasedData& data) {

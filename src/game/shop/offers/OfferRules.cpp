@@ -8,20 +8,9 @@
 #include "game/data/tables/ConfigDefault.h"
 #include "game/data/tables/ConfigIAP.h"
 #include "game/data/tables/ConfigRarity.h"
+#include "game/framework/text/TimeLeft.h"
 
 namespace qv {
-namespace {
-
-struct TimeLeft {
-  explicit TimeLeft(double total)
-      : hours(static_cast<long long>(total) / 3600),
-        minutes(static_cast<long long>(total) / 60 % 60),
-        seconds(static_cast<long long>(total) % 60) {}
-
-  long long hours, minutes, seconds;
-};
-
-}  // namespace
 
 double OfferDuration(OfferType type) {
   const ConfigDefault& config = *ConfigDefault::Instance();

@@ -10,6 +10,7 @@
 #include "game/data/tables/ConfigDefault.h"
 #include "game/data/tables/ConfigShopCoin.h"
 #include "game/data/utilities/GameUlti.h"
+#include "game/framework/text/TimeLeft.h"
 #include "game/menu/bar/CurrencyFlight.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/Analytics.h"
@@ -24,10 +25,9 @@ int FreeCoins() { return ConfigShopCoin::Instance()->lsShopCoinItemDatas.at(0).v
 
 /// Hours and minutes or, under an hour, minutes and seconds.
 std::string CooldownText(double secondsLeft) {
-  const int seconds = static_cast<int>(secondsLeft);
-  const int minutes = seconds / 60;
-  const int smallerUnits = minutes >= 60 ? minutes : seconds;
-  return fmt::format("{:02}:{:02}", smallerUnits / 60, smallerUnits % 60);
+  const TimeLeft left(secondsLeft);
+  return left.hours > 0 ? fmt::format("{:02}:{:02}", left.hours, left.minutes)
+                        : fmt::format("{:02}:{:02}", left.minutes, left.seconds);
 }
 
 }  // namespace
