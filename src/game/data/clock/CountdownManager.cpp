@@ -173,9 +173,11 @@ void CountdownManager::TurnDay() {
   isDayPutOff_ = !isZoneSet_;
   if (isDayPutOff_) return;
   const DateTime now = GetCurrentServerTime();
-  if (TurnLoginDay(CurrentSave(), now)) Notify(ObserverNameEvent::UPDATE_REWARD_ONLINE_BONUS);
+  const bool isNewDay = TurnLoginDay(CurrentSave(), now);
   Log::Info("onlinebonus: {} {}", now.ToString(), DaysSince(CurrentSave().TimeLoginOnlineBonus, now));
   CheckAndStartCountdown();
+  // Only now, since the listeners read the new day's countdown.
+  if (isNewDay) Notify(ObserverNameEvent::UPDATE_REWARD_ONLINE_BONUS);
 }
 
 Routine CountdownManager::CountDownOnlineBonus() {

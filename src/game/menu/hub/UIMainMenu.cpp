@@ -82,10 +82,11 @@ void UIMainMenu::OnSetUp(const UIParamRef& param) {
   NotifyArena();
   NotifyQuestCallback();
   NotifyDailyReward();
-  onlineBonus->ShowIconOnlineBonus();
   offers->CreateOffer(isShowUIPopUp);
   ShowSeasonEffect();
   CountdownManager::Instance()->InitTimeDailyReward();
+  // Without remote values, the call above is the first to start the countdown.
+  onlineBonus->ShowIconOnlineBonus();
   ShowOnlineBonusIfDue();
 }
 
