@@ -8,7 +8,9 @@
 #include "drive/Session.h"
 #include "engine/ui/ScrollView.h"
 #include "game/data/DirectionQuestEnum.h"
+#include "game/data/GameManager.h"
 #include "game/data/save/GameSave.h"
+#include "game/data/utilities/GameUlti.h"
 #include "game/menu/bar/BarControl.h"
 #include "game/shop/offers/BaseOfferIconItem.h"
 #include "game/shop/offers/OfferRules.h"
@@ -103,6 +105,15 @@ TEST_F(ShopTest, TheFirstTicketCardGivesTheDaysClaimsInOrderAndThenSells) {
                  tap node "TicketPack1"
                  expect screen UIPurchase
                  expect save AdTicket 7)");
+}
+
+TEST_F(ShopTest, TheClubsDancerStandsInTheMenusPreviewUntilItCloses) {
+  Start();
+  const Ref<Node>& dancer = GameManager::Instance()->gameUlti->goCharOffer;
+  session.Run("tap \"VIP\"\n wait 1");
+  EXPECT_TRUE(dancer);
+  session.Run("tap node \"Close\"\n wait 0.1");
+  EXPECT_FALSE(dancer);
 }
 
 TEST_F(ShopTest, OnlyAFullRatingGoesToTheStoreWhosePageStandsInForAFailedReview) {

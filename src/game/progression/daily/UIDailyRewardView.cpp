@@ -26,7 +26,7 @@ NodeSpec Prizes(DailyRewardItem& cell) { return Row().Into(cell.transContentItem
 NodeSpec ReclaimButton(DailyRewardItem& cell) {
   return AdButton("Claim", ButtonSize::Small)
       .Height(metrics::kTouch)
-      .Child(AdTicketBadge())
+      .Child(AdTicketBadge().At(anchor::kBottomRight, {28, -34}))
       .Named("Reclaim")
       .Into(cell.btnReclaim)
       .OnClick(cell, &DailyRewardItem::OnReclaimClicked);

@@ -80,6 +80,10 @@ UIClaimedParam GrantSaleItems(const std::vector<SaleItemData>& items, OfferType 
     Log::Info("lsAmountCards: {} {}", card.id, card.amount);
     listCard(card.id, card.amount);
   }
+  if (bundle == OfferType::MegaSale) {
+    Log::Info("lsAmountCards 1: {}", drawnCards.size());
+    Log::Info("lsAmountCards 2: {}", drawnCards.size());
+  }
   return granted;
 }
 

@@ -35,21 +35,22 @@ NodeSpec ClaimedVeil() {
 template <class Step>
 NodeSpec StepView(Step& step) {
   const NodeSpec wording = Row({Icon("icon_ad", 48).Into(step.goAds), Caption().Into(step.txtContent)}).Gap(8);
-  const NodeSpec button = HueButton(Hue::Gold, wording, ButtonSize::Small)
-                              .Padding({metrics::kSmallGap, 0, metrics::kSmallGap, 15})
-                              .Width(kStepSize.x - metrics::kGap)
-                              .With<Button>([](Button& control) { control.greysWhenNotInteractable = false; })
-                              .Into(step.btnReward)
-                              .Child(AdTicketBadge().At(anchor::kTopRight, {6, 48}).Into(step.adTicketRewardButton))
-                              .OnClick(step, &TrailStep::OnRewardClicked);
+  const NodeSpec button =
+      HueButton(Hue::Gold, wording, ButtonSize::Small)
+          .Padding({metrics::kSmallGap, 0, metrics::kSmallGap, 15})
+          .Width(kStepSize.x - metrics::kGap)
+          .With<Button>([](Button& control) { control.greysWhenNotInteractable = false; })
+          .Into(step.btnReward)
+          .Child(AdTicketBadge().At(anchor::kBottomRight, {28, -34}).Into(step.adTicketRewardButton))
+          .OnClick(step, &TrailStep::OnRewardClicked);
   const NodeSpec prize = Column({Stack({Glow(260, palette::kPurple), Icon({}, 160).Into(step.imgIcon)}),
                                  Outlined(Heading()).Into(step.txtReward)});
   return Group({
                    NodeSpec(prize).At(anchor::kTop, {0, -metrics::kGap}),
+                   SelectedMark().Into(step.goCurrent),
                    NodeSpec(button).At(anchor::kBottom, {0, metrics::kSmallGap}).Named("Claim"),
                    Icon("icon_lock", 64).At(anchor::kTopRight, {-8, -8}).Into(step.goLock),
                    ClaimedVeil().Into(step.goCheck),
-                   SelectedMark().Into(step.goCurrent),
                })
       .Background("panel_inset")
       .Size(kStepSize);
