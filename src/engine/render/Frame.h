@@ -14,6 +14,7 @@ struct Pass {
   /// In pixels from the bottom left of its target.
   Rect viewport;
   std::optional<Color> clearColor;
+  bool smoothsEdges = true;
   std::vector<Batch> batches;
 };
 

@@ -42,11 +42,14 @@ Bitmap Letterboxed(const Bitmap& canvas) {
   return window;
 }
 
-/// A camera that clears the whole screen hides all before it.
+bool HidesAllBefore(const Camera& camera) {
+  return camera.clearColor && camera.clearColor->a == 1 && camera.viewport == Rect{{0, 0}, {1, 1}};
+}
+
 std::vector<Camera*> UncoveredCameras() {
   std::vector<Camera*> cameras;
   for (Camera* camera : Camera::OnScreen()) {
-    if (camera->clearColor && camera->clearColor->a == 1 && camera->viewport == Rect{{0, 0}, {1, 1}}) cameras.clear();
+    if (HidesAllBefore(*camera)) cameras.clear();
     cameras.push_back(camera);
   }
   return cameras;
@@ -72,9 +75,13 @@ void Renderer::WarmUp() {
 void Renderer::BuildFrame() {
   const Vec2 size = Screen::Viewport().Size();
   frame_.Reset(size, kBlack);
-  for (const Camera* camera : UncoveredCameras()) {
+  const std::vector<Camera*> cameras = UncoveredCameras();
+  for (const Camera* camera : cameras) {
     const Rect viewport{camera->viewport.min * size, camera->viewport.max * size};
     if (!viewport.IsEmpty()) frame_.cameras.push_back(BuildPass(*camera, viewport));
+  }
+  if (!frame_.cameras.empty() && HidesAllBefore(*cameras.front())) {
+    frame_.background = *std::exchange(frame_.cameras.front().clearColor, std::nullopt);
   }
   BuildInterface();
   lastStats = Count(frame_);
@@ -83,7 +90,7 @@ void Renderer::BuildFrame() {
 Pass Renderer::BuildPass(const Camera& camera, const Rect& viewport) {
   const Mat4 view = camera.View();
   const Mat4 projection = camera.Projection(viewport.Width() / viewport.Height());
-  Pass pass{projection * view, viewport, camera.clearColor};
+  Pass pass{projection * view, viewport, camera.clearColor, camera.smoothsEdges};
   world_.Begin(frame_.geometry, view, projection);
   for (const WorldRenderer* renderer : WorldRenderer::OnStage()) {
     if (!(camera.layerMask & Camera::LayerBit(renderer->GetNode()->layer))) continue;

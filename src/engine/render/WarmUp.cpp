@@ -10,27 +10,45 @@ std::vector<Frame> WarmUpFrames(glm::ivec2 size) {
   static const Texture picture(12, 12);
   static const Texture fullWidth(16, 12);
   const Rect speck{{0, 0}, {0.01f, 0.01f}};
-  enum Where { kWorld, kInterface };
+  const DrawState opaque{.blends = false, .testsDepth = true, .writesDepth = true};
+  enum Where { kSmoothedWorld, kPlainWorld, kInterface };
   std::vector<Frame> frames;
   const auto add = [&](Where where, const DrawState& state) {
     Frame& frame = frames.emplace_back(Frame{.size = size});
     for (const Vec2& corner : Corners(speck)) frame.geometry.vertices.push_back({.position = {corner, 0}});
     AppendQuadIndices(frame.geometry.indices, 0);
-    Pass& pass = where == kWorld ? frame.cameras.emplace_back() : frame.interface;
+    const auto indexCount = static_cast<std::uint32_t>(frame.geometry.indices.size());
+    Pass& pass = where == kInterface ? frame.interface : frame.cameras.emplace_back();
     pass.viewport = {{0, 0}, size};
-    pass.batches.push_back({state, 0, static_cast<std::uint32_t>(frame.geometry.indices.size())});
+    pass.smoothsEdges = where == kSmoothedWorld;
+    if (where != kInterface) pass.batches.push_back({opaque, 0, indexCount});
+    pass.batches.push_back({state, 0, indexCount});
   };
 
   for (const Texture* texture : {&picture, &fullWidth, static_cast<const Texture*>(nullptr)}) {
     for (const Shading shading : {Shading::Flat, Shading::Toon}) {
-      add(kWorld, {.texture = texture, .shading = shading, .blends = false, .testsDepth = true, .writesDepth = true});
+      add(kSmoothedWorld,
+          {.texture = texture, .shading = shading, .blends = false, .testsDepth = true, .writesDepth = true});
     }
-    for (const bool testsDepth : {true, false}) add(kWorld, {.texture = texture, .testsDepth = testsDepth});
-    add(kInterface, {.texture = texture, .clip = {speck}});
+    for (const bool testsDepth : {true, false}) add(kSmoothedWorld, {.texture = texture, .testsDepth = testsDepth});
+    add(kPlainWorld, {.texture = texture, .testsDepth = true});
   }
-  add(kWorld, {.blends = false, .testsDepth = true, .writesDepth = true, .yields = true});
-  add(kInterface, {.texture = &picture, .shading = Shading::Grey, .clip = {speck}});
-  add(kInterface, {.texture = GlyphFor(U'A').field, .shading = Shading::DistanceField, .clip = {speck}});
+  add(kSmoothedWorld, {.blends = false, .testsDepth = true, .writesDepth = true, .yields = true});
+
+  const Clip plain{.rect = speck};
+  const Clip soft{.rect = speck, .softRect = speck, .softness = {1, 1}};
+  for (Clip clip : {plain, soft}) {
+    for (const Clip::Mask mask : {Clip::Mask::None, Clip::Mask::Rounded}) {
+      clip.mask = mask;
+      add(kInterface, {.clip = clip});
+      add(kInterface, {.texture = GlyphFor(U'A').field, .shading = Shading::DistanceField, .clip = clip});
+      for (const Texture* texture : {&picture, &fullWidth}) {
+        for (const Shading shading : {Shading::Flat, Shading::Grey}) {
+          add(kInterface, {.texture = texture, .shading = shading, .clip = clip});
+        }
+      }
+    }
+  }
   return frames;
 }
 

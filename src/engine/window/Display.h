@@ -5,7 +5,7 @@ namespace qv {
 /// What the game asks of the display. The window takes it up with its next frame.
 struct DisplayWishes {
   bool keepsAwake = false;
-  /// Above 0, frames are paced at this rate, without vertical sync.
+  /// Above 0, frames are paced at this rate instead of the display's. Vertical sync stays on, or the lanes would tear.
   int fixedFrameRate = 0;
 
   bool operator==(const DisplayWishes&) const = default;

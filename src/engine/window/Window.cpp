@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -28,6 +30,20 @@ bool IsUnaskedForHeadless() {
   return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+/// When the X server goes away, its library calls `exit`, which would destroy the statics under the threads that still
+/// run. The player's data is already on disk, so the process can simply end.
+void EndAtOnceIfDisplayIsLost() {
+  using Handler = int (*)(void*);
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+  void* library = SDL_LoadObject("libX11.so.6");
+  void* setHandler = library ? SDL_LoadFunction(library, "XSetIOErrorHandler") : nullptr;
+  if (!setHandler) return;
+  reinterpret_cast<Handler (*)(Handler)>(setHandler)([](void*) -> int {
+    std::fputs("The connection to the display was lost.\n", stderr);
+    std::_Exit(EXIT_FAILURE);
+  });
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, glm::ivec2 size, bool isFullscreen) {
@@ -37,6 +53,7 @@ Window::Window(const std::string& title, glm::ivec2 size, bool isFullscreen) {
   if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("no display is available: ") + SDL_GetError());
   if (IsUnaskedForHeadless()) Fail("no display is available");
+  EndAtOnceIfDisplayIsLost();
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -48,6 +65,7 @@ Window::Window(const std::string& title, glm::ivec2 size, bool isFullscreen) {
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail(std::string("cannot open an OpenGL ES 3 window: ") + SDL_GetError());
 
+  SDL_GL_SetSwapInterval(1);
   SDL_SetWindowMinimumSize(window_, kMinWindowSide, kMinWindowSide);
   ApplyWishes();
 }
@@ -78,7 +96,6 @@ void Window::WaitForEvents() { SDL_WaitEvent(nullptr); }
 void Window::ApplyWishes() {
   wishes_ = Display::wishes;
   wishes_.keepsAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-  SDL_GL_SetSwapInterval(wishes_.fixedFrameRate > 0 ? 0 : 1);
   ReadDisplay();
 }
 
@@ -127,7 +144,7 @@ void Window::ReadDisplay() {
   SDL_GetDisplayDPI(display, &Display::dpi, nullptr, nullptr);
   const bool isFixed = wishes_.fixedFrameRate > 0;
   Display::targetFrameRate = isFixed ? wishes_.fixedFrameRate : std::max(mode.refresh_rate, kDefaultRefreshRate);
-  frameInterval_ = 1 / (Display::targetFrameRate * (isFixed ? 1 : kPaceHeadroom));
+  frameInterval_ = 1 / (Display::targetFrameRate * kPaceHeadroom);
 }
 
 }  // namespace qv

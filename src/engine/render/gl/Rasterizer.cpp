@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/render/SmoothedBand.h"
+
 namespace qv {
 namespace {
 
@@ -26,6 +28,11 @@ void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels) {
   const glm::ivec2 min{glm::round(pixels.min)};
   const glm::ivec2 size = glm::max(glm::ivec2{glm::round(pixels.max)} - min, 0);
   set(min.x, min.y, size.x, size.y);
+}
+
+void Confine(const Rect& pixels) {
+  glEnable(GL_SCISSOR_TEST);
+  SetArea(glScissor, pixels);
 }
 
 void ClearColor(Color color) {
@@ -80,10 +87,10 @@ void Rasterizer::Draw(const Frame& frame) {
   views_.clear();
   for (const Pass& view : frame.views) {
     views_.push_back(&TakeTarget(RenderTarget::Kind::Picture, view.viewport.Size()));
-    DrawScene({&view, 1}, kClear, *views_.back());
+    DrawScene(frame.geometry, {&view, 1}, kClear, *views_.back());
   }
   picture_ = &TakeTarget(RenderTarget::Kind::Picture, frame.size);
-  DrawScene(frame.cameras, frame.background, *picture_);
+  DrawScene(frame.geometry, frame.cameras, frame.background, *picture_);
   DrawInterface(frame.interface);
   spareTargets_.clear();
 }
@@ -96,29 +103,55 @@ RenderTarget& Rasterizer::TakeTarget(RenderTarget::Kind kind, glm::ivec2 size) {
                                                              : std::make_unique<RenderTarget>(kind, size));
 }
 
-void Rasterizer::DrawScene(std::span<const Pass> passes, Color background, const RenderTarget& picture) {
-  const bool isEmpty = std::ranges::all_of(passes, [](const Pass& pass) { return pass.batches.empty(); });
-  const RenderTarget& target = isEmpty ? picture : TakeTarget(RenderTarget::Kind::Scene, picture.Size());
-  Begin(target.Framebuffer());
-  ClearColor(background);
-  glEnable(GL_SCISSOR_TEST);
-  for (const Pass& pass : passes) {
-    SetArea(glViewport, pass.viewport);
-    SetArea(glScissor, pass.viewport);
-    if (pass.clearColor) ClearColor(*pass.clearColor);
+void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passes, Color background,
+                           const RenderTarget& picture) {
+  const Rect whole{{0, 0}, picture.Size()};
+  const SmoothedBand band =
+      RenderTarget::CanMultisample(picture.Size()) ? FindSmoothedBand(geometry, passes, whole.max) : SmoothedBand{};
+  const std::span<const Pass> smoothed = passes.first(band.passCount);
+  Begin(picture.Framebuffer());
+  if (band.area != whole) ClearColor(background);
+
+  if (!smoothed.empty()) {
+    for (const Rect& strip : {Rect{whole.min, {whole.max.x, band.area.min.y}}, Rect{{0, band.area.max.y}, whole.max}}) {
+      for (const Pass& pass : smoothed) DrawPass(pass, strip, /*skipsOpaque=*/pass.smoothsEdges);
+    }
+    const RenderTarget& samples = TakeTarget(RenderTarget::Kind::Multisampled, picture.Size());
+    Begin(samples.Framebuffer());
+    Confine(band.area);
+    ClearColor(background);
+    for (const Pass& pass : smoothed) DrawPass(pass, band.area);
+    samples.CopyTo(picture.Framebuffer(), band.area);
+    Begin(picture.Framebuffer());
+  }
+  for (const Pass& pass : passes.subspan(band.passCount)) DrawPass(pass, whole);
+}
+
+void Rasterizer::DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque) {
+  if (!pass.viewport.Overlaps(area)) return;
+  SetArea(glViewport, pass.viewport);
+  Confine(pass.viewport.Intersection(area));
+  if (pass.clearColor) ClearColor(*pass.clearColor);
+
+  const auto writesDepth = [](const Batch& batch) { return batch.state.writesDepth; };
+  const bool usesDepth = !skipsOpaque && std::ranges::any_of(pass.batches, writesDepth);
+  if (usesDepth) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    for (const Batch& batch : pass.batches) DrawBatch(batch, pass);
   }
-  if (!isEmpty) target.CopyTo(picture.Framebuffer());
+  for (const Batch& batch : pass.batches) {
+    if (skipsOpaque && writesDepth(batch)) continue;
+    Enable(GL_DEPTH_TEST, usesDepth && batch.state.testsDepth);
+    DrawBatch(batch, pass);
+  }
 }
 
 void Rasterizer::DrawInterface(const Pass& pass) {
   Begin(picture_->Framebuffer());
-  glEnable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
   SetArea(glViewport, pass.viewport);
   for (const Batch& batch : pass.batches) {
-    SetArea(glScissor, {ToPixels(pass, batch.state.clip.rect.min), ToPixels(pass, batch.state.clip.rect.max)});
+    Confine({ToPixels(pass, batch.state.clip.rect.min), ToPixels(pass, batch.state.clip.rect.max)});
     DrawBatch(batch, pass);
   }
 }
@@ -134,7 +167,6 @@ void Rasterizer::DrawBatch(const Batch& batch, const Pass& pass) {
   if (state.view != DrawState::kNoView) glBindTexture(GL_TEXTURE_2D, views_[state.view]->ColorTexture());
   Enable(GL_BLEND, state.blends);
   Enable(GL_CULL_FACE, state.cullBack);
-  Enable(GL_DEPTH_TEST, state.testsDepth);
   Enable(GL_POLYGON_OFFSET_FILL, state.yields);
   glDepthMask(state.writesDepth);
   shaders_.Use(state, pass.viewProjection);
@@ -150,7 +182,7 @@ void Rasterizer::Upload(const Texture& texture) {
 void Rasterizer::CopyToWindow(glm::ivec2 corner) const {
   Begin(kWindow);
   ClearColor(kBlack);
-  picture_->CopyTo(kWindow, corner);
+  picture_->CopyTo(kWindow, {{0, 0}, picture_->Size()}, corner);
 }
 
 void Rasterizer::WaitUntilDrawn() const { glFinish(); }

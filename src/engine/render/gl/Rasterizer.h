@@ -30,7 +30,8 @@ class Rasterizer {
 
  private:
   RenderTarget& TakeTarget(RenderTarget::Kind kind, glm::ivec2 size);
-  void DrawScene(std::span<const Pass> passes, Color background, const RenderTarget& picture);
+  void DrawScene(const Geometry& geometry, std::span<const Pass> passes, Color background, const RenderTarget& picture);
+  void DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque = false);
   void DrawInterface(const Pass& pass);
   void DrawBatch(const Batch& batch, const Pass& pass);
 

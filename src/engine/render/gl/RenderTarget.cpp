@@ -10,28 +10,29 @@ constexpr int kSamples = 4;
 /// In software, multisampling doubles the cost of a scene: a core manages about this many pixels at 60 frames a second.
 constexpr unsigned kMultisampledPixelsPerCore = 140'000;
 
-int SamplesFor(glm::ivec2 size) {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const bool isSoftware = name && std::string_view(name).starts_with("llvmpipe");
-  const unsigned affordable = kMultisampledPixelsPerCore * std::thread::hardware_concurrency();
-  return isSoftware && static_cast<unsigned>(size.x * size.y) > affordable ? 0 : kSamples;
-}
-
-void AttachMultisampled(GLuint renderbuffer, GLenum attachment, GLenum format, glm::ivec2 size) {
+void Attach(GLuint renderbuffer, GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
   glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, SamplesFor(size), format, size.x, size.y);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
 }  // namespace
 
+bool RenderTarget::CanMultisample(glm::ivec2 size) {
+  static const unsigned affordable = kMultisampledPixelsPerCore * std::thread::hardware_concurrency();
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool isSoftware = name && std::string_view(name).starts_with("llvmpipe");
+  return !isSoftware || static_cast<unsigned>(size.x * size.y) <= affordable;
+}
+
 RenderTarget::RenderTarget(Kind kind, glm::ivec2 size) : kind_(kind), size_(size) {
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  if (kind == Kind::Scene) {
-    glGenRenderbuffers(2, renderbuffers_);
-    AttachMultisampled(renderbuffers_[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-    AttachMultisampled(renderbuffers_[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+  glGenRenderbuffers(2, renderbuffers_);
+  const int samples = kind == Kind::Multisampled ? kSamples : 0;
+  Attach(renderbuffers_[0], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+  if (kind == Kind::Multisampled) {
+    Attach(renderbuffers_[1], GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
     return;
   }
   glGenTextures(1, &texture_);
@@ -49,11 +50,13 @@ RenderTarget::~RenderTarget() {
   glDeleteRenderbuffers(2, renderbuffers_);
 }
 
-void RenderTarget::CopyTo(GLuint framebuffer, glm::ivec2 corner) const {
+void RenderTarget::CopyTo(GLuint framebuffer, const Rect& area, glm::ivec2 offset) const {
+  const glm::ivec2 min{area.min};
+  const glm::ivec2 max{area.max};
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, corner.x, corner.y, corner.x + size_.x, corner.y + size_.y,
+  glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x + offset.x, min.y + offset.y, max.x + offset.x, max.y + offset.y,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 

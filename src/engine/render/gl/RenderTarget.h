@@ -10,11 +10,14 @@ namespace qv {
 class RenderTarget {
  public:
   enum class Kind {
-    /// Colour only, and usable as a texture.
+    /// Usable as a texture.
     Picture,
-    /// With depth and, where that is affordable, several samples to a pixel; it is copied into a picture to be seen.
-    Scene,
+    /// Several samples to a pixel; it is copied into a picture to be seen.
+    Multisampled,
   };
+
+  /// False for a picture too large for a machine that draws in software.
+  static bool CanMultisample(glm::ivec2 size);
 
   RenderTarget(Kind kind, glm::ivec2 size);
   ~RenderTarget();
@@ -26,7 +29,7 @@ class RenderTarget {
   GLuint Framebuffer() const { return framebuffer_; }
   GLuint ColorTexture() const { return texture_; }
 
-  void CopyTo(GLuint framebuffer, glm::ivec2 corner = {0, 0}) const;
+  void CopyTo(GLuint framebuffer, const Rect& area, glm::ivec2 offset = {0, 0}) const;
 
  private:
   Kind kind_;

@@ -147,6 +147,7 @@ Camera* AddCamera(Node& root) {
   node.SetLocalEuler({lane::kCameraPitch, 0, 0});
   Camera* camera = node.Add<Camera>();
   camera->clearColor = palette::kInk;
+  camera->smoothsEdges = false;
   node.Add<FieldOfViewFitter>();
   return camera;
 }
