@@ -1,11 +1,12 @@
 #include <algorithm>
-#include <fstream>
 #include <span>
 #include <vector>
 
 #include "bench/Bench.h"
+#include "bench/Drawing.h"
 #include "drive/Command.h"
 #include "drive/Session.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "game/data/Pieces.h"
@@ -18,15 +19,6 @@ namespace {
 
 /// Drawing in software is slow, so only some frames are drawn.
 constexpr int kFramesPerDrawing = 20;
-
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  double kilobytes = 0;
-  for (std::string word; status >> word;) {
-    if (word == "VmRSS:") status >> kilobytes;
-  }
-  return kilobytes / 1024;
-}
 
 /// The song whose hard chart has the most notes.
 int DensestSong() {
@@ -50,13 +42,17 @@ class FrameMeter {
     drawCalls = std::max(drawCalls, Renderer::Stats().drawCalls);
     triangles = std::max(triangles, Renderer::Stats().triangles);
     if (cpuMs.size() % kFramesPerDrawing == 0) {
+      const double workBefore = ProcessMs();
       frameMs.push_back(cpuMs.back() + MeasureMs([this] { renderer_.DrawOffscreen(); }));
+      frameWorkMs.push_back(cpuMs.back() + ProcessMs() - workBefore);
     }
     frameStart_ = ThreadMs();
   }
 
   std::vector<double> cpuMs;
   std::vector<double> frameMs;
+  /// Over all threads.
+  std::vector<double> frameWorkMs;
   int drawCalls = 0;
   int triangles = 0;
 
@@ -71,13 +67,14 @@ const drive::Hook kMeter({drive::Moment::AfterFrame, [](drive::Session&) {
 
 /// Ten dancers with their skills, the table-driven bot and the brightest stage, played by touch.
 void MeasureBattle() {
+  Sprite::SetStreaming(true);
   drive::Session session;
   session.Run("set midgame\nset save arenaID \"Arena 7\"\nset save isHardMode true");
   RemoteConfigManager::SetupDefaultAfterTimeoutRemoteConfig();
   session.Run(fmt::format("enter battle {}\nuntil text \"3\"", DensestSong()));
   Renderer& renderer = session.GetRenderer();
   renderer.WarmUp();
-  renderer.Screenshot();
+  ShowUntilLoaded(renderer);
 
   FrameMeter meter(renderer);
   session.Run("play");
@@ -89,6 +86,7 @@ void MeasureBattle() {
   Report("battle.cpu_early_median_ms", Percentile(cpuMs.first(quarter), 0.5));
   Report("battle.cpu_late_median_ms", Percentile(cpuMs.last(quarter), 0.5));
   Report("battle.frame_median_ms", Percentile(meter.frameMs, 0.5));
+  Report("battle.frame_work_median_ms", Percentile(meter.frameWorkMs, 0.5));
   Report("battle.draw_calls", meter.drawCalls);
   Report("battle.triangles", meter.triangles);
   Report("battle.rss_mb", ResidentMegabytes());

@@ -20,6 +20,9 @@ struct Benchmark {
 double MeasureMs(const std::function<void()>& work);
 /// The time that this thread has worked, which other programs do not add to.
 double ThreadMs();
+/// The time that all threads have worked since the process began.
+double ProcessMs();
+double ResidentMegabytes();
 /// The value that this share of them does not exceed.
 double Percentile(std::span<const double> values, double share);
 

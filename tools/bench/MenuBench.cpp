@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bench/Bench.h"
+#include "bench/Openings.h"
 #include "drive/Command.h"
 #include "drive/Sample.h"
 #include "drive/Session.h"
@@ -53,7 +54,13 @@ void MeasureScrolling() {
   Report("menu.scroll_cpu_max_ms", Percentile(cpuMs, 1));
 }
 
-const Benchmark kMenu("menu", MeasureScrolling);
+void MeasureMenus() {
+  // First, as it forks, which a process that has drawn cannot.
+  MeasureOpenings();
+  MeasureScrolling();
+}
+
+const Benchmark kMenu("menu", MeasureMenus);
 
 }  // namespace
 }  // namespace qv::bench

@@ -11,9 +11,7 @@
 #include "drive/ScriptRunner.h"
 #include "engine/core/Json.h"
 #include "engine/core/Lists.h"
-#include "engine/scene/Templates.h"
 #include "game/app/Registry.h"
-#include "game/framework/screens/ScreenManager.h"
 
 namespace qv::drive {
 namespace {
@@ -24,12 +22,8 @@ std::map<std::string, std::string> PlanPictures(const DriveOptions& options) {
   probe.Game();
   std::map<std::string, std::string> plans{
       {kKitScene, fmt::format("options --scene {}\nwait {}", kKitScene, SampleEntry{}.settleSeconds)}};
-  for (int index = 0; index < static_cast<int>(UIIndex::COUNT); ++index) {
-    const auto screen = static_cast<UIIndex>(index);
-    if (!Templates::Has(ScreenPath(screen))) continue;
-    const SampleEntry* found = FindSample(screen);
-    const SampleEntry sample = found ? *found : SampleEntry{};
-    const std::string name(EnumName(screen));
+  for (const SampleEntry& sample : AllScreenSamples()) {
+    const std::string name(EnumName(sample.screen));
     plans[name] = fmt::format("{0}\n{1}\nshow {2}\nexpect screen {2}\nwait {3}", StepsToMidGame(), sample.steps, name,
                               sample.settleSeconds);
   }

@@ -21,6 +21,17 @@ const Command kShow({"show", "NAME", Show});
 
 const SampleEntry* FindSample(UIIndex screen) { return FindBy(Sample::All(), &SampleEntry::screen, screen); }
 
+std::vector<SampleEntry> AllScreenSamples() {
+  std::vector<SampleEntry> samples;
+  for (int index = 0; index < static_cast<int>(UIIndex::COUNT); ++index) {
+    const auto screen = static_cast<UIIndex>(index);
+    if (!Templates::Has(ScreenPath(screen))) continue;
+    const SampleEntry* found = FindSample(screen);
+    samples.push_back(found ? *found : SampleEntry{.screen = screen});
+  }
+  return samples;
+}
+
 UIIndex ScreenNamed(const std::string& name) {
   const UIIndex screen = ParseEnum<UIIndex>(name).value_or(UIIndex::COUNT);
   if (screen >= UIIndex::COUNT) Fail("there is no screen called {}", name);

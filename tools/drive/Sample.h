@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "drive/Command.h"
 #include "game/framework/screens/UIIndex.h"
@@ -24,6 +25,8 @@ using Sample = Registered<SampleEntry>;
 
 /// Null when the screen has none.
 const SampleEntry* FindSample(UIIndex screen);
+/// Every screen that has a template, with its sample or else the default one. The game must be running.
+std::vector<SampleEntry> AllScreenSamples();
 /// Fails for a name that is no screen's.
 UIIndex ScreenNamed(const std::string& name);
 

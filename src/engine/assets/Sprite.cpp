@@ -1,74 +1,25 @@
 #include "engine/assets/Sprite.h"
 
-#include <malloc.h>
-
-#include <atomic>
 #include <deque>
 #include <filesystem>
-#include <future>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <set>
 
 #include "engine/assets/AtlasIndex.h"
+#include "engine/assets/AtlasPage.h"
 #include "engine/assets/Bitmap.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
 
 namespace qv {
-
-class AtlasPage {
- public:
-  static inline bool isStreaming = false;
-
-  AtlasPage(std::string atlas, std::string file) : atlas_(std::move(atlas)), file_(std::move(file)) {}
-
-  const std::string& Atlas() const { return atlas_; }
-
-  void StartDecoding() {
-    std::call_once(started_, [this] {
-      const auto policy = isStreaming ? std::launch::async : std::launch::deferred;
-      texture_ = std::async(policy, [this] { return Decode(); });
-    });
-  }
-
-  const Texture* AwaitTexture() {
-    StartDecoding();
-    return texture_.get().get();
-  }
-
-  const Texture* GetTexture() {
-    static const Texture kInvisible(1, 1);
-    if (isDecoded_) return texture_.get().get();
-    StartDecoding();
-    if (texture_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return &kInvisible;
-    isDecoded_ = true;
-    return AwaitTexture();
-  }
-
- private:
-  std::unique_ptr<Texture> Decode() const {
-    std::optional<Bitmap> bitmap = Bitmap::FromPng(ReadWholeFile(file_).value_or(""));
-    if (!bitmap) Log::Error("Cannot read the atlas page {}", file_);
-    auto texture = bitmap ? std::make_unique<Texture>(*bitmap) : nullptr;
-    // Decoding takes several times a page's size, which the allocator would otherwise keep.
-    bitmap.reset();
-    malloc_trim(0);
-    return texture;
-  }
-
-  std::string atlas_;
-  std::string file_;
-  std::once_flag started_;
-  std::atomic<bool> isDecoded_ = false;
-  std::shared_future<std::unique_ptr<Texture>> texture_;
-};
-
 namespace {
+
+constexpr std::size_t kStreamingBudgetBytes = 140 << 20;
+/// A page that was used this lately stays even over the budget, as it would only be loaded again.
+constexpr int kFramesInUse = 120;
 
 /// Locked, as the studio's jobs look sprites up from their own threads.
 class SpriteLibrary {
@@ -97,6 +48,17 @@ class SpriteLibrary {
     }
   }
 
+  void UnloadOverBudget() {
+    const std::scoped_lock lock(mutex_);
+    std::size_t bytes = 0;
+    AtlasPage* stalest = nullptr;
+    for (AtlasPage& page : pages_) {
+      bytes += page.LoadedBytes();
+      if (page.LoadedBytes() > 0 && (!stalest || page.LastUsedFrame() < stalest->LastUsedFrame())) stalest = &page;
+    }
+    if (bytes > kStreamingBudgetBytes && stalest->LastUsedFrame() < AtlasPage::frame - kFramesInUse) stalest->Unload();
+  }
+
  private:
   void ReadNewIndexes() {
     std::error_code noFolder;
@@ -109,7 +71,8 @@ class SpriteLibrary {
     AtlasIndex index;
     if (!FromJson(ReadWholeFile(file).value_or(""), index)) Log::Error("Cannot read the atlas {}", file.string());
     for (const AtlasPageEntry& entry : index.pages) {
-      AtlasPage& page = pages_.emplace_back(file.stem(), file.parent_path() / entry.file);
+      const std::size_t bytes = static_cast<std::size_t>(entry.width) * entry.height * Bitmap::kChannels;
+      AtlasPage& page = pages_.emplace_back(file.stem(), file.parent_path() / entry.file, bytes);
       const Vec2 pageSize(entry.width, entry.height);
       for (const AtlasSpriteEntry& sprite : entry.sprites) {
         const Vec2 corner(sprite.x, sprite.y);
@@ -147,6 +110,14 @@ const Sprite* Sprite::Find(std::string_view name) {
 bool Sprite::Exists(std::string_view name) { return !name.empty() && SpriteLibrary::Get().Find(name); }
 
 void Sprite::SetStreaming(bool isOn) { AtlasPage::isStreaming = isOn; }
+
+bool Sprite::IsWaitingForPages() { return AtlasPage::lastIncompleteFrame == AtlasPage::frame; }
+
+void Sprite::BeginFrame() {
+  if (!AtlasPage::isStreaming) return;
+  ++AtlasPage::frame;
+  SpriteLibrary::Get().UnloadOverBudget();
+}
 
 void Sprite::Preload(std::string_view atlas) { SpriteLibrary::Get().Preload(atlas); }
 

@@ -42,7 +42,12 @@ struct Sprite {
   /// Loads an atlas's pages now, so that their first use costs no frame.
   static void Preload(std::string_view atlas);
   /// With streaming on, as in the window, a page is decoded off the frame loop and shows nothing until it is ready.
+  /// Its pixels are then kept by GL alone, and over a budget the pages that have gone unused longest are dropped.
   static void SetStreaming(bool isOn);
+  /// Whether the frame that was built last lacks a page that is still on its way.
+  static bool IsWaitingForPages();
+  /// The renderer calls it before it builds a frame. While streaming, a page's texture holds only until then.
+  static void BeginFrame();
 };
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugGui.h"
@@ -73,6 +74,7 @@ void Renderer::WarmUp() {
 }
 
 void Renderer::BuildFrame() {
+  Sprite::BeginFrame();
   const Vec2 size = Screen::Viewport().Size();
   frame_.Reset(size, kBlack);
   const std::vector<Camera*> cameras = UncoveredCameras();

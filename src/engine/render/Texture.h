@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -19,16 +20,21 @@ class Texture {
 
   /// All zero.
   Texture(int width, int height, Format format = Format::PremultipliedRgba);
-  explicit Texture(const Bitmap& bitmap);
+  explicit Texture(Bitmap bitmap);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
   Format GetFormat() const { return format_; }
-  std::span<const std::uint8_t> Pixels() const { return pixels_; }
+  std::span<const std::uint8_t> Pixels() const;
   /// The texture is uploaded again before it is next drawn.
   std::span<std::uint8_t> EditPixels();
+
+  /// A texture that can read its picture again need not keep the pixels beside GL's copy. It must not be edited.
+  void SetSource(std::function<Bitmap()> read);
+  /// Frees the pixels if it has a source.
+  void OnUploaded() const;
 
   /// Grows with every edit.
   int Revision() const { return *revision_; }
@@ -39,7 +45,8 @@ class Texture {
   int width_;
   int height_;
   Format format_;
-  std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;
+  std::function<Bitmap()> source_;
   std::shared_ptr<int> revision_ = std::make_shared<int>(0);
 };
 

@@ -84,6 +84,7 @@ SkeletonSkin SkeletonSkin::Repacked(std::string newName, int maxSide, int gap) c
   SkeletonSkin repacked{std::move(newName), attachments};
   std::vector<Cell> cells;
   for (auto& [key, attachment] : repacked.attachments) {
+    if (const Sprite* sprite = attachment.picture.GetSprite()) sprite->PreloadPage();
     if (attachment.picture.GetTexture()) cells.push_back({&attachment, SourceOf(attachment)});
   }
   std::ranges::stable_sort(cells, std::greater(), [](const Cell& cell) { return cell.source.Height(); });

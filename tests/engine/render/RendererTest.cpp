@@ -67,6 +67,32 @@ class Drawing : public EngineFixture {
   Renderer renderer;
 };
 
+TEST_F(Drawing, AGlowIsEvenAcrossTheSmoothedRows) {
+  AddFlatCamera();
+  Place<MeshRenderer>({2, 9, 0}, Share(primitives::Quad({2, 2})), Material::Unlit(kRed));
+  Place<MeshRenderer>({5.4f, 9.6f, 1}, Share(primitives::Quad({11, 20})), Material::Additive(Color{0, 0, 0.5f, 1}));
+  ExpectColors({{{200, 900}, kRed}});
+
+  const Bitmap picture = renderer.Screenshot();
+  for (int y = 0; y < picture.height; ++y) EXPECT_NEAR(picture.At(picture.width / 2, y)[2], 128, 2) << "row " << y;
+}
+
+TEST_F(Drawing, ATextureWithASourceIsReadAgainOnlyForItsPixels) {
+  Bitmap bitmap(1, 1);
+  bitmap.pixels = {0, 255, 0, 255};
+  Texture texture(bitmap);
+  int reads = 0;
+  texture.SetSource([&] {
+    ++reads;
+    return bitmap;
+  });
+  const auto draw = [&](DrawList& list) { list.AddQuad({{0, 0}, {400, 400}}, &texture, kWhite); };
+  for (int frame = 0; frame < 2; ++frame) ExpectColors({{{200, 200}, kGreen}}, draw);
+  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(texture.Pixels()[1], 255);
+  EXPECT_EQ(reads, 1);
+}
+
 TEST_F(Drawing, TexturesAreUprightAndFollowTheirEdits) {
   Bitmap bitmap(1, 2);
   bitmap.pixels = {255, 0, 0, 255, 0, 0, 255, 128};

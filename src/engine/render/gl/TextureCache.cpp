@@ -37,6 +37,7 @@ void TextureCache::Bind(const Texture& texture) {
   if (copy.revision == texture.Revision()) return;
   copy.revision = texture.Revision();
   Upload(texture);
+  texture.OnUploaded();
 }
 
 void TextureCache::DropDestroyed() {

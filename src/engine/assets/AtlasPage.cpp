@@ -1,0 +1,78 @@
+#include "engine/assets/AtlasPage.h"
+
+#include <malloc.h>
+
+#include <chrono>
+#include <optional>
+#include <utility>
+
+#include "engine/assets/Bitmap.h"
+#include "engine/assets/Content.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+namespace qv {
+namespace {
+
+std::optional<Bitmap> Read(const std::string& file) {
+  std::optional<Bitmap> bitmap = Bitmap::FromPng(ReadWholeFile(file).value_or(""));
+  if (!bitmap) Log::Error("Cannot read the atlas page {}", file);
+  return bitmap;
+}
+
+std::unique_ptr<Texture> Decode(const std::string& file, bool isKeptOnce) {
+  std::optional<Bitmap> bitmap = Read(file);
+  if (!bitmap) return nullptr;
+  auto texture = std::make_unique<Texture>(std::move(*bitmap));
+  if (isKeptOnce) texture->SetSource([file] { return Read(file).value_or(Bitmap(0, 0)); });
+  // Decoding takes several times a page's size, which the allocator would otherwise keep.
+  malloc_trim(0);
+  return texture;
+}
+
+}  // namespace
+
+AtlasPage::AtlasPage(std::string atlas, std::string file, std::size_t bytes)
+    : atlas_(std::move(atlas)), file_(std::move(file)), bytes_(bytes) {}
+
+AtlasPage::~AtlasPage() = default;
+
+void AtlasPage::StartDecoding() {
+  const std::scoped_lock lock(mutex_);
+  if (ready_ || decoding_.valid()) return;
+  decoding_ = std::async(isStreaming ? std::launch::async : std::launch::deferred, Decode, file_, isStreaming);
+}
+
+bool AtlasPage::IsDecoding() {
+  StartDecoding();
+  return decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+}
+
+const Texture* AtlasPage::AwaitTexture() {
+  lastUsedFrame_.store(frame, std::memory_order_relaxed);
+  if (ready_) return texture_.get();
+  StartDecoding();
+  const std::scoped_lock lock(mutex_);
+  if (!ready_) texture_ = decoding_.get();
+  ready_ = true;
+  return texture_.get();
+}
+
+const Texture* AtlasPage::GetTexture() {
+  if (!ready_ && isStreaming) {
+    static const Texture kInvisible(3, 3);  // Sides that are powers of two would need shaders of their own.
+    static std::int64_t lastArrival = -1;
+    if (IsDecoding() || std::exchange(lastArrival, frame) == frame) {
+      lastIncompleteFrame = frame;
+      return &kInvisible;
+    }
+  }
+  return AwaitTexture();
+}
+
+void AtlasPage::Unload() {
+  ready_ = false;
+  texture_.reset();
+}
+
+}  // namespace qv
