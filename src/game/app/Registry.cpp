@@ -14,7 +14,6 @@
 #include "game/match/MatchScene.h"
 #include "game/match/MatchScreens.h"
 #include "game/match/editor/ChartEditor.h"
-#include "game/match/editor/UITapToStart.h"
 #include "game/menu/MenuScene.h"
 #include "game/menu/dialogs/Dialogs.h"
 #include "game/progression/RewardScreens.h"
@@ -27,6 +26,7 @@
 #include "game/songs/SongScreens.h"
 #include "game/theme/KitSheet.h"
 #include "game/tutorial/lessons/LessonScreens.h"
+#include "game/tutorial/thumbs/UITapToStart.h"
 #include "monitor/scripts/MonitorTestScene.h"
 
 namespace qv {

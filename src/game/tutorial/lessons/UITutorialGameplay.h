@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/match/thumbs/ThumbsScreen.h"
 #include "game/rhythm/LessonSteps.h"
+#include "game/tutorial/thumbs/ThumbsScreen.h"
 
 namespace qv {
 

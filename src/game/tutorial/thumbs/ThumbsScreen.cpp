@@ -1,4 +1,4 @@
-#include "game/match/thumbs/ThumbsScreen.h"
+#include "game/tutorial/thumbs/ThumbsScreen.h"
 
 #include "engine/core/Lists.h"
 #include "engine/core/Screen.h"

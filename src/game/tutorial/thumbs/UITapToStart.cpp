@@ -1,4 +1,4 @@
-#include "game/match/editor/UITapToStart.h"
+#include "game/tutorial/thumbs/UITapToStart.h"
 
 #include "game/framework/SceneName.h"
 #include "game/match/conductor/Counting.h"

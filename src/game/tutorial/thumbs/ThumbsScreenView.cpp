@@ -1,9 +1,9 @@
 #include "engine/core/Screen.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
-#include "game/match/thumbs/ThumbsScreen.h"
 #include "game/theme/Kit.h"
 #include "game/tutorial/lessons/LessonHand.h"
+#include "game/tutorial/thumbs/ThumbsScreen.h"
 
 namespace qv {
 namespace {

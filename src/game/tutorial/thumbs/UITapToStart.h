@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match/thumbs/ThumbsScreen.h"
+#include "game/tutorial/thumbs/ThumbsScreen.h"
 
 namespace qv {
 

@@ -1,5 +1,5 @@
-#include "game/match/editor/UITapToStart.h"
 #include "game/theme/Kit.h"
+#include "game/tutorial/thumbs/UITapToStart.h"
 
 namespace qv {
 
