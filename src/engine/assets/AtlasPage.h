@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -49,5 +50,8 @@ class AtlasPage {
   std::atomic<bool> ready_ = false;
   std::atomic<std::int64_t> lastUsedFrame_ = 0;
 };
+
+/// While streaming, starts decoding an atlas's pages without waiting for them, so that they show at their first use.
+void PrefetchAtlas(std::string_view atlas);
 
 }  // namespace qv

@@ -36,12 +36,17 @@ class SpriteLibrary {
     return found == sprites_.end() ? nullptr : &found->second;
   }
 
-  void Preload(std::string_view atlas) {
+  void Prefetch(std::string_view atlas) {
     const std::scoped_lock lock(mutex_);
     ReadNewIndexes();
     for (AtlasPage& page : pages_) {
       if (page.Atlas() == atlas) page.StartDecoding();
     }
+  }
+
+  void Preload(std::string_view atlas) {
+    Prefetch(atlas);
+    const std::scoped_lock lock(mutex_);
     for (AtlasPage& page : pages_) {
       const Texture* texture = page.Atlas() == atlas ? page.AwaitTexture() : nullptr;
       if (texture) Renderer::Preload(*texture);
@@ -120,5 +125,7 @@ void Sprite::BeginFrame() {
 }
 
 void Sprite::Preload(std::string_view atlas) { SpriteLibrary::Get().Preload(atlas); }
+
+void PrefetchAtlas(std::string_view atlas) { SpriteLibrary::Get().Prefetch(atlas); }
 
 }  // namespace qv

@@ -1,8 +1,10 @@
 #include "game/app/WindowedGame.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/assets/AtlasPage.h"
 #include "engine/assets/Sprite.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SteadyClock.h"
@@ -11,17 +13,26 @@
 #include "platform/desktop/SdlDesktop.h"
 
 namespace qv {
+namespace {
+
+constexpr const char* kLoadingScreenAtlases[] = {"backdrops", "brand", "controls", "effects", "icons"};
+/// What most screens draw from. They are decoded behind the loading screen.
+constexpr const char* kCommonAtlases[] = {"avatars", "frames", "items", "league", "prizes"};
+
+}  // namespace
 
 void RunInWindow(ApplicationOptions options, bool isFullscreen) {
   Window window("Quavelo", options.windowSize, isFullscreen);
   options.windowSize = Screen::WindowSize();
   options.platform.desktop = MakeSdlDesktop();
   Application game(std::move(options));
+  Sprite::SetStreaming(true);
+  std::ranges::for_each(kLoadingScreenAtlases, PrefetchAtlas);
   game.Start();
   AudioDevice audio;
   Renderer renderer;
-  Sprite::SetStreaming(true);
 
+  bool isShown = false;
   double lastFrameAt = SteadySeconds();
   while (!window.IsCloseRequested() && !Engine::IsQuitRequested()) {
     window.PollEvents();
@@ -37,8 +48,11 @@ void RunInWindow(ApplicationOptions options, bool isFullscreen) {
       window.WaitForEvents();
     } else {
       renderer.BuildFrame();
+      // The first picture is shown only once it is whole.
+      if (!isShown && Sprite::IsWaitingForPages()) continue;
       renderer.DrawToWindow();
       window.Present();
+      if (!std::exchange(isShown, true)) std::ranges::for_each(kCommonAtlases, PrefetchAtlas);
     }
   }
 }

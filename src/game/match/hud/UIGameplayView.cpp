@@ -17,7 +17,7 @@ constexpr float kMargin = 22;
 constexpr float kTopBarHeight = 200;
 constexpr float kButtonDrop = 12;
 // From the screen's middle, with which the stage and the lanes move.
-constexpr Vec2 kStageBannerPlace{0, 440};
+constexpr Vec2 kStageBannerPlace{0, 525};
 constexpr Vec2 kSkillPlace{0, 250};
 constexpr Vec2 kGradePlace{0, -115};
 

@@ -142,7 +142,7 @@ NodeSpec DeckView(HubDeck& deck, UIMainMenu* ui) {
 
 NodeSpec PlayButtons(UIMainMenu& ui) {
   const NodeSpec pointer = Floating(Icon("icon_hand", 150)).At(anchor::kBottomRight, {-10, -50});
-  const NodeSpec reminder = PopsIn(SpeechBubble(Caption("Win a battle to grow your band!")));
+  const NodeSpec reminder = PopsIn(SpeechBubble(Body("Win a battle to grow your band!")));
   const NodeSpec battle = Stack({
       MainButton("BATTLE", ButtonSize::Large)
           .FillWidth()
@@ -150,7 +150,7 @@ NodeSpec PlayButtons(UIMainMenu& ui) {
           .Named("Battle")
           .OnClick(ui, &UIMainMenu::OnStartPVPClicked),
       NodeSpec(pointer).Into(ui.goGoPVP).Named("Pointer"),
-      NodeSpec(reminder).Width(660).At(anchor::kTopRight, {0, 116}).Into(ui.goRemind),
+      NodeSpec(reminder).Width(400).At(anchor::kTopRight, {0, 236}).Into(ui.goRemind),
   });
   const NodeSpec solo =
       SecondButton("SOLO", ButtonSize::Large).Named("Solo").OnClick(ui, &UIMainMenu::OnSoloModeClicked);
