@@ -12,6 +12,7 @@ void MeasureStart() {
   session.Game();
   DrawFrame(session.GetRenderer());
   Report("start.work_ms", ProcessMs());
+  Report("start.loop_work_ms", ThreadMs());
 }
 
 const Benchmark kStart("start", MeasureStart);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/Bench.h"
+#include "engine/core/Heap.h"
 #include "engine/core/SteadyClock.h"
 
 namespace qv::bench {
@@ -96,6 +97,7 @@ double ResidentMegabytes() {
 
 /// quavelo-bench [TOPIC...]
 int main(int argc, char** argv) try {
+  qv::TuneHeap();
   qv::bench::Run({argv + 1, argv + argc});
   return 0;
 } catch (const std::exception& error) {

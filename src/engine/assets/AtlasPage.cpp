@@ -1,7 +1,5 @@
 #include "engine/assets/AtlasPage.h"
 
-#include <malloc.h>
-
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -9,6 +7,7 @@
 #include "engine/assets/Bitmap.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
 namespace qv {
@@ -25,8 +24,6 @@ std::unique_ptr<Texture> Decode(const std::string& file, bool isKeptOnce) {
   if (!bitmap) return nullptr;
   auto texture = std::make_unique<Texture>(std::move(*bitmap));
   if (isKeptOnce) texture->SetSource([file] { return Read(file).value_or(Bitmap(0, 0)); });
-  // Decoding takes several times a page's size, which the allocator would otherwise keep.
-  malloc_trim(0);
   return texture;
 }
 
@@ -66,6 +63,8 @@ const Texture* AtlasPage::GetTexture() {
       lastIncompleteFrame = frame;
       return &kInvisible;
     }
+    // Also when it is hidden for now, or all that a screen hides would be uploaded in the frame that it closes.
+    if (const Texture* texture = AwaitTexture()) Renderer::Preload(*texture);
   }
   return AwaitTexture();
 }

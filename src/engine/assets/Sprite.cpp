@@ -39,6 +39,7 @@ class SpriteLibrary {
   void Prefetch(std::string_view atlas) {
     const std::scoped_lock lock(mutex_);
     ReadNewIndexes();
+    if (!AtlasPage::isStreaming) return;
     for (AtlasPage& page : pages_) {
       if (page.Atlas() == atlas) page.StartDecoding();
     }
@@ -102,6 +103,7 @@ class SpriteLibrary {
 const Texture* Sprite::GetTexture() const { return page ? page->GetTexture() : nullptr; }
 
 void Sprite::PreloadPage() const {
+  if (!AtlasPage::isStreaming) return;
   if (const Texture* texture = page ? page->AwaitTexture() : nullptr) Renderer::Preload(*texture);
 }
 

@@ -39,7 +39,8 @@ struct Sprite {
   /// Null, with a logged error, when no atlas has the name. The empty name quietly gives null.
   static const Sprite* Find(std::string_view name);
   static bool Exists(std::string_view name);
-  /// Loads an atlas's pages now, so that their first use costs no frame.
+  /// Loads an atlas's pages now, so that their first use costs no frame. Without streaming no frame is in a hurry,
+  /// and they are left until they are drawn.
   static void Preload(std::string_view atlas);
   /// With streaming on, as in the window, a page is decoded off the frame loop and shows nothing until it is ready.
   /// Its pixels are then kept by GL alone, and over a budget the pages that have gone unused longest are dropped.

@@ -28,6 +28,7 @@ void DrawList::Reset(const Rect& bounds, float pixelsPerUnit) {
   groupCount_ = 0;
   clips_.assign(1, {.rect = bounds});
   views_.clear();
+  coversWorld_ = false;
 }
 
 void DrawList::SetTransform(const Mat4& transform) { transform_ = transform; }
@@ -125,6 +126,16 @@ void DrawList::PushMask(const MaskShape& shape) {
 }
 
 void DrawList::PopMask() { PopClip(); }
+
+void DrawList::Cover(const Rect& rect) {
+  const Rect& canvas = clips_.front().rect;
+  const bool isUpright = transform_[0].y == 0 && transform_[1].x == 0;
+  if (clips_.size() > 1 || !isUpright || ToCanvas(rect).Intersection(canvas) != canvas) return;
+  vertices_.clear();
+  groupCount_ = 0;
+  views_.clear();
+  coversWorld_ = true;
+}
 
 void DrawList::AppendTo(Geometry& geometry, std::vector<Batch>& batches) const {
   const auto base = static_cast<std::uint32_t>(geometry.vertices.size());

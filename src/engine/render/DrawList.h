@@ -76,6 +76,10 @@ class DrawList {
   void PushMask(const MaskShape& shape);
   void PopMask();
 
+  /// Says that something opaque is about to fill `rect`. If that is the whole canvas, nothing under it is drawn.
+  void Cover(const Rect& rect);
+  bool CoversWorld() const { return coversWorld_; }
+
   /// Appends the list's vertices and draw calls.
   void AppendTo(Geometry& geometry, std::vector<Batch>& batches) const;
   std::span<const CameraView> Views() const { return views_; }
@@ -106,6 +110,7 @@ class DrawList {
   std::size_t groupCount_ = 0;
   std::vector<Clip> clips_;
   std::vector<CameraView> views_;
+  bool coversWorld_ = false;
 };
 
 }  // namespace qv

@@ -86,6 +86,8 @@ void Renderer::BuildFrame() {
     frame_.background = *std::exchange(frame_.cameras.front().clearColor, std::nullopt);
   }
   BuildInterface();
+  // They were built all the same, so that their pictures are ready when they come into view.
+  if (interface_.CoversWorld()) frame_.cameras.clear();
   lastStats = Count(frame_);
 }
 

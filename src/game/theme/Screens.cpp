@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/ui/Layout.h"
+#include "engine/ui/OpaqueImage.h"
 #include "game/theme/Motions.h"
 #include "game/theme/Panels.h"
 
@@ -76,7 +77,12 @@ NodeSpec BackHeader(NodeSpec back, Wording title, NodeSpecs trailing) {
 NodeSpec Dim(float alpha) { return FadesIn(Solid(kDimColor.WithAlpha(alpha)).Stretch().BlocksTouches()).Named("Dim"); }
 
 NodeSpec Backdrop(Scenery scenery) {
-  return Skin(kScenerySprites.at(static_cast<size_t>(scenery))).BlocksTouches().Named("Backdrop");
+  const char* sprite = kScenerySprites.at(static_cast<size_t>(scenery));
+  return NodeSpec()
+      .With<OpaqueImage>([sprite](Image& image) { image.SetSprite(sprite); })
+      .Stretch()
+      .BlocksTouches()
+      .Named("Backdrop");
 }
 
 NodeSpec PopupWindow(Wording title, NodeSpec body, NodeSpecs corner, Hue hue) {

@@ -77,6 +77,19 @@ TEST_F(Drawing, AGlowIsEvenAcrossTheSmoothedRows) {
   for (int y = 0; y < picture.height; ++y) EXPECT_NEAR(picture.At(picture.width / 2, y)[2], 128, 2) << "row " << y;
 }
 
+TEST_F(Drawing, OnlyACoverOfTheWholeCanvasHidesWhatIsUnderIt) {
+  AddFlatCamera();
+  Place<MeshRenderer>({2, 9, 0}, Share(primitives::Quad({2, 2})), Material::Unlit(kRed));
+  const auto coverUpTo = [](float right) {
+    return [right](DrawList& list) {
+      list.AddQuad({{0, 0}, {400, 400}}, {}, kGreen);
+      list.Cover({{0, 0}, {right, Screen::Size().y}});
+    };
+  };
+  ExpectColors({{{200, 900}, kRed}, {{200, 200}, kGreen}}, coverUpTo(Screen::Size().x - 1));
+  ExpectColors({{{200, 900}, kBlack}, {{200, 200}, kBlack}}, coverUpTo(Screen::Size().x));
+}
+
 TEST_F(Drawing, ATextureWithASourceIsReadAgainOnlyForItsPixels) {
   Bitmap bitmap(1, 1);
   bitmap.pixels = {0, 255, 0, 255};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "engine/render/SmoothedBand.h"
@@ -10,6 +11,8 @@ namespace qv {
 namespace {
 
 constexpr GLuint kWindow = 0;
+/// How many buffers that the last frame did not use are kept: a new one can cost as much as a frame.
+constexpr std::size_t kExtraTargets = 3;
 
 void Enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -78,7 +81,7 @@ Rasterizer::~Rasterizer() {
 
 void Rasterizer::Draw(const Frame& frame) {
   textures_.DropDestroyed();
-  spareTargets_ = std::exchange(targets_, {});
+  RetireTargets(frame.size);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   Fill(GL_ARRAY_BUFFER, frame.geometry.vertices);
@@ -92,7 +95,14 @@ void Rasterizer::Draw(const Frame& frame) {
   picture_ = &TakeTarget(RenderTarget::Kind::Picture, frame.size);
   DrawScene(frame.geometry, frame.cameras, frame.background, *picture_);
   DrawInterface(frame.interface);
-  spareTargets_.clear();
+}
+
+void Rasterizer::RetireTargets(glm::ivec2 frameSize) {
+  const bool isResized = picture_ && picture_->Size() != frameSize;
+  std::erase(spareTargets_, nullptr);
+  spareTargets_.insert(spareTargets_.begin(), std::move_iterator(targets_.begin()), std::move_iterator(targets_.end()));
+  spareTargets_.resize(isResized ? 0 : std::min(spareTargets_.size(), targets_.size() + kExtraTargets));
+  targets_.clear();
 }
 
 RenderTarget& Rasterizer::TakeTarget(RenderTarget::Kind kind, glm::ivec2 size) {

@@ -29,6 +29,7 @@ class Rasterizer {
   Bitmap ReadPixels(int shrink) const;
 
  private:
+  void RetireTargets(glm::ivec2 frameSize);
   RenderTarget& TakeTarget(RenderTarget::Kind kind, glm::ivec2 size);
   void DrawScene(const Geometry& geometry, std::span<const Pass> passes, Color background, const RenderTarget& picture);
   void DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque = false);
@@ -40,7 +41,7 @@ class Rasterizer {
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;
-  /// This frame's targets, and those of the last frame that have not been taken again.
+  /// This frame's targets, and those of earlier frames that have not been taken again, the latest first.
   std::vector<std::unique_ptr<RenderTarget>> targets_;
   std::vector<std::unique_ptr<RenderTarget>> spareTargets_;
   std::vector<const RenderTarget*> views_;
