@@ -13,21 +13,26 @@
 namespace qv {
 namespace {
 
+/// GL's copy of a page, with its smaller levels and padding, against the page's own size.
+constexpr double kUploadedShare = 1.4;
+
 std::optional<Bitmap> Read(const std::string& file) {
   std::optional<Bitmap> bitmap = Bitmap::FromPng(ReadWholeFile(file).value_or(""));
   if (!bitmap) Log::Error("Cannot read the atlas page {}", file);
   return bitmap;
 }
 
-std::unique_ptr<Texture> Decode(const std::string& file, bool isKeptOnce) {
-  std::optional<Bitmap> bitmap = Read(file);
-  if (!bitmap) return nullptr;
-  auto texture = std::make_unique<Texture>(std::move(*bitmap));
-  if (isKeptOnce) texture->SetSource([file] { return Read(file).value_or(Bitmap(0, 0)); });
-  return texture;
-}
-
 }  // namespace
+
+AtlasPage::Decoded AtlasPage::Decode(const std::string& file, bool isStreamed) {
+  std::optional<Bitmap> bitmap = Read(file);
+  if (!bitmap) return {};
+  Decoded page{std::make_unique<Texture>(std::move(*bitmap))};
+  if (!isStreamed) return page;
+  page.texture->SetSource([file] { return Read(file).value_or(Bitmap(0, 0)); });
+  page.room.resize(static_cast<std::size_t>(static_cast<double>(page.texture->Pixels().size()) * kUploadedShare));
+  return page;
+}
 
 AtlasPage::AtlasPage(std::string atlas, std::string file, std::size_t bytes)
     : atlas_(std::move(atlas)), file_(std::move(file)), bytes_(bytes) {}
@@ -50,7 +55,7 @@ const Texture* AtlasPage::AwaitTexture() {
   if (ready_) return texture_.get();
   StartDecoding();
   const std::scoped_lock lock(mutex_);
-  if (!ready_) texture_ = decoding_.get();
+  if (!ready_) texture_ = decoding_.get().texture;
   ready_ = true;
   return texture_.get();
 }

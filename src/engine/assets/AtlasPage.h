@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -39,13 +40,20 @@ class AtlasPage {
   void Unload();
 
  private:
+  struct Decoded {
+    std::unique_ptr<Texture> texture;
+    /// Touched by the decoder and freed just before the upload, so that GL's copy finds memory that is ready for use.
+    std::vector<std::uint8_t> room;
+  };
+
+  static Decoded Decode(const std::string& file, bool isStreamed);
   bool IsDecoding();
 
   std::string atlas_;
   std::string file_;
   std::size_t bytes_;
   std::mutex mutex_;
-  std::future<std::unique_ptr<Texture>> decoding_;
+  std::future<Decoded> decoding_;
   std::unique_ptr<Texture> texture_;
   std::atomic<bool> ready_ = false;
   std::atomic<std::int64_t> lastUsedFrame_ = 0;
