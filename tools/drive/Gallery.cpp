@@ -24,8 +24,8 @@ std::map<std::string, std::string> PlanPictures(const DriveOptions& options) {
       {kKitScene, fmt::format("options --scene {}\nwait {}", kKitScene, SampleEntry{}.settleSeconds)}};
   for (const SampleEntry& sample : AllScreenSamples()) {
     const std::string name(EnumName(sample.screen));
-    plans[name] = fmt::format("{0}\n{1}\nshow {2}\nexpect screen {2}\nwait {3}", StepsToMidGame(), sample.steps, name,
-                              sample.settleSeconds);
+    plans[name] = fmt::format("{0}\n{1}\n{2} {3}\nexpect screen {3}\nwait {4}\n{5}", StepsToMidGame(), sample.steps,
+                              sample.skipsSetUp ? "sketch" : "show", name, sample.settleSeconds, sample.laterSteps);
   }
   return plans;
 }

@@ -1,7 +1,9 @@
 #include "drive/Sample.h"
 
 #include "engine/core/Lists.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "game/framework/screens/BaseUI.h"
 #include "game/framework/screens/ScreenManager.h"
 
 namespace qv::drive {
@@ -15,7 +17,16 @@ void Show(Session& session, Arguments& args) {
   session.Step();
 }
 
+void Sketch(Session& session, Arguments& args) {
+  Node* node = Templates::Instantiate(ScreenPath(ScreenNamed(args.Text())), Screens()->GetNode());
+  if (!node) Fail("it has no template");
+  node->SetActive(true);
+  Screens()->lsShow.emplace_back(node->Get<BaseUI>());
+  session.Step();
+}
+
 const Command kShow({"show", "NAME", Show});
+const Command kSketch({"sketch", "NAME", Sketch});
 
 }  // namespace
 

@@ -20,6 +20,10 @@ struct SampleEntry {
   std::string steps;
   /// When the gallery takes the picture: by default once a screen has come in, while a toast still stays.
   double settleSeconds = 1.5;
+  /// For the gallery: script lines that bring the settled screen to its best moment.
+  std::string laterSteps;
+  /// The screen closes itself in its set-up, so the gallery draws its bare template.
+  bool skipsSetUp = false;
 };
 using Sample = Registered<SampleEntry>;
 

@@ -24,6 +24,7 @@ constexpr float kMaxGrowth = Glyph::kOutside - 0.04f;
 /// A text measured and then given exactly that box must still fit it.
 constexpr float kSlack = 0.01f;
 constexpr int kShrinkSteps = 7;
+constexpr int kEveningSteps = 6;
 constexpr char32_t kEllipsis = U'…';
 
 float WeightOf(bool bold) { return bold ? kBoldWeight : kWeight; }
@@ -99,6 +100,22 @@ Wrapping Wrap(Cells cells, float width) {
   }
 }
 
+/// As many rows as `wrapping` has, but as narrow as they can be, so that no word is left alone on the last.
+Wrapping Evened(Cells cells, Wrapping wrapping) {
+  if (wrapping.rows.size() < 2 || wrapping.splitsWord) return wrapping;
+  float tooNarrow = wrapping.width / 2;
+  for (int step = 0; step < kEveningSteps; ++step) {
+    const float width = (tooNarrow + wrapping.width) / 2;
+    Wrapping narrower = Wrap(cells, width);
+    if (narrower.splitsWord || narrower.rows.size() > wrapping.rows.size()) {
+      tooNarrow = width;
+    } else {
+      wrapping = std::move(narrower);
+    }
+  }
+  return wrapping;
+}
+
 /// A text in a box, to be tried at several sizes.
 struct Fitting {
   Cells cells;
@@ -166,7 +183,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
   const Fitting fitting{cells, style, box};
   fontSize_ = fitting.BestSize();
   lineHeight_ = kLineHeight * fontSize_;
-  const Wrapping wrapping = fitting.WrapAt(fontSize_);
+  Wrapping wrapping = fitting.WrapAt(fontSize_);
+  if (style.wrap && style.align == TextAlign::Center) wrapping = Evened(cells, std::move(wrapping));
   fits_ = fitting.Holds(wrapping, fontSize_);
 
   const auto rows = fitting.Shown(wrapping, fontSize_);

@@ -11,6 +11,8 @@ namespace qv {
 namespace {
 
 constexpr float kRaysDegreesPerSecond = 14;
+/// Of the rays' side; low enough to keep off the words under a prize.
+constexpr Vec2 kRadiantSparkleArea{0.75f, 0.4f};
 
 NodeSpec Emitting(ParticleSettings settings, Vec2 place = anchor::kCenter) {
   return NodeSpec().Size(0).At(place).With<UIParticles>([settings = std::move(settings)](UIParticles& particles) {
@@ -84,7 +86,7 @@ NodeSpec Confetti() {
 }
 
 NodeSpec Radiant(NodeSpec prize, float raysSide, Color color) {
-  return Stack({Rays(raysSide, color), Floating(std::move(prize)), Sparkles(Vec2(raysSide * 0.6f))})
+  return Stack({Rays(raysSide, color), Floating(std::move(prize)), Sparkles(raysSide * kRadiantSparkleArea)})
       .Padding(metrics::kGap);
 }
 

@@ -1,5 +1,7 @@
 #include "game/theme/Labels.h"
 
+#include <algorithm>
+
 #include "engine/ui/Label.h"
 
 namespace qv {
@@ -9,6 +11,8 @@ namespace {
 constexpr float kOutlineWidth = 0.1f;
 constexpr float kShadowDrop = 0.05f;
 
+/// In canvas units: a thinner one does not part small letters from a bright bar.
+constexpr float kThinnestOutline = 4.4f;
 /// How much white is mixed into the top of a shout's letters.
 constexpr float kShoutShine = 0.75f;
 
@@ -67,7 +71,7 @@ NodeSpec RightAligned(NodeSpec labels) { return Aligned(std::move(labels), TextA
 NodeSpec Outlined(NodeSpec labels) {
   return EachLabel(std::move(labels), [](Label& label) {
     label.outlineColor = palette::kInk;
-    label.outlineWidth = label.Style().size * kOutlineWidth;
+    label.outlineWidth = std::max(label.Style().size * kOutlineWidth, kThinnestOutline);
     label.shadowOffset = {0, -label.Style().size * kShadowDrop};
   });
 }

@@ -52,6 +52,15 @@ TEST(Text, WrapsBetweenWordsAndInsideOneOnlyWhenItMust) {
   }
 }
 
+TEST(Text, EvensOutCentredLinesOnly) {
+  const auto widest = [](TextAlign align) {
+    const Vec2 box{WidthOf("dance dance dance"), TextLayout::kUnbounded};
+    return TextLayout("dance dance dance dance", {.size = 40, .align = align}, box).Size().x;
+  };
+  EXPECT_FLOAT_EQ(widest(TextAlign::Center), WidthOf("dance dance"));
+  EXPECT_FLOAT_EQ(widest(TextAlign::Left), WidthOf("dance dance dance"));
+}
+
 TEST(Text, ShrinksRatherThanSplitAWordAndThenEndsInAnEllipsis) {
   const TextLayout shrunk("Championship", {.size = 60, .minSize = 20}, {WidthOf("Championship", 40), 500});
   EXPECT_TRUE(shrunk.Fits());

@@ -4,11 +4,14 @@
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigCharacterData.h"
 #include "game/framework/screens/CardParams.h"
+#include "game/menu/bar/BarControl.h"
 
 namespace qv::drive {
 namespace {
 
 constexpr auto kRareCard = "Ovy_23_R1";
+constexpr auto kToCards = "tap \"Cards\"";
+constexpr double kStatsShown = 4.6;
 
 UIParamRef Detail() {
   CurrentSave().SaveCardGame(CatalogueCard(kRareCard), CharacterRarity::Rare, 20);
@@ -18,6 +21,7 @@ UIParamRef Detail() {
 UIParamRef LevelUp() {
   UIParamRef record = Detail();
   LevelUpCard(kRareCard);
+  EnableMenuBar(false);
   return record;
 }
 
@@ -34,10 +38,11 @@ UIParamRef Band() { return UIBandInfoParam{.idBand = CatalogueCard(kStarterCardI
 
 UIParamRef NewCards() { return UINewCardParam{.lsIDCards = {"Ovy_34_SR1", "Ovy_35_R1", "Ovy_31_C2"}}; }
 
-const Sample kDetail({UIIndex::UICardDetail, Detail});
-const Sample kLevelUp({UIIndex::UILevelUp, LevelUp});
+const Sample kCollection({UIIndex::UICardCollection, {}, kToCards});
+const Sample kDetail({UIIndex::UICardDetail, Detail, kToCards});
+const Sample kLevelUp({UIIndex::UILevelUp, LevelUp, kToCards, kStatsShown});
 const Sample kClaimed({UIIndex::UIClaimed, Claimed});
-const Sample kBand({UIIndex::UIBandInfo, Band});
+const Sample kBand({UIIndex::UIBandInfo, Band, kToCards});
 const Sample kNewCards({UIIndex::UINewCard, NewCards});
 
 }  // namespace

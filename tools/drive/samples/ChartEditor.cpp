@@ -3,7 +3,8 @@
 namespace qv::drive {
 namespace {
 
-const Sample kTapToStart({UIIndex::UITapToStart, [] { return UIParamRef(); }, "enter solo 1001\nwait 1"});
+const Sample kTapToStart({UIIndex::UITapToStart, [] { return UIParamRef(); },
+                          "enter solo 1001\nuntil text \"Skip\"\ntap \"Skip\"\nwait 3.8", 0.6});
 
 }  // namespace
 }  // namespace qv::drive

@@ -22,7 +22,7 @@ UIParamRef Download() {
 
 const Sample kLoading({UIIndex::UILoading, Download, "set downloads stall"});
 const Sample kNoInternet({UIIndex::UINoInternet, {}, "set online off"});
-const Sample kYesNo({UIIndex::UIYesNo, Question});
+const Sample kYesNo({UIIndex::UIYesNo, Question, "enter solo 1001\nplay notes 12", 0.6});
 const Sample kConfirm({UIIndex::UIConfirm, Confirmation});
 const Sample kInfoText({UIIndex::UIInfoText, InfoText});
 

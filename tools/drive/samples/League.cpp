@@ -30,7 +30,8 @@ UIParamRef FifthStep() {
   return {};
 }
 
-const Sample kLeague({UIIndex::UILeague, InSilver});
+const Sample kLeague({UIIndex::UILeague, InSilver,
+                      "set save indexLeague 3\nset save numberPefect 950\ntap \"League\""});
 const Sample kLadder({UIIndex::UILeagueMedal, InSilver});
 const Sample kClimb({UIIndex::UILeaguePopup, InSilver, kIntoMatch});
 const Sample kPromotion({UIIndex::UILeagueRankUp, ReachingGold, kIntoMatch, kMedalChangeSeconds});

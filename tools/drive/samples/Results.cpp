@@ -8,6 +8,7 @@ namespace qv::drive {
 namespace {
 
 constexpr auto kSolo = "enter solo 1001";
+constexpr auto kMidSong = "enter solo 1001\nplay notes 12";
 constexpr auto kBattle = "enter battle 1001";
 constexpr double kScoreRolled = 2.5;
 
@@ -38,11 +39,11 @@ UIParamRef Teams() {
 
 UIParamRef Revival() { return UIReviveParam{.gemRevive = 20}; }
 
-const Sample kPause({UIIndex::UIPause, NoRecord, kSolo});
+const Sample kPause({UIIndex::UIPause, NoRecord, kMidSong});
 const Sample kPVEResult({UIIndex::UIPVEResult, SoloResult, kSolo, kScoreRolled});
 const Sample kPVPResult({UIIndex::UIPVPResult, BattleResult, kBattle, kScoreRolled});
 const Sample kResult({UIIndex::UIResult, SoloResult, kSolo, kScoreRolled});
-const Sample kRevive({UIIndex::UIRevive, Revival, kSolo});
+const Sample kRevive({UIIndex::UIRevive, Revival, kMidSong});
 const Sample kVersus({UIIndex::UIVersus, Teams, {}, 0.8});
 
 }  // namespace

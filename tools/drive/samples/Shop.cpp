@@ -15,7 +15,8 @@ UIParamRef Bundle() {
 }
 
 const Sample kShop({UIIndex::UIShop, {}, "set save progressAdsShop 6\ntap \"Shop\""});
-const Sample kCoinPack({UIIndex::UICoinConfirmation, CoinPack});
+const Sample kCoinPack({UIIndex::UICoinConfirmation, CoinPack, "tap \"Shop\""});
+const Sample kRating({.screen = UIIndex::UIRating, .laterSteps = "tap node \"Star4\"\nwait 1"});
 const Sample kBundle({UIIndex::UIPackMegaSale, Bundle});
 
 }  // namespace

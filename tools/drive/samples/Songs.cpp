@@ -9,6 +9,7 @@ namespace qv::drive {
 namespace {
 
 constexpr int kBestSong = 1002;
+constexpr auto kToSongs = "set scores\ntap \"Songs\"";
 
 /// Four finished songs. The best has one mission claimed and one waiting.
 void FinishSongs(GameSave& save) {
@@ -28,7 +29,7 @@ UIParamRef Library() {
 
 UIParamRef Search() {
   FinishSongs(CurrentSave());
-  CurrentSave().lsIdHistorySearchSongs = {137, 62, kBestSong};
+  CurrentSave().lsIdHistorySearchSongs = {137, 62, kBestSong, 29, 1001};
   return UIPrevParam{.uiIndex = UIIndex::UISongMenu};
 }
 
@@ -55,11 +56,11 @@ UIParamRef BattleSong() {
   return {};
 }
 
-const Sample kLibrary({UIIndex::UISongMenu, Library});
-const Sample kSearch({UIIndex::UISongSearch, Search});
-const Sample kSongList({UIIndex::UISongList, Genre});
-const Sample kBrowse({UIIndex::UIMenuDetail, Albums});
-const Sample kMissions({UIIndex::UISongAchievement, Missions});
+const Sample kLibrary({UIIndex::UISongMenu, Library, kToSongs});
+const Sample kSearch({UIIndex::UISongSearch, Search, kToSongs});
+const Sample kSongList({UIIndex::UISongList, Genre, kToSongs});
+const Sample kBrowse({UIIndex::UIMenuDetail, Albums, kToSongs});
+const Sample kMissions({UIIndex::UISongAchievement, Missions, kToSongs});
 const Sample kNewSongs({UIIndex::UINewSong, NewSongs});
 const Sample kArenaSongs({UIIndex::UIArenaSong, ArenaSongs});
 const Sample kBattleSong({UIIndex::UIPVPSong, BattleSong, "set downloads stall"});

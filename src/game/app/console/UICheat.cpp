@@ -20,19 +20,17 @@ void UICheat::SetOpen(bool isOpen) {
 }
 
 NodeSpec CheatView(UICheat& ui) {
-  constexpr Vec2 kPlace{0, metrics::kTabBarHeight + metrics::kLargeGap};
+  const NodeSpec tools = Column({
+      Radiant(Spinning(Icon("icon_settings", 220), 30), 520, palette::kPurple),
+      ButtonRow({QuietButton("Close").OnClick(ui, &UICheat::OnCloseCheatClicked),
+                 HueButton(Hue::Red, "Reset save").OnClick(ui, &UICheat::OnResetSaveClicked)}),
+  });
   return Group({
-                   IconTextButton(Hue::Purple, "icon_settings", "Debug")
-                       .At(anchor::kBottom, kPlace)
+                   IconTextButton(Hue::Purple, "icon_settings", "Debug", ButtonSize::Small)
+                       .At(anchor::kLeft, {metrics::kGap, 0})
                        .Into(ui.goBtnCheat)
                        .OnClick(ui, &UICheat::OnShowCheatClicked),
-                   Panel({Heading("Debug"),
-                          ButtonRow({HueButton(Hue::Red, "Reset save").OnClick(ui, &UICheat::OnResetSaveClicked),
-                                     QuietButton("Close").OnClick(ui, &UICheat::OnCloseCheatClicked)})})
-                       .Width(metrics::kPageWidth)
-                       .At(anchor::kBottom, kPlace)
-                       .Hidden()
-                       .Into(ui.goCheat),
+                   Popup("Debug", tools, Hue::Purple).Hidden().Into(ui.goCheat),
                })
       .Stretch();
 }

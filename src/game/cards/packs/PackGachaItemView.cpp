@@ -22,7 +22,7 @@ NodeSpec PackGachaItemView(PackGachaItem& item, Hue hue) {
                             .Hidden();
   const NodeSpec pack =
       Stack({Glow(400, kWhite.WithAlpha(0.7f)), Floating(Picture().Size(CardSize(162)).Into(item.imgPack), 6),
-             Sparkles({220, 260}), open});
+             Sparkles({240, 150}), open});
   return Banner(hue,
                 {
                     Caption().Into(item.txtPackName).FillWidth(),

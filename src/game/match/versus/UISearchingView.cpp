@@ -6,17 +6,17 @@
 namespace qv {
 
 NodeSpec SearchingView(UISearching& ui) {
-  const NodeSpec arena = Group({Picture().Size(metrics::kPageWidth, 640).Alpha(0.55f).Into(ui.imgStage),
-                                Radiant(Picture().Size(600, 500).Into(ui.imgArena), 860, palette::kCyan)});
-  const NodeSpec tip = Row({Icon("star", 48), LeftAligned(Body()).Grow()}).Gap(metrics::kGap).FillWidth();
+  const NodeSpec arena = Group({Picture().Size(metrics::kPageWidth, 580).Alpha(0.55f).Into(ui.imgStage),
+                                Radiant(Picture().Size(552, 460).Into(ui.imgArena), 860, palette::kCyan)});
+  const NodeSpec tip = Row({Icon("star", 38), LeftAligned(Hint().Tint(kWhite)).Grow()}).Gap(metrics::kGap).FillWidth();
   return Page(
       {
           Spacer(metrics::kTopBarHeight),
-          NodeSpec(arena).Size(metrics::kPageWidth, 640),
+          NodeSpec(arena).Width(metrics::kPageWidth).Grow(),
           Row({Spinner(88), Outlined(Heading()).Into(ui.txtSearching)}).Gap(metrics::kGap),
           Panel(
               {SectionHeader("Tips"), ScrollArea(List().Into(ui.transContent)), NodeSpec(tip).Into(ui.goTip).Hidden()})
-              .Grow(),
+              .Height(620),
           QuietButton("Cancel").Width(420).OnClick(ui, &UISearching::OnCancelClicked),
           Spacer(metrics::kTabBarHeight - metrics::kPageMargin),
       },

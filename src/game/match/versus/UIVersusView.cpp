@@ -8,7 +8,7 @@
 namespace qv {
 namespace {
 
-constexpr float kCardWidth = 176;
+constexpr float kCardWidth = 168;
 constexpr float kRunUp = 900;
 constexpr float kClashDelay = 0.22f;
 /// The teams lean with the crack that parts them.
@@ -45,10 +45,10 @@ NodeSpec VersusView(UIVersus& ui) {
                    Skin("backdrop_versus").BlocksTouches(),
                    Team({Ribbon(Caption().Into(ui.txtNameTeamB), Hue::Pink), Figures(ui.lsFiguresTeamB).Nudge({0, 20}),
                          Cards(ui.lsCardsTeamB, Hue::Pink).Nudge({0, 90})},
-                        anchor::kTop, {-20, -40}, kRunUp),
+                        anchor::kTop, {-64, -52}, kRunUp),
                    Team({Figures(ui.lsFiguresTeamA).Nudge({0, -70}), Cards(ui.lsCardsTeamA, Hue::Cyan).Nudge({0, 16}),
                          Ribbon(Caption().Into(ui.txtNameTeamA), Hue::Cyan)},
-                        anchor::kBottom, {20, 40}, -kRunUp),
+                        anchor::kBottom, {56, 52}, -kRunUp),
                    FadesIn(PopsIn(clash, kClashDelay, 3), kClashDelay),
                })
       .Stretch();

@@ -6,6 +6,7 @@
 #include "game/data/save/GameSaveManager.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "game/menu/settings/WebSite.h"
+#include "game/menu/welcome/IdleScreens.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/theme/Kit.h"
 #include "platform/Platform.h"
@@ -37,8 +38,9 @@ NodeSpec TutorialPermissionView(UITutorialPermission& ui) {
       LinkButton("Privacy").OnClick(ui, &UITutorialPermission::OpenLinkClicked, PrivacyPolicyUrl()),
       LinkButton("Terms").OnClick(ui, &UITutorialPermission::OpenLinkClicked, TermsUrl()),
   });
-  return Popup("Welcome", Column({Radiant(Icon("icon_headphones", 240), 560), Body("The stage is waiting for you."),
-                                  links, MainButton("Continue").OnClick(ui, &UITutorialPermission::OnContinueClicked)}))
+  return Popup("Welcome", Column({Greeter("figure_Ovy_23_R1", "icon_headphones", "icon_songs"),
+                                  Body("The stage is waiting for you."), links,
+                                  MainButton("Continue").OnClick(ui, &UITutorialPermission::OnContinueClicked)}))
       .With<CanvasGroup>()
       .Into(ui.uiAnimator);
 }

@@ -22,7 +22,7 @@ NodeSpec GenreView(MusicGenreItem& item, const GenreData* genre) {
   item.defaultColor = palette::kEdge;
   item.audioSource = item.GetNode()->Add<AudioSource>();
   for (const char* sound : kLikeSounds) item.lsClipGenres.push_back(LoadSound(sound));
-  return Panel({Thumbnail(genre->spriteGenre, 220), Heading(genre->name).Into(item.txtGenres),
+  return Panel({Thumbnail(genre->spriteGenre, 252), Heading(genre->name).Into(item.txtGenres),
                 Row(Times(kHearts, [&item](int) { return Icon("icon_heart").Into(item.lsImgLikes); }))
                     .Gap(metrics::kSmallGap)})
       .Gap(metrics::kSmallGap)
@@ -34,8 +34,8 @@ NodeSpec GenresPage(UITutorialQuestion& ui) {
   for (const GenreData& genre : ConfigGenre::Instance()->lsGenreDatas) {
     if (tiles.size() < kGenres) tiles.push_back(Embed(GenreView, &genre).Into(ui.lsMusicGenreItems));
   }
-  return Page({Outlined(Title("What makes you dance?")), Hint("Tap a genre once for every heart it deserves."),
-               TileGrid(2, std::move(tiles)), Spacer(),
+  return Page({Spacer(), Shout("What makes you dance?", Hue::Gold, 76),
+               Hint("Tap a genre once for every heart it deserves."), TileGrid(2, std::move(tiles)), Spacer(),
                MainButton("Next", ButtonSize::Large).OnClick(ui, &UITutorialQuestion::OnNextClicked)});
 }
 

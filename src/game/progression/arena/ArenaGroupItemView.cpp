@@ -55,11 +55,11 @@ NodeSpec ArenaGroupView(ArenaGroupItem& item, int rewardCount) {
 }  // namespace
 
 NodeSpec ArenaRewardView(ArenaRewardItem& item) {
-  const NodeSpec prize =
-      Stack({ClaimedItemCell(112).Into(item.cardItemClaimed), ClaimedCardCell(116).Into(item.slotCardClaimedItem)});
+  const NodeSpec prize = Stack({Glow(210, palette::kPurple), ClaimedItemCell(112).Into(item.cardItemClaimed),
+                                ClaimedCardCell(116).Into(item.slotCardClaimedItem)});
   const NodeSpec tile = ListRow({
       NodeSpec(prize).Width(170),
-      Amount("trophy", Caption().Into(item.txtTrophyUnlock)),
+      Amount("trophy", Figure().Into(item.txtTrophyUnlock), text_size::kHeading),
       Spacer(),
       Icon("icon_check", 104).Named("Claimed").Into(item.goCheck),
       Pulsing(MainButton("Claim", ButtonSize::Small))

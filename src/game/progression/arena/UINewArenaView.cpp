@@ -9,13 +9,13 @@ namespace qv {
 namespace {
 
 /// The cell is narrowed, not scaled, so that its text stays readable.
-constexpr float kSongCellWidth = 264 * 0.74f;
+constexpr float kSongCellWidth = 288 * 0.74f;
 
 }  // namespace
 
 NodeSpec NewArenaView(UINewArena& ui) {
   const NodeSpec stage =
-      Stack({Radiant(PopsIn(Picture().Size(624, 520), 0.15f).Into(ui.imgStage), 1100), StarBurst(600)});
+      Stack({Radiant(PopsIn(Picture().Size(552, 460), 0.15f).Into(ui.imgStage), 1100), StarBurst(600)});
   const NodeSpec songs = GlassPanel({
       SectionHeader("New songs"),
       ScrollArea(TileGrid(4).Into(ui.transContent)).Grow().Into(ui.scrollRect),

@@ -68,8 +68,8 @@ NodeSpec Treasure(UIShop& ui) {
           .Gap(8)
           .Padding({0, 0, 0, 16})
           .Grow();
-  return Banner(Hue::Purple, {Row({LeftAligned(words).Align(Alignment::Start).Grow(),
-                                   Stack({Glow(300), Wiggling(Icon("coin_pack_3", 190), 4)})})
+  return Banner(Hue::Purple, {Row({LeftAligned(words).Align(Alignment::Start).Gap(8).Grow(),
+                                   Stack({Glow(300), Wiggling(Icon("coin_pack_3", 170), 4)})})
                                   .Gap(kSmallGap)
                                   .Grow(),
                               Row({progress, watch}).Gap(kGap).Align(Alignment::End)})

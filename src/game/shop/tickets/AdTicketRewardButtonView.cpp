@@ -18,6 +18,6 @@ NodeSpec BadgeView(AdTicketRewardButton& badge) {
 
 }  // namespace
 
-NodeSpec AdTicketBadge() { return Embed(BadgeView).Named("AdTicketBadge").At(anchor::kTopRight, {14, 32}); }
+NodeSpec AdTicketBadge() { return Embed(BadgeView).Named("AdTicketBadge").At(anchor::kTopRight, {14, 42}); }
 
 }  // namespace qv

@@ -6,6 +6,7 @@ namespace qv {
 namespace {
 
 constexpr float kMarkSide = 260;
+constexpr float kSpinnerSide = 480;
 
 NodeSpec State(NodeSpec mark, NodeSpec text) {
   return PopsIn(Column({std::move(mark), Outlined(std::move(text))}).Gap(metrics::kLargeGap), 0, 0.7f);
@@ -15,7 +16,9 @@ NodeSpec State(NodeSpec mark, NodeSpec text) {
 
 NodeSpec PurchaseView(UIPurchase& ui) {
   return Showcase({
-      State(Stack({Spinner(kMarkSide), Icon("icon_shop", 130)}), Title().Into(ui.txtLoading)).Into(ui.goLoading),
+      State(Stack({Glow(720, palette::kPurple), Spinner(kSpinnerSide), Floating(Icon("icon_shop", 220))}),
+            Title().Into(ui.txtLoading))
+          .Into(ui.goLoading),
       State(Radiant(Icon("icon_check", kMarkSide), 720, palette::kGreen).Child(StarBurst()), Title("Purchase complete"))
           .Into(ui.goSuccess),
       State(Stack({Glow(560, palette::kRed), Icon("icon_warning", kMarkSide)}), Title("Purchase failed"))

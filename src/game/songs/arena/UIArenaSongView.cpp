@@ -10,17 +10,19 @@ namespace qv {
 namespace {
 
 /// The words may be wider than the cover.
+/// A longer name shrinks to fit, so that the cells of a row stay level.
+constexpr float kTwoLines = 78;
 constexpr float kCoverMargin = 14;
 
 NodeSpec ArenaSongItemView(ArenaSongItem& item, float width) {
   return Column({
                     PreviewCover(item, width - 2 * kCoverMargin).Into(item.btnPlay),
                     Spacer(metrics::kSmallGap),
-                    Hint().Tint(kWhite).Into(item.txtSongName).Width(width - 2 * kCoverMargin),
-                    Caption({}, text_size::kSmallest).Tint(palette::kSoft).Into(item.txtArtist).FillWidth(),
+                    Hint().Tint(kWhite).Into(item.txtSongName).Size(width - metrics::kSmallGap, kTwoLines),
+                    Text({}, text_size::kSmallest).Tint(palette::kSoft).Into(item.txtArtist).Width(width),
                     Figure({}, text_size::kSmallest).Into(item.txtBPM),
                 })
-      .Size(width, width + 136);
+      .Size(width, width + 172);
 }
 
 }  // namespace
