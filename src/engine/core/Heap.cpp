@@ -37,4 +37,6 @@ void TuneHeap() {
   BeginWithHugePages();
 }
 
+void TrimHeap() { malloc_trim(0); }
+
 }  // namespace qv

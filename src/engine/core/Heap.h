@@ -6,5 +6,7 @@ namespace qv {
 /// done in it: GL then takes its copy of an atlas page from what the decoder has just freed. Call it before any thread
 /// starts.
 void TuneHeap();
+/// Gives free memory back to the system. It can take a frame or two.
+void TrimHeap();
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/assets/Sprite.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugGui.h"
@@ -125,9 +126,12 @@ Rasterizer& Renderer::GetRasterizer() {
 }
 
 void Renderer::Rasterize() {
-  for (const auto& [texture, lifetime] : std::exchange(preloads, {})) {
+  const auto uploads = std::exchange(preloads, {});
+  for (const auto& [texture, lifetime] : uploads) {
     if (!lifetime.expired()) GetRasterizer().Upload(*texture);
   }
+  // Pages stream in one by one, so several at once are a scene's load, which leaves much memory free.
+  if (uploads.size() > 1) TrimHeap();
   GetRasterizer().Draw(frame_);
 }
 
