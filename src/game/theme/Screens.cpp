@@ -25,6 +25,8 @@ constexpr float kWindowStartScale = 0.8f;
 constexpr float kHeaderHeight = 112;
 constexpr std::array kScenerySprites{"backdrop_night", "backdrop_stage", "backdrop_burst"};
 
+NodeSpec Veil(float alpha) { return Solid(kDimColor.WithAlpha(alpha)).Stretch().BlocksTouches().Named("Dim"); }
+
 void SpaceOutBareColumn(Node& body) {
   LayoutGroup* group = body.Get<LayoutGroup>();
   if (group && group->Settings().flow == Flow::Column && group->Settings().gap == Vec2(0)) {
@@ -58,7 +60,8 @@ NodeSpec Popup(Wording title, NodeSpec body, NodeSpec close, Hue hue) {
 NodeSpec Showcase(NodeSpecs content) {
   const NodeSpec column =
       Column(std::move(content)).Gap(metrics::kLargeGap).Width(metrics::kPageWidth).Named("Content");
-  return Group({Dim(kShowcaseDim), PopsIn(column, 0, kWindowStartScale)}).Stretch();
+  // Dark at once: it often takes over from a full page, and a fade would flash the screen under both.
+  return Group({Veil(kShowcaseDim), PopsIn(column, 0, kWindowStartScale)}).Stretch();
 }
 
 NodeSpec Page(NodeSpecs content, Scenery scenery) { return PageWithin(kPageMargin, std::move(content), scenery); }
@@ -74,7 +77,7 @@ NodeSpec BackHeader(NodeSpec back, Wording title, NodeSpecs trailing) {
   return HeaderRow({std::move(back)}, title, std::move(trailing));
 }
 
-NodeSpec Dim(float alpha) { return FadesIn(Solid(kDimColor.WithAlpha(alpha)).Stretch().BlocksTouches()).Named("Dim"); }
+NodeSpec Dim(float alpha) { return FadesIn(Veil(alpha)); }
 
 NodeSpec Backdrop(Scenery scenery) {
   const char* sprite = kScenerySprites.at(static_cast<size_t>(scenery));

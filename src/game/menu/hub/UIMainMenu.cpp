@@ -107,8 +107,6 @@ void UIMainMenu::ShowFeatures() {
   }
   EnableGoPVP(false);
   uuidTxt->SetText(save.uuID);
-  // Everyone else finds the id in the settings.
-  uuidTxt->GetNode()->Parent()->SetActive(IsTester());
 }
 
 void UIMainMenu::ShowLeader() {

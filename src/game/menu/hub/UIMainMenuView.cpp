@@ -108,10 +108,13 @@ NodeSpec Arena(UIMainMenu& ui) {
       .OnClick(ui, &UIMainMenu::OnArenaClicked);
 }
 
+/// Shows only how the id begins; a tap copies all of it.
 NodeSpec DeviceId(UIMainMenu& ui) {
-  return Row({Caption({}, text_size::kSmallest).Tint(palette::kSoft.WithAlpha(0.55f)).Into(ui.uuidTxt)})
-      .Height(metrics::kTouch)
-      .At(anchor::kTop, {0, -kTopBarHeight - 160})
+  const NodeSpec id = Caption({}, text_size::kSmallest).Tint(palette::kSoft).Width(136).Into(ui.uuidTxt);
+  return Row({Skin("pill_inset", {0, 16, 0, 16}), Icon("icon_copy", 36), id})
+      .Gap(8)
+      .Size(220, metrics::kTouch)
+      .At(anchor::kRight)
       .Named("DeviceId")
       .OnClick(ui, &UIMainMenu::CopyUUID);
 }
@@ -121,7 +124,7 @@ NodeSpec NowPlaying(PreviewSong& song) {
   return Row({Skin("pill_inset"), Spinning(Icon("icon_disc", 56), 120), Marquee(title).Into(song.marquee).Grow()})
       .Padding({6, 0, kGap, 0})
       .Gap(kSmallGap)
-      .Size(760, 64)
+      .Size(790, 64)
       .Named("NowPlaying");
 }
 
@@ -160,13 +163,12 @@ NodeSpec PlayButtons(UIMainMenu& ui) {
 }  // namespace
 
 NodeSpec MainMenuView(UIMainMenu& ui) {
-  const NodeSpec foot =
-      Column({Embed(NowPlaying).Into(ui.previewSong), Embed(DeckView, &ui).Into(ui.deck), PlayButtons(ui)})
-          .Gap(16)
-          .Width(Screen::kWidth - 2 * kSideMargin)
-          .At(anchor::kBottom, {0, metrics::kTabBarHeight + kGap});
-  return Group({Backdrop(Scenery::Stage), Stage(ui), Arena(ui), DeviceId(ui), LeftColumn(ui), RightColumn(ui), foot})
-      .Stretch();
+  const NodeSpec strip = Row({Embed(NowPlaying).Into(ui.previewSong), Spacer(), DeviceId(ui)}).FillWidth();
+  const NodeSpec foot = Column({strip, Embed(DeckView, &ui).Into(ui.deck), PlayButtons(ui)})
+                            .Gap(16)
+                            .Width(Screen::kWidth - 2 * kSideMargin)
+                            .At(anchor::kBottom, {0, metrics::kTabBarHeight + kGap});
+  return Group({Backdrop(Scenery::Stage), Stage(ui), Arena(ui), LeftColumn(ui), RightColumn(ui), foot}).Stretch();
 }
 
 }  // namespace qv
