@@ -86,6 +86,7 @@ TEST_F(TimelineTest, ItCanBeEditedAndJumpedWhileItPlays) {
 }
 
 TEST_F(TimelineTest, ASoundEndsWithItsClipOrItsDirector) {
+  Audio::Reset();
   const AudioClipPtr hum = AudioClip::FromSamples("hum", std::vector<float>(48000 * 9, 0.5f), 1, 48000);
   Bind({"Music", TrackKind::Audio, {{.start = 0.5, .duration = 1, .audio = hum}}});
   for (const bool isHidden : {false, true}) {

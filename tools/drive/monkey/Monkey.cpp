@@ -24,6 +24,9 @@ constexpr float kWeatherChance = 0.12f;
 constexpr int kCuriosity = 3;
 /// Often none, because faults hide in the second tap of a hasty player.
 constexpr std::array kPauses{0.0, 0.0, 0.1, 0.4, 0.4, 1.0, 2.5};
+/// Long enough for whatever a screen does by itself to happen under an open ad or payment sheet.
+constexpr double kDawdleSeconds = 12;
+constexpr float kDawdleChance = 0.02f;
 constexpr std::array kTexts{"a", "Night", "  ", "12345678901234567890", "<b>é♪", "%s {} \\"};
 constexpr std::array kSecondsLate{0.0, 0.0, 0.0, 0.06, -0.08, 0.4};
 constexpr float kInterruptionChance = 0.35f;
@@ -39,7 +42,7 @@ class Monkey {
     if (isStormy_ && random_.Chance(kWeatherChance)) ChangeWeather(session_, random_);
     Touch(AwaitControls());
     if (Input::HasTextFocus()) TypeText(session_, random_.Pick(kTexts));
-    session_.Wait(random_.Pick(kPauses));
+    session_.Wait(random_.Chance(kDawdleChance) ? kDawdleSeconds : random_.Pick(kPauses));
     watchdog_.Check();
   }
 

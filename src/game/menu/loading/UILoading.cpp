@@ -17,6 +17,7 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/TDAnalytic.h"
 #include "game/services/bundles/AssetBundleManager.h"
+#include "game/services/purchases/IAPManager.h"
 #include "game/services/sound/Sounds.h"
 
 namespace qv {
@@ -78,7 +79,8 @@ Routine UILoading::LoadScene() {
   const RoutineHandle text = StartRoutine(AnimateLoadingText(txtLoading, isAssetBundleSong));
   TweenValue(this, 0, kLeadInShare, kLeadInSeconds, [this](float amount) { ShowSceneProgress(amount); });
   co_await Seconds(kLeadInSeconds);
-  co_await Until([this] { return isDownloadedSong; });
+  // An open payment's seller would go with this scene, and its grant with it.
+  co_await Until([this] { return isDownloadedSong && !IAPManager::Instance()->IsPurchasing(); });
 
   goBtnCancel->SetActive(false);
   const auto load = Scenes::Load(uiLoadingParam->nameScene, LoadMode::Additive);

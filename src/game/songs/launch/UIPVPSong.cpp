@@ -19,6 +19,7 @@
 #include "game/services/analytics/TDAnalytic.h"
 #include "game/services/bundles/AssetBundleManager.h"
 #include "game/services/cloud/CloudManager.h"
+#include "game/services/purchases/IAPManager.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/services/sound/Sounds.h"
 #include "game/songs/rules/SongLists.h"
@@ -130,7 +131,8 @@ Routine UIPVPSong::ShowGameplay() {
   const RoutineHandle text = StartRoutine(AnimateLoadingText(txtLoading, isAssetBundleSong));
   if (!isAssetBundleSong) TweenFill(imgLoading, 1, kShowSeconds);
   co_await Seconds(kShowSeconds);
-  co_await Until([this] { return isDownloadedSong; });
+  // An open payment's seller would go with this scene, and its grant with it.
+  co_await Until([this] { return isDownloadedSong && !IAPManager::Instance()->IsPurchasing(); });
 
   goBtnCancel->SetActive(false);
   const auto load = Scenes::Load(SceneName::kMatch, LoadMode::Additive);
