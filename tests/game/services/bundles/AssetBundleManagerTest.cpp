@@ -136,11 +136,12 @@ TEST_F(AssetBundleManagerTest, FramesGoOnWhileASlowServerHoldsHalfTheSongBack) {
 }
 
 TEST_F(AssetBundleManagerTest, AnAnswerWithoutEndMeetsItsLimit) {
-  std::atomic<bool> isFlooding = false;
-  serve = [&](httplib::Response& response) {
-    response.set_chunked_content_provider(kBytes, [&](size_t, httplib::DataSink& sink) {
+  // Shared with the server, which goes on writing for a moment after the test.
+  const auto isFlooding = std::make_shared<std::atomic<bool>>(false);
+  serve = [this, isFlooding](httplib::Response& response) {
+    response.set_chunked_content_provider(kBytes, [this, isFlooding](size_t, httplib::DataSink& sink) {
       std::this_thread::sleep_for(5ms);
-      return sink.write(bytes.data(), isFlooding ? 4096 : 1);
+      return sink.write(bytes.data(), *isFlooding ? 4096 : 1);
     });
   };
   const std::string url = Listen();
@@ -150,7 +151,7 @@ TEST_F(AssetBundleManagerTest, AnAnswerWithoutEndMeetsItsLimit) {
     return request->Answer().error;
   };
   EXPECT_THAT(errorOf({.timeoutSeconds = 0.1}), testing::HasSubstr("Timeout"));
-  isFlooding = true;
+  *isFlooding = true;
   EXPECT_THAT(errorOf({.maxBytes = 10'000}), testing::HasSubstr("size"));
 }
 
