@@ -26,7 +26,8 @@ void DrawSector(DrawList& list, const Rect& rect, TextureRegion picture, float t
     if (corner < turns) addOnEdge(corner);
   }
   addOnEdge(turns);
-  for (std::uint16_t i = 2; i < vertices.size(); ++i) indices.insert(indices.end(), {0, std::uint16_t(i - 1), i});
+  for (size_t i = 2; i < vertices.size(); ++i)
+    indices.insert(indices.end(), {0, std::uint16_t(i - 1), std::uint16_t(i)});
   list.AddTriangles(vertices, indices, picture.GetTexture(), mode);
 }
 
