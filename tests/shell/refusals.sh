@@ -17,6 +17,10 @@ expect_refusal() {
 }
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# A refusal can come after the window has opened, and the system's GL driver keeps a little memory that the sanitizer
+# build would report at exit. Finding the driver in a leak's stack needs the full stack.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/gl-driver.supp:print_suppressions=0"
 mkdir "$scratch/bin" "$scratch/data"
 cp "$game" "$scratch/bin/quavelo"
 
