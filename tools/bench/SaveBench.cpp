@@ -9,6 +9,7 @@
 
 #include "bench/Bench.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "game/data/GameManager.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
@@ -39,6 +40,8 @@ void PlayToTheEnd(GameSave& save) {
 }
 
 double MedianSaveMs(const std::string& dataDir) {
+  // A line for each group saved would bury the figures.
+  Log::SetEnabled(false);
   Platform platform({.dataDir = dataDir});
   Engine engine;
   GameManager::Instance()->Init();
