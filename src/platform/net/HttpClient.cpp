@@ -11,8 +11,6 @@ namespace {
 constexpr auto kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr long kConnectSeconds = 10;
-/// A transfer that brings nothing for this long has stalled.
-constexpr long kStallSeconds = 15;
 /// How soon a cancel is noticed.
 constexpr int kPollMilliseconds = 20;
 constexpr long kStatusOk = 200;
@@ -53,7 +51,7 @@ struct HttpClient::Transfer {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(limits.timeoutSeconds * 1000)));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, limits.stallSeconds));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);

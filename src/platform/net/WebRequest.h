@@ -10,6 +10,8 @@ struct RequestLimits {
   std::size_t maxBytes = 1 << 20;
   /// For the whole transfer.
   double timeoutSeconds = 10;
+  /// A transfer that brings nothing for this long has stalled. Whole seconds, at least one.
+  long stallSeconds = 15;
 };
 
 struct WebAnswer {

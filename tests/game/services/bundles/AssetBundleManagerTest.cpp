@@ -135,24 +135,35 @@ TEST_F(AssetBundleManagerTest, FramesGoOnWhileASlowServerHoldsHalfTheSongBack) {
   EXPECT_EQ(Bundles().songItem->songID, song.id);
 }
 
-TEST_F(AssetBundleManagerTest, AnAnswerWithoutEndMeetsItsLimit) {
-  // Shared with the server, which goes on writing for a moment after the test.
-  const auto isFlooding = std::make_shared<std::atomic<bool>>(false);
-  serve = [this, isFlooding](httplib::Response& response) {
-    response.set_chunked_content_provider(kBytes, [this, isFlooding](size_t, httplib::DataSink& sink) {
-      std::this_thread::sleep_for(5ms);
-      return sink.write(bytes.data(), *isFlooding ? 4096 : 1);
-    });
+TEST_F(AssetBundleManagerTest, AnAnswerThatNeverEndsOrFallsSilentMeetsItsLimit) {
+  enum class Flow { Dripping, Flooding, Silent };
+  // Shared with the server, which goes on serving for a moment after the test.
+  const auto flow = std::make_shared<std::atomic<Flow>>(Flow::Dripping);
+  serve = [this, flow](httplib::Response& response) {
+    response.set_chunked_content_provider(kBytes,
+                                          [this, flow, sent = std::size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                                            std::this_thread::sleep_for(5ms);
+                                            if (*flow == Flow::Silent && sent > 0) return true;
+                                            const std::size_t part = *flow == Flow::Flooding ? 4096 : 1;
+                                            sent += part;
+                                            return sink.write(bytes.data(), part);
+                                          });
   };
   const std::string url = Listen();
+  // Long enough for any limit below to strike, on a loaded machine too.
+  constexpr auto kHung = 60s;
   const auto errorOf = [&](RequestLimits limits) {
     const WebRequestPtr request = Net().Get(url, limits);
-    while (!request->IsDone()) std::this_thread::sleep_for(1ms);
-    return request->Answer().error;
+    const auto hung = std::chrono::steady_clock::now() + kHung;
+    while (!request->IsDone() && std::chrono::steady_clock::now() < hung) std::this_thread::sleep_for(1ms);
+    return request->IsDone() ? request->Answer().error : "still open";
   };
   EXPECT_THAT(errorOf({.timeoutSeconds = 0.1}), testing::HasSubstr("Timeout"));
-  *isFlooding = true;
+  *flow = Flow::Flooding;
   EXPECT_THAT(errorOf({.maxBytes = 10'000}), testing::HasSubstr("size"));
+  // Only the stall can end this one: the whole transfer is allowed an hour.
+  *flow = Flow::Silent;
+  EXPECT_THAT(errorOf({.timeoutSeconds = 3600, .stallSeconds = 1}), testing::HasSubstr("Timeout"));
 }
 
 TEST_F(AssetBundleManagerTest, ACachedSongNeedsNoNetworkUnlessItsFileIsDamaged) {
