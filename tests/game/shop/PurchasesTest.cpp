@@ -153,6 +153,8 @@ std::vector<Sale> Sales() {
       Offer("EpicCard", "special_epic", "epic-card", "Special", {{"CardEpic", 2}, {"Coin", 200}}),
       Offer("FutureCard", "future_epic", "future-card", "Future", {{"CardEpic", 2}, {"Coin", 200}}),
       LadderStep("hybrid", 2, "trail_1", {{"Gem", 220}}),
+      LadderStep("hybrid", 4, "trail_2", {{"Pack", 2}}),
+      LadderStep("purchase", 1, "trail_1", {{"Gem", 250}}),
       LadderStep("purchase", 3, "trail_2", {{"Pack", 2}}),
       NoAds(1, "remove_ad_sale", {}),
       NoAds(2, "remove_ad_extreme", {{"AdTicket", 30}, {"Coin", 2000}}),
