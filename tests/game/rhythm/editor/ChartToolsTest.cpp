@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "game/data/chart/NoteLists.h"
 #include "game/data/chart/onsets/AudioAnalysis.h"
+#include "game/framework/screens/ScreenManager.h"
 #include "game/rhythm/editor/RecorderLists.h"
 #include "game/rhythm/editor/SequenceGenerator.h"
 #include "platform/files/FileStore.h"
@@ -93,6 +94,29 @@ TEST(NoteRecorder, SavesQuantisedNotesInsideItsFolderWhateverTheChartIsCalled) {
   Scenes::Find<NoteRecorderStorage>()->RefreshUI();
   session.Run("tap \"Takes\"\n tap \"junk\"");
   EXPECT_EQ(recorder.mode, NoteRecorder::Mode::Recording);
+}
+
+TEST(TapToStart, EachShowingCountsOnlyItsOwnTouches) {
+  drive::Session session;
+  session.Run(R"drive(options --scene ChartEditor
+                 until text "Record >"
+                 tap "Songs"
+                 tap "1001. Sugar Comet (generated)"
+                 until screen UITapToStart
+                 wait 1
+                 key down space)drive");
+  Screens()->HideUI(UIIndex::UITapToStart);
+  session.Run("until no screen UITapToStart 1");
+  Screens()->ShowUI(UIIndex::UITapToStart);
+  // The held key was pressed before this showing, so one more touch is not two.
+  session.Run(R"(wait 1
+                 tap node "RightThumb"
+                 wait 1
+                 expect screen UITapToStart
+                 key up space
+                 key down space
+                 tap node "RightThumb"
+                 until no screen UITapToStart 1)");
 }
 
 }  // namespace
