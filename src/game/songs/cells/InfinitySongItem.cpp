@@ -1,5 +1,6 @@
 #include "game/songs/cells/InfinitySongItem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Lists.h"
@@ -21,6 +22,9 @@ constexpr float kGlideSeconds = 1;
 /// In units a second, and what is left of it after a sixtieth of a second.
 constexpr float kGlideVelocity = -4500;
 constexpr float kGlideFriction = 0.9925f;
+/// Below this speed and this close to the top, in units, the glide has come to rest.
+constexpr float kRestSpeed = 5;
+constexpr float kRestDistance = 1.5f;
 
 constexpr int kTutorialStep = 1;
 constexpr int kTutorialSongIndex = 1;
@@ -65,13 +69,25 @@ Routine InfinitySongItem::SmoothMomentumToTop_Stable(int startIndex) {
   canvasGroup->blocksRaycasts = false;
   scrollerSongItem->JumpToDataIndex(startIndex, 0.5f);
   co_await Seconds(kGlideDelay);
+  float position = scrollerSongItem->ScrollPosition();
   float velocity = kGlideVelocity;
-  for (float elapsed = Time::Delta(); elapsed <= kGlideSeconds; elapsed += Time::Delta()) {
-    scrollerSongItem->SetScrollPosition(scrollerSongItem->ScrollPosition() + velocity * Time::Delta());
-    velocity *= std::pow(kGlideFriction, 60 * Time::Delta());
+  for (float elapsed = 0;;) {
+    const float delta = Time::Delta();
+    elapsed += delta;
+    position = std::max(0.0f, position + velocity * delta);
+    velocity *= std::pow(kGlideFriction, 60 * delta);
+    if (!std::isfinite(position)) {
+      Log::Warning("[SmoothMomentum] numerical issue, aborting.");
+      break;
+    }
+    scrollerSongItem->SetScrollPosition(position);
+    const bool isAtRest = std::abs(velocity) < kRestSpeed && position < kRestDistance;
+    if (isAtRest || elapsed > kGlideSeconds) {
+      scrollerSongItem->JumpToDataIndex(0);
+      break;
+    }
     co_await NextFrame();
   }
-  scrollerSongItem->JumpToDataIndex(0);
   canvasGroup->blocksRaycasts = true;
   HandOverToTutorial();
 }

@@ -27,6 +27,8 @@ constexpr auto kSource = "main_menu";
 constexpr Vec2 kFirstTitlePlace{0, -400};
 constexpr Vec2 kFirstListMin{0, -300};
 constexpr Vec2 kFirstListMax{0, -700};
+/// Lowers them all, as the welcome above the title takes less room than what lies under the list.
+constexpr float kFirstPickDrop = 100;
 
 bool IsFirstPick() { return CurrentSave().countPlayGame <= 1; }
 
@@ -58,8 +60,10 @@ void UITutorialSongPick::SetUpFirstPick() {
     cell->ResetButton();
     cell->PlayMusic();
   }
-  rectTitle->Rect().SetAnchoredPosition(kFirstTitlePlace);
-  rectList->Rect().SetOffsets(kFirstListMin, kFirstListMax);
+  // A window taller than the least canvas keeps them in its middle.
+  const Vec2 drop{0, -kFirstPickDrop + (Screen::kMinHeight - Screen::Size().y) / 2};
+  rectTitle->Rect().SetAnchoredPosition(kFirstTitlePlace + drop);
+  rectList->Rect().SetOffsets(kFirstListMin + drop, kFirstListMax + drop);
 }
 
 TutorialSongItem* UITutorialSongPick::FirstCell() const {
