@@ -41,13 +41,12 @@ class Roll {
 
   void DrawBars() {
     for (const Bar& bar : song_.bars) {
-      Box(bar.beat, 0, 0, kRowHeight - 10, bar.index == 0 ? kSoft : kEdge);
+      DrawBar(bar.beat, bar.index == 0 ? kSoft : kEdge);
       if (bar.index == 0) Label(X(bar.beat) + 4, Y(bar.beat) + 12, EnumName(bar.section));
-      for (const auto& [top, name] : {std::pair{kChartTop, "chart"}, {kHardTop, "hard"}}) {
-        Box(bar.beat + 0.05, kBeatsInBar - 0.05, top, kLaneCount * kLaneHeight, kPanel);
-        if (X(bar.beat) == kMargin) Label(6, Y(bar.beat) + top + 26, name);
-      }
     }
+    // The last chord rings on past the last bar, and the chart's last note can lie there.
+    const double end = song_.score.seconds / song_.score.SecondsAt(1);
+    for (double beat = song_.bars.back().beat + kBeatsInBar; beat < end; beat += kBeatsInBar) DrawBar(beat, kEdge);
   }
 
   void DrawScore() {
@@ -105,6 +104,14 @@ class Roll {
   }
 
  private:
+  void DrawBar(double beat, const char* colour) {
+    Box(beat, 0, 0, kRowHeight - 10, colour);
+    for (const auto& [top, name] : {std::pair{kChartTop, "chart"}, {kHardTop, "hard"}}) {
+      Box(beat + 0.05, kBeatsInBar - 0.05, top, kLaneCount * kLaneHeight, kPanel);
+      if (X(beat) == kMargin) Label(6, Y(beat) + top + 26, name);
+    }
+  }
+
   static double X(double beat) { return kMargin + std::fmod(beat, kRowBeats) * kBeatWidth; }
   static double Y(double beat) { return kTitleHeight + std::floor(beat / kRowBeats) * kRowHeight; }
 
