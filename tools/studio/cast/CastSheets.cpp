@@ -39,7 +39,7 @@ void DrawCardSheets(const Folders&, const Path& folder) {
       booth.Admit(id);
       pictures.push_back(booth.Shoot(framing));
     }
-    WriteSheet(folder / name, pictures, kCardColumns);
+    WriteSheet(folder / name, pictures, kCardColumns, CardIds());
   }
 }
 
@@ -47,15 +47,18 @@ void DrawDanceSheets(const Folders&, const Path& folder) {
   const auto& cards = ConfigCharacterData::Instance()->records;
   PhotoBooth booth;
   std::vector<Bitmap> pictures;
+  // Each row is one move, named in its first picture.
+  std::vector<std::string> captions;
   std::size_t dancer = 0;
   for (const cast::Move& move : cast::CastBook::Instance().moves) {
     booth.Admit(cards[dancer++ % cards.size()].cardID);
     for (int pose = 0; pose < kPosesOfADance; ++pose) {
       booth.Pose(move.name, pose * kBeatsBetweenPoses);
       pictures.push_back(booth.Shoot(kDanceFraming));
+      captions.push_back(pose == 0 ? move.name : "");
     }
   }
-  WriteSheet(folder / "dances.png", pictures, kPosesOfADance);
+  WriteSheet(folder / "dances.png", pictures, kPosesOfADance, captions);
 }
 
 }  // namespace qv::studio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/assets/Bitmap.h"
@@ -7,7 +8,9 @@
 
 namespace qv::studio {
 
-/// Lays pictures of one size out in rows, on the colour of the stage.
-void WriteSheet(const Path& file, const std::vector<Bitmap>& pictures, int columns);
+/// Lays pictures of one size out in rows, on the colour of the stage. A picture's caption, when it has a non-empty one,
+/// goes in its top left corner.
+void WriteSheet(const Path& file, const std::vector<Bitmap>& pictures, int columns,
+                const std::vector<std::string>& captions = {});
 
 }  // namespace qv::studio
