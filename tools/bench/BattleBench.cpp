@@ -41,6 +41,7 @@ class FrameMeter {
     cpuMs.push_back(ThreadMs() - frameStart_);
     drawCalls = std::max(drawCalls, Renderer::Stats().drawCalls);
     triangles = std::max(triangles, Renderer::Stats().triangles);
+    if (Sprite::IsWaitingForPages()) ++framesLackingPages;
     if (cpuMs.size() % kFramesPerDrawing == 0) {
       const double workBefore = ProcessMs();
       frameMs.push_back(cpuMs.back() + MeasureMs([this] { renderer_.DrawOffscreen(); }));
@@ -55,6 +56,8 @@ class FrameMeter {
   std::vector<double> frameWorkMs;
   int drawCalls = 0;
   int triangles = 0;
+  /// Frames drawn while a page was still being decoded: a song is to have everything it shows before it starts.
+  int framesLackingPages = 0;
 
  private:
   Renderer& renderer_;
@@ -90,6 +93,7 @@ void MeasureBattle() {
   Report("battle.draw_calls", meter.drawCalls);
   Report("battle.triangles", meter.triangles);
   Report("battle.rss_mb", ResidentMegabytes());
+  Report("battle.frames_lacking_pages", meter.framesLackingPages);
 }
 
 const Benchmark kBattle("battle", MeasureBattle);
