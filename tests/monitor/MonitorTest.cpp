@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
+#include <imgui_internal.h>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/render/DebugGui.h"
 #include "monitor/PerfMonitor.h"
+#include "monitor/hud/PerformanceHUD.h"
 #include "monitor/metrics/PerformanceReporter.h"
 #include "monitor/scripts/MonitorTestScene.h"
 #include "platform/Platform.h"
@@ -101,6 +106,41 @@ TEST_F(MonitorTest, ASecondBeginRecordsTheRunningMeasurement) {
   EXPECT_EQ(PerfMonitor::End()->FPSSamples.size(), 1u);
   EXPECT_EQ(PerfMonitor::End(), nullptr);
   EXPECT_EQ(PerformanceReporter::SessionResults().size(), 2u);
+}
+
+TEST_F(MonitorTest, ALongListOfAlertsLeavesItsButtonWithinTheOverlay) {
+  constexpr int kAlerts = 10;
+  constexpr float kStep = 2;
+  PerfMonitor::GetOrCreate(PerformanceMonitorConfig());
+  NotificationStore& store = *PerfMonitor::Notifications();
+  store.Clear();
+  for (int i = 0; i < kAlerts; ++i) {
+    store.Add({NotificationSeverity::Warning, "FPS Regression", "Slower than before", "Song", "fps", 90, 100, 5});
+  }
+  PerformanceHUD& hud = *PerformanceHUD::GetOrCreate();
+  hud.SetVisible(true);
+  hud.SetScale(1);
+  hud.SetTab(3);
+  const auto advance = [&](int frames) {
+    for (; frames > 0; --frames) {
+      Input::BeginFrame();
+      Frames();
+      DebugGui::Update();
+    }
+  };
+  advance(3);
+
+  // Clicks climb from the overlay's bottom edge: the first control that they meet is the one under the list.
+  const ImGuiWindow& window = *ImGui::FindWindowByName("Performance");
+  const float x = (window.Pos.x + window.Size.x / 2) * DebugGui::kCanvasUnitsPerUnit;
+  for (float y = window.Pos.y + window.Size.y - kStep; y > window.Pos.y && store.UnreadCount() > 0; y -= kStep) {
+    const Vec2 at{x, static_cast<float>(Screen::Size().y) - y * DebugGui::kCanvasUnitsPerUnit};
+    Input::Push({.type = InputEvent::Type::PointerDown, .position = at});
+    Input::Push({.type = InputEvent::Type::PointerUp, .position = at});
+    advance(3);
+  }
+  EXPECT_EQ(store.UnreadCount(), 0);
+  Input::Reset();
 }
 
 TEST(PerformanceMetrics, LowsAverageTheSlowestSamples) {
