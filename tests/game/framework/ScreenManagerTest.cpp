@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
 #include "game/framework/SceneName.h"
 #include "game/framework/screens/CommonParams.h"
+#include "game/framework/screens/ScreenTemplate.h"
 #include "game/framework/screens/UIIngameManager.h"
 #include "game/framework/screens/UIManager.h"
 #include "support/EngineFixture.h"
+#include "support/InterfaceFixture.h"
 
 namespace qv {
 namespace {
@@ -89,6 +92,67 @@ TEST_F(ScreenManagerTest, TheManagerOfASceneBeingReplacedIsNeverReturned) {
   EXPECT_EQ(UIManager::Find(), nullptr);
   EXPECT_NE(UIManager::Instance(), old);
   EXPECT_EQ(Screens()->GetNode()->name, "Screens");
+}
+
+/// A popup that closes for good with its own button, so that every opening builds it afresh.
+struct Disposable : BaseUI {
+  void OnInit() override { ++inits; }
+  void OnCloseClick() override { Release(); }
+
+  static inline int inits = 0;
+};
+
+NodeSpec DisposableView(Disposable& ui) { return Stack({}).Size(400).OnClick(ui, &Disposable::OnCloseClick); }
+
+class ScreenClickTest : public InterfaceFixture {
+ protected:
+  ScreenClickTest() {
+    manager->GetNode()->Rect().Stretch();
+    RegisterScreen(UIConfirm, DisposableView);
+    Disposable::inits = 0;
+  }
+
+  Disposable* Open() {
+    manager->ShowUI(UIConfirm);
+    return manager->FindUI<Disposable>(UIConfirm);
+  }
+
+  UIIngameManager* manager = canvas->AddChild("Screens")->Add<UIIngameManager>();
+};
+
+TEST_F(ScreenClickTest, AScreenReleasedInItsOwnClickIsGoneAndBuiltAfreshNextTime) {
+  const Ref<Disposable> first = Open();
+  Tap({540, 960});
+  EXPECT_TRUE(manager->lsShow.empty());
+  EXPECT_EQ(manager->FindUI(UIConfirm), nullptr);
+  Frames();
+  EXPECT_FALSE(first);
+
+  const Disposable* second = Open();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(Disposable::inits, 2);
+  EXPECT_EQ(manager->FindUIVisible(UIConfirm), second);
+  Tap({540, 960});
+  EXPECT_EQ(manager->FindUIVisible(UIConfirm), nullptr);
+}
+
+TEST_F(ScreenClickTest, ASecondInitRegistersThePlacedScreensAgain) {
+  Obedient& placed = *manager->GetNode()->AddChild("Pause")->Add<Obedient>();
+  placed.uiIndex = UIPause;
+  manager->lsUI.emplace_back(&placed);
+  int errors = 0;
+  const Log::Listener log([&errors](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
+
+  for (const char* order : {"first", "second"}) {
+    int calls = 0;
+    manager->Init({&placed, [&calls] { ++calls; }});
+    EXPECT_EQ(calls, 1) << order;
+    EXPECT_EQ(manager->FindUI(UIPause), &placed) << order;
+    EXPECT_FALSE(placed.GetNode()->IsActive()) << order;
+    manager->ShowUI(UIPause, UIInfoTextParam{.content = order});
+    EXPECT_EQ(placed.order, order);
+  }
+  EXPECT_EQ(errors, 0);
 }
 
 TEST(Singleton, ShutdownCreatesNothing) {
