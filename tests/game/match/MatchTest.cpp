@@ -5,13 +5,16 @@
 #include "drive/Session.h"
 #include "engine/core/Lists.h"
 #include "engine/motion/Animator.h"
+#include "engine/ui/Label.h"
 #include "game/cards/rules/CardFacts.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigCharacterData.h"
 #include "game/framework/screens/ScreenManager.h"
+#include "game/framework/screens/UIIngameManager.h"
 #include "game/match/bot/BotController.h"
 #include "game/match/conductor/GameController.h"
 #include "game/match/conductor/Outcome.h"
+#include "game/match/hud/Banners.h"
 #include "game/match/hud/UIGameplay.h"
 #include "game/match/skills/SkillController.h"
 #include "game/match/streaks/StreakManager.h"
@@ -178,6 +181,22 @@ TEST_F(MatchTest, LosingTheFocusNeverLetsASoloSongRunOn) {
                  wait 1
                  expect no screen UIPause)");
   EXPECT_TRUE(Match().songManager->songPaused);
+}
+
+TEST_F(MatchTest, AStageBannerThatFallsDueInAPauseStaysOffTheResumeCountdown) {
+  Enter("solo");
+  // The twelfth note ends the first stage, and its banner is due shortly after.
+  session.Run("play notes 12\ntap node \"PausePVE\"\nuntil screen UIPause 1\ntap \"Resume\"");
+  const Node& banner = *UIGameplay::Visible()->stageBanner->goStatusStage;
+  bool isBannerSeen = false;
+  ASSERT_TRUE(session.WaitUntil(
+      [&] {
+        isBannerSeen = isBannerSeen || banner.IsActiveInHierarchy();
+        return !UIIngameManager::Instance()->FindUIVisible(UIIndex::UIPause);
+      },
+      6));
+  EXPECT_FALSE(isBannerSeen);
+  EXPECT_EQ(UIGameplay::Visible()->txtStage->GetText(), "Stage 2");
 }
 
 TEST_F(MatchTest, TheDebugKeysAreForTesters) {

@@ -69,6 +69,11 @@ void StageBanner::Show(const std::string& name) {
       .Join(TweenAlpha(lettering.Get(), 0, kStageSeconds).SetEase(Ease::InExpo));
 }
 
+void StageBanner::Hide() {
+  showing_.Kill();
+  goStatusStage->SetActive(false);
+}
+
 void StreakBanner::ShowLevel(int level) {
   if (level <= std::exchange(level_, level)) return;
   txtCheer->SetText(fmt::format("STREAK x{}", level));

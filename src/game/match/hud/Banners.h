@@ -30,6 +30,8 @@ class SkillBanner : public Component {
 class StageBanner : public Component {
  public:
   void Show(const std::string& name);
+  /// At once, wherever it had got to.
+  void Hide();
 
   Ref<Node> goStatusStage;
   Ref<Label> txtStatusStage;

@@ -16,6 +16,7 @@
 #include "game/match/conductor/Counting.h"
 #include "game/match/conductor/GameController.h"
 #include "game/match/cutscenes/GetPlayerToTimeline.h"
+#include "game/match/hud/Banners.h"
 #include "game/match/hud/Countdown.h"
 #include "game/match/hud/MedalBar.h"
 #include "game/match/hud/Panels.h"
@@ -237,12 +238,18 @@ void UIGameplay::OnFastForwardCutscene() {
 
 void UIGameplay::OnPauseClicked() {
   if (!isPVP) Match().songManager->PauseSong();
+  stageBanner->Hide();
   Manager()->ShowUI(UIIndex::UIPause);
 }
 
 void UIGameplay::OnSettingIngameClicked() {
   Match().songManager->PauseSong();
+  stageBanner->Hide();
   Manager()->ShowUI(UIIndex::UISettingIngame, UISettingIngameParam{.isIngame = true});
+}
+
+bool UIGameplay::IsSongHeld() const {
+  return Manager()->FindUIVisible(UIIndex::UIPause) || Manager()->FindUIVisible(UIIndex::UISettingIngame);
 }
 
 void UIGameplay::StartChecking() {

@@ -110,6 +110,8 @@ class UIGameplay : public BaseUI {
 
   void UpdateHitLevelCallback(const Tessaline::StatsSystem::HitLevel& level);
   void UpdateNewStatusStage(const std::string& name);
+  /// While the pause or the settings are open, and through the resume countdown.
+  bool IsSongHeld() const;
   void CompleteAchievementCallback(const std::string& id);
 
   RoutineHandle cutsceneCoroutine;

@@ -79,7 +79,8 @@ void UIGameplay::UpdateProgressStreakTeamB(float progress, int level) {
 
 void UIGameplay::UpdateNewStatusStage(const std::string& name) {
   CallAfter(kStageBannerDelay, {this, [this, name] {
-                                  stageBanner->Show(name);
+                                  // It would cross the numbers of the resume countdown.
+                                  if (!IsSongHeld()) stageBanner->Show(name);
                                   UpdateStage(name);
                                 }});
 }

@@ -16,6 +16,9 @@ namespace {
 
 using Name = AnalyticNameParameter;
 
+constexpr const char* kLeavingSolo = "The song ends here with your score so far.";
+constexpr const char* kLeavingBattle = "The song ends here with your score so far.<br>A battle that you leave is lost.";
+
 constexpr float kStepPunch = 0.4f;
 constexpr float kStepPunchSeconds = 0.35f;
 
@@ -42,6 +45,7 @@ void LogQuit(const GameController& match) {
 
 void UIPause::OnSetUp(const UIParamRef&) {
   BlockPlay(true);
+  txtLeaving->SetText(GameController::Instance()->isPVP ? kLeavingBattle : kLeavingSolo);
   ShowPanel(goPause);
   ShowOptions();
 }

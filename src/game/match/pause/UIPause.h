@@ -21,6 +21,8 @@ class UIPause : public PlayOptions {
 
   Ref<Node> goPause, goYouSure, goResume;
   Ref<Label> txtCountdown;
+  /// What leaving costs, which depends on the mode.
+  Ref<Label> txtLeaving;
   int seconds = 3;
   bool enabledLastWord = true;
   std::string lastWord = "Go!";

@@ -19,7 +19,7 @@ NodeSpec Confirmation(UIPause& ui) {
   return Popup("Are you sure?",
                Column({
                    Stack({Glow(460, palette::kPink), Wiggling(Icon("icon_exit", 220))}),
-                   Body("The song ends here with your score so far.<br>A battle that you leave is lost."),
+                   Body().Into(ui.txtLeaving),
                    ButtonRow({
                        HueButton(Hue::Red, "Leave").OnClick(ui, &UIPause::OnOKClicked),
                        MainButton("Stay").OnClick(ui, &UIPause::OnNoClicked),
