@@ -1,4 +1,8 @@
 # The readers are compiled once more into the fuzzer, with its coverage counters; the rest comes from the libraries.
+# Only the sanitizer build has it, so that the release build's compile commands name each reader once, for clang-tidy.
+if(NOT QUAVELO_SANITIZE)
+  return()
+endif()
 file(GLOB_RECURSE readers CONFIGURE_DEPENDS src/engine/core/*.cpp src/game/data/chart/*.cpp src/game/data/clock/*.cpp
      src/game/data/remote/*.cpp src/game/data/save/*.cpp src/platform/remote/*.cpp)
 add_executable(quavelo-fuzz EXCLUDE_FROM_ALL tools/fuzz/main.cpp ${readers})

@@ -67,7 +67,7 @@ void Audio::DetachDevice() { state->deviceClock.reset(); }
 bool Audio::HasDevice() { return state->deviceClock.has_value(); }
 
 void Audio::Render(std::span<float> out) {
-  const double length = static_cast<double>(out.size() / kMixChannels) / kMixRate;
+  const double length = static_cast<double>(out.size()) / kMixChannels / kMixRate;
   state->deviceClock->OnRequest(state->steadyClock(), NextFrame() / kMixRate, length);
   state->mixer.Mix(out, Mixer::Decoding::Skip);
 }

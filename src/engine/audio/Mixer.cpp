@@ -44,7 +44,7 @@ std::array<float, kMixChannels> ReadStereo(const Voice& voice, double position, 
 }
 
 void AddVoice(const Voice& voice, double firstFrame, std::span<float> out, Mixer::Decoding decoding) {
-  const double end = std::min(voice.EndFrame(), firstFrame + static_cast<double>(out.size() / kMixChannels));
+  const double end = std::min(voice.EndFrame(), firstFrame + static_cast<double>(out.size()) / kMixChannels);
   for (double frame = std::max(firstFrame, std::ceil(voice.startFrame)); frame < end; ++frame) {
     const auto [left, right] = ReadStereo(voice, voice.PositionAt(frame), decoding);
     const float gain = voice.GainAt(frame);

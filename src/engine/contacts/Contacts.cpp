@@ -10,6 +10,21 @@ namespace {
 
 using Hook = void (Component::*)(Collider&);
 
+/// Which hook a contact calls. Pointers to virtual members have no reliable order or equality, so reports carry this.
+enum class Phase { Enter, Stay, Leave };
+
+Hook HookOf(Phase phase) {
+  switch (phase) {
+    case Phase::Enter:
+      return &Component::OnContactEnter;
+    case Phase::Stay:
+      return &Component::OnContactStay;
+    case Phase::Leave:
+      return &Component::OnContactLeave;
+  }
+  return nullptr;
+}
+
 std::vector<Collider*> colliders;
 
 /// The values of t, from `first` to `last`, for which some conditions hold.
@@ -57,7 +72,7 @@ struct Contacts::Motion {
 struct Contacts::Report {
   /// How far into the frame, from 0 to 1.
   float moment;
-  Hook hook;
+  Phase phase;
   Collider *body, *zone;
   int spells;
 };
@@ -136,21 +151,21 @@ void Contacts::Compare(const Motion& body, const Motion& zone, std::vector<Repor
   }
 
   const int spells = body.collider->sweep_->spell + zone.collider->sweep_->spell;
-  const auto report = [&](float moment, Hook hook) {
-    reports.push_back({moment, hook, body.collider, zone.collider, spells});
+  const auto report = [&](float moment, Phase phase) {
+    reports.push_back({moment, phase, body.collider, zone.collider, spells});
   };
   const bool endsInside = !inside.IsEmpty() && inside.last == 1;
   if (!wasInside) {
     if (inside.IsEmpty()) return;
-    report(inside.first, &Component::OnContactEnter);
-    report(endsInside ? 1 : (inside.first + inside.last) / 2, &Component::OnContactStay);
-    if (!endsInside) report(inside.last, &Component::OnContactLeave);
+    report(inside.first, Phase::Enter);
+    report(endsInside ? 1 : (inside.first + inside.last) / 2, Phase::Stay);
+    if (!endsInside) report(inside.last, Phase::Leave);
   } else if (endsInside) {
-    report(1, &Component::OnContactStay);
+    report(1, Phase::Stay);
   } else if (body.isReparented || zone.isReparented) {
     std::erase(entered, zone.collider);
   } else {
-    report(inside.IsEmpty() ? 0 : inside.last, &Component::OnContactLeave);
+    report(inside.IsEmpty() ? 0 : inside.last, Phase::Leave);
   }
 }
 
@@ -159,10 +174,10 @@ void Contacts::Deliver(const Report& report) {
   Collider& body = *report.body;
   Collider& zone = *report.zone;
   if (body.sweep_->spell + zone.sweep_->spell != report.spells) return;
-  if (report.hook == &Component::OnContactEnter) body.sweep_->zones.emplace_back(&zone);
-  if (report.hook == &Component::OnContactLeave) std::erase(body.sweep_->zones, &zone);
-  Tell(body, report.hook, zone);
-  Tell(zone, report.hook, body);
+  if (report.phase == Phase::Enter) body.sweep_->zones.emplace_back(&zone);
+  if (report.phase == Phase::Leave) std::erase(body.sweep_->zones, &zone);
+  Tell(body, HookOf(report.phase), zone);
+  Tell(zone, HookOf(report.phase), body);
 }
 
 }  // namespace qv

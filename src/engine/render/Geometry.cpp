@@ -1,13 +1,14 @@
 #include "engine/render/Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/Sprite.h"
 
 namespace qv {
 namespace {
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); }
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); }
 
 }  // namespace
 
