@@ -75,9 +75,10 @@ void AssetBundleManager::CancelDownload() {
 
 Routine AssetBundleManager::LoadOrDownloadSongBundle(std::string bundleName, std::string url, Action callback) {
   CloseBundles(/*stopsPreview=*/false);
-  Request request{.bundleName = bundleName, .url = url, .chart = OpenCachedBundle(bundleName)};
-  if (!request.chart && IsValidBundleName(bundleName)) co_await Fetch(request);
-  if (request.chart) co_await LoadChart(request.chart, callback);
+  const auto request =
+      std::make_shared<Request>(Request{.bundleName = bundleName, .url = url, .chart = OpenCachedBundle(bundleName)});
+  if (!request->chart && IsValidBundleName(bundleName)) co_await Fetch(request);
+  if (request->chart) co_await LoadChart(request->chart, callback);
 }
 
 void AssetBundleManager::UnloadAllBundles(bool unloadAllLoadedObjects) {
@@ -91,53 +92,54 @@ void AssetBundleManager::CloseBundles(bool stopsPreview) {
   if (stopsPreview && songClip && sound.GetBGMSource()->Clip() == songClip) sound.StopSoundBGM();
 }
 
-Routine AssetBundleManager::Serve(Request request) {
+Routine AssetBundleManager::Serve(Request given) {
+  const auto request = std::make_shared<Request>(std::move(given));
   isDoneDownload = false;
   SoundManager::Instance()->StopSoundBGM();
-  if (request.chart) {
-    Log::Info("[BUNDLE] Load from local: {}", Files().PathOf(request.bundleName));
-    cachedProgress_ = TweenValue(this, 0, 1, kCachedProgressSeconds, request.onProgressChanged);
+  if (request->chart) {
+    Log::Info("[BUNDLE] Load from local: {}", Files().PathOf(request->bundleName));
+    cachedProgress_ = TweenValue(this, 0, 1, kCachedProgressSeconds, request->onProgressChanged);
   } else {
     co_await DownloadWithRetries(request);
-    if (!request.chart) co_return;
+    if (!request->chart) co_return;
   }
-  const Action finish{this, [this, callback = request.callback] {
+  const Action finish{this, [this, callback = request->callback] {
                         isDoneDownload = true;
                         callback();
                       }};
-  co_await LoadChart(request.chart, finish);
+  co_await LoadChart(request->chart, finish);
 }
 
-Routine AssetBundleManager::DownloadWithRetries(Request& request) {
+Routine AssetBundleManager::DownloadWithRetries(SharedRequest request) {
   for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
     while (!HasInternetConnection()) {
       Log::Warning("[BUNDLE] No internet. Waiting...");
       co_await Seconds(kOfflineSeconds);
     }
-    Log::Info("[BUNDLE] Attempt {0}/{1} to download: {2}", attempt, kMaxAttempts, request.url);
+    Log::Info("[BUNDLE] Attempt {0}/{1} to download: {2}", attempt, kMaxAttempts, request->url);
     co_await Fetch(request);
-    if (request.chart) co_return;
+    if (request->chart) co_return;
     co_await Seconds(kRetrySeconds);
   }
   Log::Error("[BUNDLE] Failed to download after retries.");
 }
 
-Routine AssetBundleManager::Fetch(Request& request) {
-  const WebRequestPtr download = Platform::Get().Net().Download(request.url, kLimits);
+Routine AssetBundleManager::Fetch(SharedRequest request) {
+  const WebRequestPtr download = Platform::Get().Net().Download(request->url, kLimits);
   do {
-    request.onProgressChanged(download->Progress());
+    request->onProgressChanged(download->Progress());
     Log::Info("[BUNDLE] Downloading... {:.1f}%", download->Progress() * 100);
     co_await NextFrame();
   } while (!download->IsDone());
-  request.onProgressChanged(1);
+  request->onProgressChanged(1);
 
   const WebAnswer& answer = download->Answer();
   if (!answer.Succeeded()) {
     Log::Warning("[BUNDLE] Download error: {}", answer.error);
     co_return;
   }
-  request.chart = OpenBundle(request.bundleName, answer.body);
-  if (request.chart) Cache(request.bundleName, answer.body);
+  request->chart = OpenBundle(request->bundleName, answer.body);
+  if (request->chart) Cache(request->bundleName, answer.body);
 }
 
 Routine AssetBundleManager::LoadChart(Chart chart, Action callback) {

@@ -55,11 +55,13 @@ class AssetBundleManager : public SingletonMono<AssetBundleManager> {
     /// Null until the bundle has been opened.
     Chart chart;
   };
+  /// Shared by the routines that serve it, so that none holds a reference into another's frame.
+  using SharedRequest = std::shared_ptr<Request>;
 
   void CloseBundles(bool stopsPreview = true);
   Routine Serve(Request request);
-  Routine DownloadWithRetries(Request& request);
-  Routine Fetch(Request& request);
+  Routine DownloadWithRetries(SharedRequest request);
+  Routine Fetch(SharedRequest request);
   Routine LoadChart(Chart chart, Action callback);
 
   Action watchFailed;
