@@ -1,6 +1,7 @@
 #include "game/framework/widgets/MonoHelper.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/assets/Content.h"
 #include "engine/core/Log.h"
@@ -14,10 +15,11 @@ namespace {
 
 constexpr RequestLimits kLimits{.maxBytes = 16 << 20, .timeoutSeconds = 60};
 
-Routine Fetch(std::string address, WebAnswer& answer) {
+/// Fills the shared `answer` once the request is done.
+Routine Fetch(std::string address, std::shared_ptr<WebAnswer> answer) {
   const WebRequestPtr request = Platform::Get().Net().Get(address, kLimits);
   co_await Until([&] { return request->IsDone(); });
-  answer = request->Answer();
+  *answer = request->Answer();
 }
 
 std::string FirstLaunchKey(std::string_view name) { return std::string(name) + "_first_launch_pref_string"; }
@@ -59,31 +61,31 @@ Routine MonoHelper::DoSomeThingAfterFrame(int frames, Action callback) {
 }
 
 Routine MonoHelper::DownloadTexture(std::string address, Callback<const Bitmap&> callback) {
-  WebAnswer answer;
+  const auto answer = std::make_shared<WebAnswer>();
   co_await Fetch(address, answer);
-  if (const std::optional<Bitmap> picture = Bitmap::FromPng(answer.body)) {
+  if (const std::optional<Bitmap> picture = Bitmap::FromPng(answer->body)) {
     callback(*picture);
   } else {
-    Log::Warning("{}", answer.Succeeded() ? "The answer is not a picture" : answer.error);
+    Log::Warning("{}", answer->Succeeded() ? "The answer is not a picture" : answer->error);
   }
 }
 
 Routine MonoHelper::Download(std::string address, Callback<bool, const std::string&> result) {
-  WebAnswer answer;
+  const auto answer = std::make_shared<WebAnswer>();
   co_await Fetch(address, answer);
-  result(answer.Succeeded(), answer.body);
+  result(answer->Succeeded(), answer->body);
 }
 
 Routine MonoHelper::DownloadFileCoroutine(std::string address, Callback<const std::string&> success,
                                           Callback<const std::string&> failure) {
-  WebAnswer answer;
+  const auto answer = std::make_shared<WebAnswer>();
   co_await Fetch(address, answer);
-  if (!answer.Succeeded()) {
-    failure(answer.error);
-  } else if (answer.body.empty()) {
+  if (!answer->Succeeded()) {
+    failure(answer->error);
+  } else if (answer->body.empty()) {
     failure("(DownloadFileCoroutine) File empty!");
   } else {
-    success(answer.body);
+    success(answer->body);
   }
 }
 

@@ -61,8 +61,9 @@ NodeSpec TabView(TabMenuItem& tab, const char* caption, const char* icon, bool i
       });
 }
 
-NodeSpec MenuTab(BarControl& bar, const char* caption, const char* icon, void (BarControl::*onClick)()) {
-  return Embed(TabView, caption, icon, onClick == &BarControl::OnMainmenuClicked)
+NodeSpec MenuTab(BarControl& bar, const char* caption, const char* icon, void (BarControl::*onClick)(),
+                 bool isSelected = false) {
+  return Embed(TabView, caption, icon, isSelected)
       .Into(bar.lsTabMenuItems)
       .Named(std::string(caption) + "Tab")
       .Height(kTabBarHeight)
@@ -77,7 +78,7 @@ NodeSpec TabBar(BarControl& bar) {
   return Row({
                  MenuTab(bar, "Shop", "icon_shop", &BarControl::OnShopClicked).Child(TabBadge(bar.goNotifyShop)),
                  MenuTab(bar, "Songs", "icon_songs", &BarControl::OnSongClicked).Child(TabBadge(bar.goNotifySong)),
-                 MenuTab(bar, "Home", "icon_home", &BarControl::OnMainmenuClicked),
+                 MenuTab(bar, "Home", "icon_home", &BarControl::OnMainmenuClicked, /*isSelected=*/true),
                  MenuTab(bar, "Cards", "icon_cards", &BarControl::OnCardClicked).Child(TabBadge(bar.goNotifyCard)),
                  MenuTab(bar, "League", "icon_league", &BarControl::OnBattleClicked).Do(keepLock),
              })
