@@ -100,8 +100,10 @@ NoteResult BotSimulator::Roll() const {
   const float roll = Random::Shared().Value();
   float limit = odds.PerfectChance;
   if (roll < limit) return NoteResult::Perfect;
-  if (roll < (limit += odds.GreatChance)) return NoteResult::Great;
-  if (roll < (limit += odds.CoolChance)) return NoteResult::Cool;
+  limit += odds.GreatChance;
+  if (roll < limit) return NoteResult::Great;
+  limit += odds.CoolChance;
+  if (roll < limit) return NoteResult::Cool;
   return roll < limit + odds.TapMissChance ? NoteResult::TapMiss : NoteResult::Miss;
 }
 

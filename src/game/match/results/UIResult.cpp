@@ -81,6 +81,8 @@ void UIResult::ReportFirstSteps() const {
       return TDAnalytic::TrackFtueStep("tutorial_result_solo2");
     case 3:
       return TDAnalytic::TrackFtueStep("tutorial_result_solo3");
+    default:
+      return;
   }
 }
 

@@ -69,7 +69,9 @@ void AddAudience(Node& root, const StageLook& look) {
   Random scatter(1);
   Mesh fans;
   for (int seat = 0; seat < kAudienceRows * kSeatsPerRow; ++seat) {
-    const float along = static_cast<float>(seat % kSeatsPerRow / 2) / (kSeatsPerRow / 2.f - 1);
+    // Seats come in pairs, one on each side of the aisle.
+    const int pair = seat % kSeatsPerRow / 2;
+    const float along = static_cast<float>(pair) / (kSeatsPerRow / 2.f - 1);
     const float angle = Radians(Lerp(kAisleDegrees, kLastSeatDegrees, along)) * (seat % 2 ? 1.f : -1.f);
     const int row = seat / kSeatsPerRow;
     const Vec2 reach = kPodiumRadii + 2.6f + 1.2f * static_cast<float>(row) + scatter.Range(-0.3f, 0.3f);
