@@ -33,7 +33,8 @@ void AddServiceComponents(Node& root) {
 
 void StartServices(bool isLowDevice) {
   TDAnalytic::Instance()->OnInit();
-  AdsManager::Instance()->isNoAds = isLowDevice;
+  // A weak device goes without ads for the run; any other keeps what was set.
+  if (isLowDevice) AdsManager::Instance()->isNoAds = true;
   AdsManager::Instance()->OnSetup();
 }
 
