@@ -1,5 +1,8 @@
 #include "game/songs/arrivals/UINewSong.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "game/framework/screens/MenuParams.h"
@@ -17,7 +20,11 @@ void UINewSong::OnSetUp(const UIParamRef& param) {
   const std::vector<int> ids = ListedSongsAmong(offered);
   if (ids.empty()) return OnCloseClick();
   transContent->DestroyChildren();
-  for (const int id : ids) CloneCell(goTemplateNewSong, transContent).OnSetup(id);
+  for (int index = 0; index < Count(ids); ++index) {
+    NewSongItem& cell = CloneCell(goTemplateNewSong, transContent);
+    cell.GetNode()->name = fmt::format("Cell {}", index);
+    cell.OnSetup(ids[index]);
+  }
 }
 
 void UINewSong::OnCloseClick() {
