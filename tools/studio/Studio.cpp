@@ -31,7 +31,7 @@ std::string ReadFile(const Path& file) {
 void WriteFile(const Path& file, std::string_view bytes) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
   std::ofstream stream(file, std::ios::binary);
-  stream.write(bytes.data(), std::ssize(bytes));
+  stream << bytes;
   stream.close();
   if (!stream) throw std::runtime_error(file.string() + ": cannot be written");
 }

@@ -22,8 +22,10 @@ Bitmap DrawCaptions(const std::vector<std::string>& captions, int columns, int w
   std::string texts;
   for (int i = 0; i < Count(captions); ++i) {
     if (captions[i].empty()) continue;
-    const float x = static_cast<float>(i % columns * width) + size / 2;
-    const float y = static_cast<float>(i / columns * height) + size * 1.3f;
+    const int column = i % columns;
+    const int row = i / columns;
+    const float x = static_cast<float>(column * width) + size / 2;
+    const float y = static_cast<float>(row * height) + size * 1.3f;
     const std::string text = Replace(Replace(Replace(captions[i], "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
     // A hard shadow keeps it readable over light clothes and hair.
     for (const auto& [shift, colour] : {std::pair{2.f, "#140b2e"}, {0.f, "white"}}) {
