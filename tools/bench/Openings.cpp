@@ -23,6 +23,9 @@ namespace {
 /// Long steps see a screen's entrance through in few frames.
 constexpr double kStepSeconds = 0.1;
 constexpr std::size_t kSettledFrames = 5;
+/// Each screen is opened this often, and each figure is the median of its openings, so that one stall of the machine
+/// does not pass for a slow screen.
+constexpr int kTrials = 3;
 
 struct Opening {
   /// The slowest frame until the screen stands: logic, layout, uploads, new shaders and drawing.
@@ -86,6 +89,18 @@ Opening OpenInNewProcess(const drive::SampleEntry& sample) {
   return opening;
 }
 
+Opening MedianOpening(const drive::SampleEntry& sample) {
+  std::vector<Opening> trials;
+  for (int trial = 0; trial < kTrials; ++trial) trials.push_back(OpenInNewProcess(sample));
+  const auto median = [&](double Opening::* figure) {
+    std::vector<double> values;
+    for (const Opening& opening : trials) values.push_back(opening.*figure);
+    return Percentile(values, 0.5);
+  };
+  return {median(&Opening::slowestMs), median(&Opening::busiestMs), median(&Opening::settledMs),
+          median(&Opening::settledWorkMs)};
+}
+
 std::vector<drive::SampleEntry> Samples() {
   drive::Session probe;
   probe.Game();
@@ -97,7 +112,7 @@ std::vector<drive::SampleEntry> Samples() {
 void MeasureOpenings() {
   std::vector<Opening> openings;
   for (const drive::SampleEntry& sample : Samples()) {
-    const Opening& opening = openings.emplace_back(OpenInNewProcess(sample));
+    const Opening& opening = openings.emplace_back(MedianOpening(sample));
     if (!std::getenv("QUAVELO_BENCH_SCREENS")) continue;
     fmt::print(stderr, "{} open {:.1f} open_cpu {:.1f} frame {:.1f} frame_work {:.1f}\n", EnumName(sample.screen),
                opening.slowestMs, opening.busiestMs, opening.settledMs, opening.settledWorkMs);
