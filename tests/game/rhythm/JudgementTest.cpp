@@ -1,4 +1,5 @@
 #include "LanesFixture.h"
+#include "game/rhythm/judgement/InputHandlers.h"
 #include "game/rhythm/judgement/Swipes.h"
 
 namespace qv::Tessaline {
@@ -36,6 +37,87 @@ TEST_F(JudgementTest, ATouchIsGradedByItsTimingAtAnyFrameRate) {
         EXPECT_EQ(stats->combo, AddsToCombo(window.grade));
       }
     }
+  }
+}
+
+/// Presses that fall between frames, each stamped with its own moment as the window stamps them, are graded and
+/// logged the same at any frame rate and across a frame that stalls over two of them.
+TEST_F(JudgementTest, APressIsGradedAtItsOwnMomentWhateverTheFrames) {
+  struct Hit {
+    ChartNote note;
+    double ms;
+    bool byKey;
+    Grade grade;
+  };
+  const Hit kHits[] = {
+      {{1.0f, kTap, 1}, 3, false, Grade::Perfect},
+      {{1.4f, kTap, 0}, -71, false, Grade::Perfect},
+      // A chord, one of its notes by key.
+      {{1.4f, kTap, 2}, 79, true, Grade::Great},
+      {{1.9f, kTap, 1}, 121, false, Grade::Great},
+      {{2.3f, kTap, 0}, -172, true, Grade::Cool},
+      {{2.6f, kHold, 2, 0.5f}, 196, false, Grade::Bad},
+      // By the next frame at a low rate, the note has left the hit area.
+      {{3.4f, kTap, 1}, 212, false, Grade::Miss},
+  };
+  const struct {
+    const char* name;
+    int fps;
+    /// One frame lasts this long once the song reaches 1.85 s, over the presses on the notes at 1.9 s and 2.3 s.
+    double stall = 0;
+  } kRuns[] = {{"30 fps", 30}, {"60 fps", 60}, {"144 fps", 144}, {"a stalled frame", 60, 0.3}};
+
+  std::vector<ChartNote> notes;
+  std::vector<int> expectedGrades(5);
+  std::vector<std::string> expectedLines;
+  for (const Hit& hit : kHits) {
+    notes.push_back(hit.note);
+    ++expectedGrades[static_cast<int>(hit.grade)];
+    constexpr const char* kNames[] = {"Miss", "Bad", "Cool", "Great", "Perfect"};
+    expectedLines.push_back(fmt::format("Judged lane {} note {:.4f} at {:.4f} {}", hit.note.lane, hit.note.time,
+                                        hit.note.time + hit.ms / 1000, kNames[static_cast<int>(hit.grade)]));
+  }
+  std::ranges::sort(expectedLines);
+
+  for (const auto& run : kRuns) {
+    SCOPED_TRACE(run.name);
+    session.options.fps = run.fps;
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level, std::string_view line) {
+      if (line.starts_with("Judged")) lines.emplace_back(line);
+    });
+    const KeyboardInputHandler& keyboard = *song->GetNode()->GetInChildren<KeyboardInputHandler>();
+    Start(notes);
+    std::vector<bool> isPressed(std::size(kHits));
+    bool hasStalled = run.stall == 0;
+    while (song->songHasStarted) {
+      double frame = session.FrameSeconds();
+      if (!hasStalled && song->songPosition >= 1.85f) frame = run.stall, hasStalled = true;
+      std::vector<InputEvent> lifts;
+      for (int i = 0; i < std::ssize(kHits); ++i) {
+        const Hit& hit = kHits[i];
+        const double moment = hit.note.time + hit.ms / 1000;
+        if (isPressed[i] || moment > song->songPosition + frame) continue;
+        isPressed[i] = true;
+        const double at = Time::RealNow() + moment - song->songPosition;
+        const Key key = keyboard.LaneKey(hit.note.lane);
+        const InputEvent press =
+            hit.byKey
+                ? InputEvent{.type = InputEvent::Type::KeyDown, .key = key, .time = at}
+                : InputEvent{
+                      .type = InputEvent::Type::PointerDown, .pointer = i, .position = Pad(hit.note.lane), .time = at};
+        Input::Push(press);
+        lifts.push_back(press);
+        lifts.back().type = hit.byKey ? InputEvent::Type::KeyUp : InputEvent::Type::PointerUp;
+        lifts.back().time.reset();
+      }
+      session.Step(frame);
+      for (const InputEvent& lift : lifts) Input::Push(lift);
+    }
+    std::ranges::sort(lines);
+    EXPECT_EQ(lines, expectedLines);
+    EXPECT_EQ(Grades(), expectedGrades);
+    EXPECT_EQ(stats->missed, 0);
   }
 }
 

@@ -44,7 +44,9 @@ bool NoteArea::ReadKey() {
   if (!keyboardInputHandler->GetTrackActionKeyDown(track, index)) {
     return keyboardInputHandler->GetTrackActionKeyUp(track, index);
   }
-  TriggerNote({});
+  TouchWrapper key;
+  key.time = keyboardInputHandler->GetTrackActionKeyTime(track, index);
+  TriggerNote(key);
   return false;
 }
 
@@ -60,7 +62,7 @@ void NoteArea::TapLongNote(Note& note) {
   note.EnablePressedSpriteNote(false);
   note.progress.isTaken = note.inInteraction = true;
   note.GetNode()->SetParent(track->GetNode(), true);
-  note.isMoving = false;
+  PinWherePressed(note);
   if (songManager->isTutorial) songManager->ResumeSong();
 
   // Whatever ends the hold stops both of these, so `note` is still this spawn when they call.
