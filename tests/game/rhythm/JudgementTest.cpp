@@ -40,14 +40,23 @@ TEST_F(JudgementTest, ATouchIsGradedByItsTimingAtAnyFrameRate) {
   }
 }
 
-/// Presses that fall between frames, each stamped with its own moment as the window stamps them, are graded and
-/// logged the same at any frame rate and across a frame that stalls over two of them.
+/// The same finger or key coming up at the start of the next frame.
+InputEvent LetGo(InputEvent press) {
+  press.type = press.type == InputEvent::Type::KeyDown ? InputEvent::Type::KeyUp : InputEvent::Type::PointerUp;
+  press.time.reset();
+  return press;
+}
+
+/// Presses that fall between frames, each stamped with its own moment as the window stamps them, are graded, logged and
+/// scored the same at any frame rate and across a frame that stalls over two of them.
 TEST_F(JudgementTest, APressIsGradedAtItsOwnMomentWhateverTheFrames) {
   struct Hit {
     ChartNote note;
     double ms;
     bool byKey;
     Grade grade;
+    /// A hold is let go this long after its press, just after its second tick fell due.
+    double heldFor = 0;
   };
   const Hit kHits[] = {
       {{1.0f, kTap, 1}, 3, false, Grade::Perfect},
@@ -59,6 +68,7 @@ TEST_F(JudgementTest, APressIsGradedAtItsOwnMomentWhateverTheFrames) {
       {{2.6f, kHold, 2, 0.5f}, 196, false, Grade::Bad},
       // By the next frame at a low rate, the note has left the hit area.
       {{3.4f, kTap, 1}, 212, false, Grade::Miss},
+      {{3.7f, kHold, 0, 2}, -20, true, Grade::Perfect, 1.004},
   };
   const struct {
     const char* name;
@@ -79,6 +89,7 @@ TEST_F(JudgementTest, APressIsGradedAtItsOwnMomentWhateverTheFrames) {
   }
   std::ranges::sort(expectedLines);
 
+  std::optional<double> firstScore;
   for (const auto& run : kRuns) {
     SCOPED_TRACE(run.name);
     session.options.fps = run.fps;
@@ -88,29 +99,33 @@ TEST_F(JudgementTest, APressIsGradedAtItsOwnMomentWhateverTheFrames) {
     });
     const KeyboardInputHandler& keyboard = *song->GetNode()->GetInChildren<KeyboardInputHandler>();
     Start(notes);
-    std::vector<bool> isPressed(std::size(kHits));
+    // Each press, and each hold's release, at its moment of the song. A tap is let go in the frame after its press.
+    struct Timed {
+      double moment;
+      InputEvent event;
+      bool isTap;
+    };
+    std::vector<Timed> pending;
+    for (int i = 0; i < std::ssize(kHits); ++i) {
+      const Hit& hit = kHits[i];
+      const double moment = hit.note.time + hit.ms / 1000;
+      InputEvent press{.type = InputEvent::Type::PointerDown, .pointer = i, .position = Pad(hit.note.lane)};
+      if (hit.byKey) press = {.type = InputEvent::Type::KeyDown, .key = keyboard.LaneKey(hit.note.lane)};
+      pending.push_back({moment, press, hit.heldFor == 0});
+      if (hit.heldFor > 0) pending.push_back({moment + hit.heldFor, LetGo(press), false});
+    }
     bool hasStalled = run.stall == 0;
     while (song->songHasStarted) {
       double frame = session.FrameSeconds();
       if (!hasStalled && song->songPosition >= 1.85f) frame = run.stall, hasStalled = true;
       std::vector<InputEvent> lifts;
-      for (int i = 0; i < std::ssize(kHits); ++i) {
-        const Hit& hit = kHits[i];
-        const double moment = hit.note.time + hit.ms / 1000;
-        if (isPressed[i] || moment > song->songPosition + frame) continue;
-        isPressed[i] = true;
-        const double at = Time::RealNow() + moment - song->songPosition;
-        const Key key = keyboard.LaneKey(hit.note.lane);
-        const InputEvent press =
-            hit.byKey
-                ? InputEvent{.type = InputEvent::Type::KeyDown, .key = key, .time = at}
-                : InputEvent{
-                      .type = InputEvent::Type::PointerDown, .pointer = i, .position = Pad(hit.note.lane), .time = at};
-        Input::Push(press);
-        lifts.push_back(press);
-        lifts.back().type = hit.byKey ? InputEvent::Type::KeyUp : InputEvent::Type::PointerUp;
-        lifts.back().time.reset();
-      }
+      std::erase_if(pending, [&](Timed& timed) {
+        if (timed.moment > song->songPosition + frame) return false;
+        timed.event.time = Time::RealNow() + timed.moment - song->songPosition;
+        Input::Push(timed.event);
+        if (timed.isTap) lifts.push_back(LetGo(timed.event));
+        return true;
+      });
       session.Step(frame);
       for (const InputEvent& lift : lifts) Input::Push(lift);
     }
@@ -118,6 +133,8 @@ TEST_F(JudgementTest, APressIsGradedAtItsOwnMomentWhateverTheFrames) {
     EXPECT_EQ(lines, expectedLines);
     EXPECT_EQ(Grades(), expectedGrades);
     EXPECT_EQ(stats->missed, 0);
+    if (!firstScore) firstScore = stats->score;
+    EXPECT_EQ(stats->score, *firstScore);
   }
 }
 

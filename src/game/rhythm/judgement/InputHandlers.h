@@ -65,8 +65,9 @@ class BaseInputHandler : public Component {
   virtual bool GetTrackActionKeyDown(const Track* /*track*/, int /*index*/) const { return false; }
   virtual bool GetTrackActionKeyUp(const Track* /*track*/, int /*index*/) const { return false; }
   virtual bool GetTrackActionKey(const Track* /*track*/, int /*index*/) const { return false; }
-  /// When the lane's key last went down, on the real clock.
+  /// When the lane's key last went down, or came up, on the real clock.
   virtual std::optional<double> GetTrackActionKeyTime(const Track* /*track*/, int /*index*/) const { return {}; }
+  virtual std::optional<double> GetTrackActionKeyUpTime(const Track* /*track*/, int /*index*/) const { return {}; }
   virtual bool GetTrackDirectionKey(Note::SwipeDirection /*direction*/) const { return false; }
 
   void Start() override;
@@ -80,6 +81,7 @@ class KeyboardInputHandler : public BaseInputHandler {
   bool GetTrackActionKeyUp(const Track* track, int index) const override;
   bool GetTrackActionKey(const Track* track, int index) const override;
   std::optional<double> GetTrackActionKeyTime(const Track* track, int index) const override;
+  std::optional<double> GetTrackActionKeyUpTime(const Track* track, int index) const override;
   bool GetTrackDirectionKey(Note::SwipeDirection direction) const override;
 
   /// Both are `Key::None` where no key is mapped.

@@ -114,6 +114,7 @@ void NoteArea::ResetNoteArea() {
 void NoteArea::TriggerNote(TouchWrapper touch) {
   if (songManager->songPaused && !songManager->isTutorial) return;
   pressSongTime_ = songManager->SongTimeOfPress(touch.time);
+  pressedAt_ = touch.time;
   currentFingerID = touch.fingerId;
   if (touch.phase == TouchPhase::Began) OnInteractionBegin.Invoke();
   if (LaneRecorder* recorder = ActiveRecorder()) return recorder->OnLaneTouched(*this, touch);

@@ -119,6 +119,8 @@ class NoteArea : public Component {
   Vec3 TravelTo(const Note& note, double songTime) const;
   bool IsInAreaAt(const Note& note, double songTime) const;
   void PinWherePressed(Note& note);
+  /// Real seconds from that moment to this frame's start; 0 without one.
+  static double SecondsSince(std::optional<double> realTime);
   TrackComboIndex BotGradeOf(const Note& note) const;
   void PlayKillAnim(Note& note);
   void ContinueLesson();
@@ -135,8 +137,9 @@ class NoteArea : public Component {
   void OnAutoPlayLongNoteBot(LongNoteBotData data);
 
   std::vector<HeldBack> heldBack_;
-  /// The song time of the press being judged.
+  /// The song time of the press being judged, and its real time when it has one.
   double pressSongTime_ = 0;
+  std::optional<double> pressedAt_;
 };
 
 }  // namespace qv::Tessaline

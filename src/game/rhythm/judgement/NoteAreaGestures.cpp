@@ -33,6 +33,9 @@ void NoteArea::LateUpdate() {
   if (note.action == NoteAction::Swipe) {
     DecideSwipe(note, touch);
   } else if (isReleased) {
+    const std::optional<double> releasedAt =
+        isKeyUp ? keyboardInputHandler->GetTrackActionKeyUpTime(track, index) : touch.time;
+    note.GetNoteDetecter()->TickUntil(SecondsSince(releasedAt));
     note.GetNoteDetecter()->OnTouchUp();
     KillNote(note);
     track->EnableSpriteMask(false);
@@ -73,7 +76,7 @@ void NoteArea::TapLongNote(Note& note) {
   LongNoteDetecter& detecter = *note.GetNoteDetecter();
   detecter.OnNoteTouchDown.RemoveAllListeners();
   detecter.OnNoteTouchDown.AddListener({this, [this, &note] { AddScoreLongNote(&note); }});
-  detecter.AddComboLongNote(CeilToInt(note.noteLength / songManager->secPerBeat) - 1);
+  detecter.AddComboLongNote(CeilToInt(note.noteLength / songManager->secPerBeat) - 1, SecondsSince(pressedAt_));
 
   PlayHitSound(note);
   std::erase(notesInRange, &note);

@@ -105,6 +105,10 @@ void NoteArea::PinWherePressed(Note& note) {
   }
 }
 
+double NoteArea::SecondsSince(std::optional<double> realTime) {
+  return realTime ? std::max(0.0, Time::RealNow() - *realTime) : 0;
+}
+
 void NoteArea::LogJudged(const Note& note, TrackComboIndex grade) const {
   Log::Info("Judged lane {} note {:.4f} at {:.4f} {}", index, note.noteTime, pressSongTime_,
             kGradeNames[static_cast<int>(grade)]);
