@@ -13,9 +13,17 @@ struct Bounds {
 };
 
 /// The axis-aligned box around `box` once it is carried by `matrix`.
-Bounds Transformed(const Bounds& box, const Mat4& matrix);
+inline Bounds Transformed(const Bounds& box, const Mat4& matrix) {
+  const Vec3 center(matrix * Vec4((box.min + box.max) * 0.5f, 1));
+  Vec3 half(0);
+  for (int axis = 0; axis < 3; ++axis) half += glm::abs(Vec3(matrix[axis])) * (box.max[axis] - box.min[axis]) * 0.5f;
+  return {center - half, center + half};
+}
+
 /// Boxes that only touch overlap.
-bool Overlaps(const Bounds& a, const Bounds& b);
+inline bool Overlaps(const Bounds& a, const Bounds& b) {
+  return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
 
 /// A trigger box in its node's space. A contact is between a body and a zone, and the components on both nodes hear it.
 /// Disabling a collider, deactivating its node or giving it another parent sends no "leave".

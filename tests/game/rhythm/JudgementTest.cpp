@@ -58,12 +58,15 @@ TEST_F(JudgementTest, APressIsGradedAtItsOwnMomentWhateverTheFrames) {
     /// A hold is let go this long after its press, just after its second tick fell due.
     double heldFor = 0;
   };
+  constexpr float kSwipeLength = 100;
   const Hit kHits[] = {
       {{1.0f, kTap, 1}, 3, false, Grade::Perfect},
       {{1.4f, kTap, 0}, -71, false, Grade::Perfect},
       // A chord, one of its notes by key.
       {{1.4f, kTap, 2}, 79, true, Grade::Great},
       {{1.9f, kTap, 1}, 121, false, Grade::Great},
+      // Swiped up as it is let go; by the end of the stall it has left every zone.
+      {{1.88f, kSwipeUp, 2}, 100, false, Grade::Perfect},
       {{2.3f, kTap, 0}, -172, true, Grade::Cool},
       {{2.6f, kHold, 2, 0.5f}, 196, false, Grade::Bad},
       // By the next frame at a low rate, the note has left the hit area.
@@ -73,7 +76,7 @@ TEST_F(JudgementTest, APressIsGradedAtItsOwnMomentWhateverTheFrames) {
   const struct {
     const char* name;
     int fps;
-    /// One frame lasts this long once the song reaches 1.85 s, over the presses on the notes at 1.9 s and 2.3 s.
+    /// One frame lasts this long once the song reaches 1.85 s, over the presses on the notes at 1.88, 1.9 and 2.3 s.
     double stall = 0;
   } kRuns[] = {{"30 fps", 30}, {"60 fps", 60}, {"144 fps", 144}, {"a stalled frame", 60, 0.3}};
 
@@ -99,11 +102,12 @@ TEST_F(JudgementTest, APressIsGradedAtItsOwnMomentWhateverTheFrames) {
     });
     const KeyboardInputHandler& keyboard = *song->GetNode()->GetInChildren<KeyboardInputHandler>();
     Start(notes);
-    // Each press, and each hold's release, at its moment of the song. A tap is let go in the frame after its press.
+    // Each press, and each hold's release, at its moment of the song.
     struct Timed {
       double moment;
       InputEvent event;
-      bool isTap;
+      /// A tap is let go in the next frame, this far from where it came down.
+      std::optional<Vec2> liftShift;
     };
     std::vector<Timed> pending;
     for (int i = 0; i < std::ssize(kHits); ++i) {
@@ -111,8 +115,9 @@ TEST_F(JudgementTest, APressIsGradedAtItsOwnMomentWhateverTheFrames) {
       const double moment = hit.note.time + hit.ms / 1000;
       InputEvent press{.type = InputEvent::Type::PointerDown, .pointer = i, .position = Pad(hit.note.lane)};
       if (hit.byKey) press = {.type = InputEvent::Type::KeyDown, .key = keyboard.LaneKey(hit.note.lane)};
-      pending.push_back({moment, press, hit.heldFor == 0});
-      if (hit.heldFor > 0) pending.push_back({moment + hit.heldFor, LetGo(press), false});
+      const Vec2 swipe = IsSwipe(hit.note.code) ? Vec2(0, kSwipeLength) : Vec2(0);
+      pending.push_back({moment, press, hit.heldFor > 0 ? std::nullopt : std::optional(swipe)});
+      if (hit.heldFor > 0) pending.push_back({moment + hit.heldFor, LetGo(press), std::nullopt});
     }
     bool hasStalled = run.stall == 0;
     while (song->songHasStarted) {
@@ -123,7 +128,9 @@ TEST_F(JudgementTest, APressIsGradedAtItsOwnMomentWhateverTheFrames) {
         if (timed.moment > song->songPosition + frame) return false;
         timed.event.time = Time::RealNow() + timed.moment - song->songPosition;
         Input::Push(timed.event);
-        if (timed.isTap) lifts.push_back(LetGo(timed.event));
+        if (!timed.liftShift) return true;
+        lifts.push_back(LetGo(timed.event));
+        lifts.back().position += *timed.liftShift;
         return true;
       });
       session.Step(frame);

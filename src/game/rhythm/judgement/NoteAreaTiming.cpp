@@ -86,6 +86,8 @@ void NoteArea::Update() {
     Note* note = held.note.Get();
     if (!note || note->spawnNumber != held.spawnNumber) return true;
     if (!note->progress.isGraded && IsMetByPress(*note, held.hasLeftArea, held.hasLeftZones)) return false;
+    // A swipe that the press took waits for its direction, which decides it.
+    if (!note->progress.isGraded && note->progress.isTaken && currentNote == note) return false;
     if (held.hasLeftZones) note->PassLastZone();
     if (held.hasLeftArea && !note->progress.isGraded && !(note->IsHold() && note->progress.isTaken)) LeaveArea(*note);
     return true;
