@@ -27,6 +27,8 @@ constexpr auto kFinalStep = std::chrono::microseconds(250);
 constexpr double kMillisecondsPerSecond = 1000;
 /// How much of each new measure of the delay to the picture is taken up: enough to follow a change within a second.
 constexpr double kDelaySmoothing = 0.1;
+/// A stalled frame says little of the next ones: it counts for no more than this.
+constexpr double kLongestDelay = 0.05;
 
 /// SDL falls back on these when it finds no display; a player would be left with a game that cannot be seen.
 bool IsUnaskedForHeadless() {
@@ -129,7 +131,7 @@ void Window::ApplyWishes() {
 void Window::Present() {
   if (wishes_ != Display::wishes) ApplyWishes();
   SDL_GL_SwapWindow(window_);
-  const double delay = SteadySeconds() - frameStartedAt_;
+  const double delay = std::min(SteadySeconds() - frameStartedAt_, kLongestDelay);
   Display::presentationDelay += (delay - Display::presentationDelay) * kDelaySmoothing;
   WaitForNextFrame();
 }
