@@ -1,4 +1,5 @@
 #include "LanesFixture.h"
+#include "engine/core/Enum.h"
 #include "game/rhythm/judgement/InputHandlers.h"
 #include "game/rhythm/judgement/Swipes.h"
 
@@ -86,9 +87,8 @@ TEST_F(JudgementTest, APressIsGradedAtItsOwnMomentWhateverTheFrames) {
   for (const Hit& hit : kHits) {
     notes.push_back(hit.note);
     ++expectedGrades[static_cast<int>(hit.grade)];
-    constexpr const char* kNames[] = {"Miss", "Bad", "Cool", "Great", "Perfect"};
     expectedLines.push_back(fmt::format("Judged lane {} note {:.4f} at {:.4f} {}", hit.note.lane, hit.note.time,
-                                        hit.note.time + hit.ms / 1000, kNames[static_cast<int>(hit.grade)]));
+                                        hit.note.time + hit.ms / 1000, EnumName(hit.grade)));
   }
   std::ranges::sort(expectedLines);
 

@@ -1,6 +1,5 @@
-#include <array>
-
 #include "engine/contacts/Collider.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "game/rhythm/judgement/InputHandlers.h"
@@ -15,8 +14,6 @@ namespace qv::Tessaline {
 namespace {
 
 using Vesper_Loom::TrackCombo;
-
-constexpr std::array<const char*, 5> kGradeNames{"Miss", "Bad", "Cool", "Great", "Perfect"};
 
 const Collider* BoxOf(const TrackCombo& zone) {
   const Collider* box = zone.GetNode()->Get<Collider>();
@@ -112,8 +109,7 @@ double NoteArea::SecondsSince(std::optional<double> realTime) {
 }
 
 void NoteArea::LogJudged(const Note& note, TrackComboIndex grade) const {
-  Log::Info("Judged lane {} note {:.4f} at {:.4f} {}", index, note.noteTime, pressSongTime_,
-            kGradeNames[static_cast<int>(grade)]);
+  Log::Info("Judged lane {} note {:.4f} at {:.4f} {}", index, note.noteTime, pressSongTime_, EnumName(grade));
 }
 
 }  // namespace qv::Tessaline
