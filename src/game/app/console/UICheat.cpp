@@ -1,5 +1,7 @@
 #include "game/app/console/UICheat.h"
 
+#include <algorithm>
+
 #include "game/app/console/DebugConsole.h"
 #include "game/framework/screens/UIManager.h"
 #include "game/theme/Kit.h"
@@ -10,17 +12,19 @@ namespace qv {
 
 namespace {
 
-/// The hub at rest: no popup, page or match over it.
-bool IsHubOnTop() {
+/// The hub at rest: no popup, page or match with it. (A screen that the hub opens in its set-up comes first in the
+/// list.)
+bool IsHubAlone() {
   const UIManager* menu = UIManager::Find();
-  if (!menu || menu->lsShow.empty() || !menu->lsShow.back()) return false;
-  const UIIndex top = menu->lsShow.back()->uiIndex;
-  return top == UIIndex::UIMainMenu || top == UIIndex::UICheat;
+  const auto isHubOrPanel = [](const BaseUI* ui) {
+    return ui && (ui->uiIndex == UIIndex::UIMainMenu || ui->uiIndex == UIIndex::UICheat);
+  };
+  return menu && !menu->lsShow.empty() && std::ranges::all_of(menu->lsShow, isHubOrPanel);
 }
 
 }  // namespace
 
-void UICheat::Update() { goBtnCheat->SetActive(!goCheat->IsActive() && IsHubOnTop()); }
+void UICheat::Update() { goBtnCheat->SetActive(!goCheat->IsActive() && IsHubAlone()); }
 
 void UICheat::OnResetSaveClicked() { Platform::Get().Settings().DeleteAll(); }
 
