@@ -55,7 +55,12 @@ std::string WithoutCurrentOnboarding(std::string_view finishedGroups, int countP
   return Join(groups, "-");
 }
 
-bool LoadingScene::IsShowing() { return Scenes::Find<LoadingScene>() != nullptr; }
+bool LoadingScene::IsShowing() {
+  const GameManager* root = GameManager::Find();
+  return root && root->isLoadingScreenShown;
+}
+
+void LoadingScene::Awake() { GameManager::Instance()->isLoadingScreenShown = true; }
 
 void LoadingScene::Start() { StartRoutine(Run()); }
 
@@ -83,6 +88,7 @@ Routine LoadingScene::Run() {
   LogIdentity();
 
   co_await Until([&] { return !tutorialSong.IsRunning(); });
+  GameManager::Instance()->isLoadingScreenShown = false;
   SetActive(false);
 }
 

@@ -17,6 +17,7 @@ class NodeSpec;
 /// ready.
 class LoadingScene : public Component {
  public:
+  void Awake() override;
   void Start() override;
 
   /// Whether start-up is still under way.
