@@ -19,13 +19,13 @@ const char* SaveNotice::TextOf(WriteFault fault) {
     case WriteFault::None:
       break;
     case WriteFault::ReadOnly:
-      return "Your progress can't be saved: the game's folder is read-only. Let the game write to it.";
+      return "Your progress can't be saved: the game's folder is read-only. Make it writable.";
     case WriteFault::DiskFull:
       return "Your progress can't be saved: the disk is full. Free some space on it.";
     case WriteFault::InTheWay:
-      return "Your progress can't be saved: a file is in the way in the game's folder. Move it elsewhere.";
+      return "Your progress can't be saved: a file is in the way in the game's folder. Move it.";
     case WriteFault::Other:
-      return "Your progress can't be saved: the disk refused it. Keep the game open while it tries again.";
+      return "Your progress can't be saved: the disk refused it. Keep playing; it tries again.";
   }
   return "";
 }

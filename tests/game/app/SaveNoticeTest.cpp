@@ -43,5 +43,18 @@ TEST(SaveNoticeTest, SaysWhyProgressIsNotSavedWithoutStoppingPlayAndGoesOnceItIs
   }
 }
 
+TEST(SaveNoticeTest, ShowsInAMatchThatPlaysOnBelowIt) {
+  const std::string notice = SaveNotice::TextOf(WriteFault::DiskFull);
+  const auto disk = std::make_shared<FaultyDisk>();
+  drive::Session session;
+  session.disk = disk;
+  session.Run("set midgame\n enter solo 1001\n wait 2");
+  disk->FailAll(ENOSPC);
+  GameSaveManager::Save();
+  session.Run(fmt::format("wait 1\n expect scene Gameplay\n expect text \"{}\"\n play 0 keys notes 8", notice));
+  disk->Mend();
+  session.Run(fmt::format("wait 6\n expect no text \"{}\"", notice));
+}
+
 }  // namespace
 }  // namespace qv
