@@ -28,7 +28,7 @@ FileSet::FileSet(Disk& disk, const std::string& parent, std::string_view folder)
       journal_(disk, folder_ + ".journal"),
       found_(journal_.Read()),
       lastNumber_(found_.lastNumber) {
-  // The files that it held whole stay in `found_`, and stand in as before.
+  // What it held whole stays in `found_`: the folder is whole, and those are the last good copies.
   if (found_.isDamaged && !found_.isFolderTorn) {
     if (journal_.SetAside()) Log::Warning("{} was damaged: it is kept aside, and a new one begun", journal_.Folder());
   } else {
