@@ -7,6 +7,7 @@
 #include "engine/ui/UIParticles.h"
 #include "game/app/LoadingScene.h"
 #include "game/app/PermissionPrompt.h"
+#include "game/app/SaveNotice.h"
 #include "game/app/Services.h"
 #include "game/app/console/CheatCommands.h"
 #include "game/app/console/DebugConsole.h"
@@ -35,6 +36,7 @@ namespace {
 // The layers that lie over every scene.
 constexpr int kLoadingOrder = 1000;
 constexpr int kDebugOrder = 2000;
+constexpr int kSaveNoticeOrder = 2400;
 constexpr int kPromptOrder = 2500;
 constexpr int kTouchEffectOrder = 3000;
 
@@ -106,6 +108,7 @@ void BuildRoot(Node& root) {
   root.Add<NeverSleep>();
   AddOwnServices(root);
   AddServiceComponents(root);
+  Embed(SaveNoticeView).BuildUnder(AddLayer(root, "SaveNotice", kSaveNoticeOrder));
   Embed(PermissionPromptView).BuildUnder(AddLayer(root, "PermissionPrompt", kPromptOrder));
   TouchEffect().Into(utilities.touchParticle).BuildUnder(AddLayer(root, "TouchEffect", kTouchEffectOrder));
 }
