@@ -9,6 +9,7 @@ namespace {
 
 /// A note is far brighter than the dark lane behind it.
 constexpr float kStandout = 60;
+constexpr float kBrightest = 255;
 /// Rows of note with a dimmer row or two inside, as in a swipe's arrow, are one note.
 constexpr int kLargestGap = 3;
 constexpr double kSmallestNote = 6;
@@ -51,13 +52,16 @@ float Footage::Standout(const StripFrame& frame, int lane, int row) const {
 
 std::vector<Footage::Blob> Footage::BlobsOf(const StripFrame& frame, int lane) const {
   std::vector<Blob> blobs;
-  int start = -1, lastLit = -1;
+  int start = -1, lastLit = -1, gap = 0;
   for (int row = 0; row <= height_; ++row) {
+    // Where the lane itself is as bright as a note, as on the line, nothing can be told; a note goes on across it.
+    if (row < height_ && BackgroundAt(lane, row) > kBrightest - kStandout) continue;
     const bool isLit = row < height_ && Standout(frame, lane, row) > kStandout;
     if (isLit) {
       if (start < 0) start = row;
       lastLit = row;
-    } else if (start >= 0 && row - lastLit > kLargestGap) {
+      gap = 0;
+    } else if (start >= 0 && (++gap > kLargestGap || row == height_)) {
       const Blob blob{static_cast<double>(top_ + start), static_cast<double>(top_ + lastLit + 1)};
       if (blob.bottom - blob.top >= kSmallestNote) blobs.push_back(blob);
       start = -1;
