@@ -26,6 +26,7 @@ cp "$game" "$scratch/bin/quavelo"
 
 expect_refusal "--size" "$game" --size huge
 expect_refusal "no scene" "$game" --scene Nowhere
+expect_refusal "only for testers" "$game" --play 1002
 expect_refusal "content folder" "$scratch/bin/quavelo"
 expect_refusal "already running" flock "$scratch/data" "$game"
 expect_refusal "--data-dir: must name a folder" "$game" --data-dir ""

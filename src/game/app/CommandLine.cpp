@@ -42,18 +42,22 @@ void LaunchOptions::AddTo(CLI::App& parser) {
   parser.add_option("--size", size, "The window's size in pixels (540x960)")->type_name("WxH");
   parser.add_option("--scene", scene, "Open a tool scene")->type_name("NAME");
   parser.add_flag("--tester", tester, "Have the local host list this device as a tester");
+  parser.add_option("--play", play, "With --tester, go straight into a solo song (its hard chart is 20000 + its id)")
+      ->type_name("SONG");
 }
 
 ApplicationOptions LaunchOptions::ToApplicationOptions() const {
   if (!host.empty() && !host.starts_with("http://") && !host.starts_with("https://")) {
     throw std::runtime_error("--host must be an http or https address");
   }
+  if (play != 0 && !tester) throw std::runtime_error("--play is only for testers: add --tester");
   const std::optional<glm::ivec2> windowSize = size.empty() ? Screen::kDefaultWindowSize : ParseWindowSize(size);
   if (!windowSize) {
     throw std::runtime_error(fmt::format("--size must read WxH, each from {} to {}", kMinWindowSide, kMaxWindowSide));
   }
   return {.platform = {.dataDir = dataDir, .host = host, .tester = tester, .serviceKeys = serviceKeys},
           .scene = scene,
+          .playChart = play,
           .windowSize = *windowSize};
 }
 
