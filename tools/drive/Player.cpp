@@ -4,6 +4,7 @@
 #include <set>
 
 #include "drive/Command.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Lists.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -99,13 +100,21 @@ class Player {
       if (area.currentNote && area.currentNote->progress.isTaken) return area.currentNote.Get();
       return area.notesInRange.empty() ? nullptr : area.notesInRange.front().Get();
     }
-    // The press is judged in the next frame, which is to be the one nearest to its moment.
-    const double reach = song_->songPosition + 1.5 * session_.FrameSeconds();
+    // Pressed between this frame and the next, at its own moment, the note is judged by the next frame.
+    const double reach = song_->songPosition + session_.FrameSeconds() * song_->audioSource->Pitch();
     for (Note* note : track.runtimeNote) {
-      const double moment = note->noteTime + style_.secondsLate;
+      const double moment = MomentOf(*note);
       if (moment <= reach && moment > reach - kTooLate && !played_.contains(note->spawnNumber)) return note;
     }
     return nullptr;
+  }
+
+  double MomentOf(const Note& note) const { return note.noteTime + style_.secondsLate; }
+
+  /// When the press on `note` happens on the real clock; none, for the start of the next frame, while the song stands.
+  std::optional<double> PressTime(const Note& note) const {
+    if (song_->songPaused) return {};
+    return Time::RealNow() + (MomentOf(note) - song_->songPosition) / song_->audioSource->Pitch();
   }
 
   Press PressDown(Note& note, int lane) const {
@@ -117,7 +126,7 @@ class Player {
       if (isSwipe) press.keys.push_back(keyboard.DirectionKey(note.swipeDirection));
       press.noteTime = note.noteTime;
       for (const Key key : press.keys) {
-        Input::Push({.type = Type::KeyDown, .key = key});
+        Input::Push({.type = Type::KeyDown, .key = key, .time = PressTime(note)});
         if (style_.onKey) style_.onKey(key, true, note.noteTime);
       }
       return press;
@@ -125,7 +134,7 @@ class Player {
     const MatchHost& match = *song_->match;
     const Vec2 pad(match.camera->WorldToScreenPoint(match.GetTransPerfect(lane)->Position()));
     press.liftPoint = isSwipe ? pad + SwipeVector(note.swipeDirection) * kSwipeLength : pad;
-    Input::Push({.type = Type::PointerDown, .pointer = press.pointer, .position = pad});
+    Input::Push({.type = Type::PointerDown, .pointer = press.pointer, .position = pad, .time = PressTime(note)});
     return press;
   }
 

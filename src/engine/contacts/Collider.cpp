@@ -5,6 +5,8 @@
 
 namespace qv {
 
+Bounds Collider::WorldBounds() const { return Transformed(LocalBounds(), GetNode()->WorldMatrix()); }
+
 Vec3 Collider::ClosestPoint(Vec3 point) const {
   const Bounds box = LocalBounds();
   return GetNode()->ToWorld(glm::clamp(GetNode()->ToLocal(point), box.min, box.max));

@@ -12,6 +12,19 @@ struct Bounds {
   Vec3 min, max;
 };
 
+/// The axis-aligned box around `box` once it is carried by `matrix`.
+inline Bounds Transformed(const Bounds& box, const Mat4& matrix) {
+  const Vec3 center(matrix * Vec4((box.min + box.max) * 0.5f, 1));
+  Vec3 half(0);
+  for (int axis = 0; axis < 3; ++axis) half += glm::abs(Vec3(matrix[axis])) * (box.max[axis] - box.min[axis]) * 0.5f;
+  return {center - half, center + half};
+}
+
+/// Boxes that only touch overlap.
+inline bool Overlaps(const Bounds& a, const Bounds& b) {
+  return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
+
 /// A trigger box in its node's space. A contact is between a body and a zone, and the components on both nodes hear it.
 /// Disabling a collider, deactivating its node or giving it another parent sends no "leave".
 class Collider : public Component {
@@ -27,6 +40,8 @@ class Collider : public Component {
   Collider(Kind colliderKind, Vec3 boxCenter, Vec3 boxSize) : kind(colliderKind), center(boxCenter), size(boxSize) {}
 
   Bounds LocalBounds() const { return {center - glm::abs(size) * 0.5f, center + glm::abs(size) * 0.5f}; }
+  /// The axis-aligned box around it in world space.
+  Bounds WorldBounds() const;
   /// The point of the box nearest to a point, both in world space.
   Vec3 ClosestPoint(Vec3 point) const;
 

@@ -41,17 +41,6 @@ struct Interval {
   }
 };
 
-Bounds Transformed(const Bounds& box, const Mat4& matrix) {
-  const Vec3 center(matrix * Vec4((box.min + box.max) * 0.5f, 1));
-  Vec3 half(0);
-  for (int axis = 0; axis < 3; ++axis) half += glm::abs(Vec3(matrix[axis])) * (box.max[axis] - box.min[axis]) * 0.5f;
-  return {center - half, center + half};
-}
-
-bool Overlap(const Bounds& a, const Bounds& b) {
-  return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
-}
-
 void Tell(const Collider& listener, Hook hook, Collider& other) {
   const auto& components = listener.GetNode()->Components();
   for (size_t i = 0; i < components.size(); ++i) {
@@ -138,7 +127,7 @@ Contacts::Motion Contacts::TakeMotion(Collider& collider) {
 void Contacts::Compare(const Motion& body, const Motion& zone, std::vector<Report>& reports) {
   std::vector<Ref<Collider>>& entered = body.collider->sweep_->zones;
   const bool wasInside = Contains(entered, zone.collider);
-  if (!wasInside && !Overlap(body.reach, zone.reach)) return;
+  if (!wasInside && !Overlaps(body.reach, zone.reach)) return;
 
   // In the zone's space, each gap between two faces changes evenly over the frame.
   const Bounds from = Transformed(body.from.box, glm::inverse(zone.from.matrix) * body.from.matrix);

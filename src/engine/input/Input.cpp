@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <map>
 #include <set>
@@ -26,6 +27,7 @@ struct State {
   std::function<bool(Vec2)> overlay;
 
   KeySet held, wentDown, wentUp;
+  std::array<double, static_cast<std::size_t>(Key::Count)> downTimes{}, upTimes{};
   const void* textField = nullptr;
   std::vector<Keystroke> keystrokes;
 };
@@ -44,8 +46,10 @@ Touch* TouchOf(std::int64_t pointer) {
 void PressPointer(const InputEvent& event) {
   if (TouchOf(event.pointer) || IsUnderOverlay(event.position)) return;
   state.fingerOfPointer[event.pointer] = state.nextFingerId;
-  state.touches.push_back(
-      {.fingerId = state.nextFingerId++, .position = event.position, .startPosition = event.position});
+  state.touches.push_back({.fingerId = state.nextFingerId++,
+                           .position = event.position,
+                           .startPosition = event.position,
+                           .time = *event.time});
 }
 
 void MovePointer(const InputEvent& event) {
@@ -54,6 +58,7 @@ void MovePointer(const InputEvent& event) {
   if (event.position != touch->position) touch->phase = TouchPhase::Moved;
   touch->delta += event.position - touch->position;
   touch->position = event.position;
+  touch->time = *event.time;
   if (event.type == Type::PointerUp) {
     touch->phase = TouchPhase::Ended;
     state.fingerOfPointer.erase(event.pointer);
@@ -66,10 +71,14 @@ void PressKey(const InputEvent& event) {
   } else if (!event.isRepeat && !state.held[Bit(event.key)]) {
     state.held.set(Bit(event.key));
     state.wentDown.set(Bit(event.key));
+    state.downTimes[Bit(event.key)] = *event.time;
   }
 }
 
-void ReleaseKeys(KeySet keys) {
+void ReleaseKeys(KeySet keys, double time) {
+  for (std::size_t key = 0; key < keys.size(); ++key) {
+    if (keys[key] && state.held[key]) state.upTimes[key] = time;
+  }
   state.wentUp |= state.held & keys;
   state.held &= ~keys;
 }
@@ -92,7 +101,7 @@ void Apply(const InputEvent& event) {
       PressKey(event);
       break;
     case Type::KeyUp:
-      ReleaseKeys(KeySet().set(Bit(event.key)));
+      ReleaseKeys(KeySet().set(Bit(event.key)), *event.time);
       break;
     case Type::Text:
       if (state.textField) state.keystrokes.push_back({.text = event.text});
@@ -140,10 +149,13 @@ void ForgetLastFrame() {
   state.events.clear();
 }
 
-void CancelFingersAndKeys() {
-  for (Touch& touch : state.touches) touch.phase = TouchPhase::Canceled;
+void CancelFingersAndKeys(double time) {
+  for (Touch& touch : state.touches) {
+    touch.phase = TouchPhase::Canceled;
+    touch.time = time;
+  }
   state.fingerOfPointer.clear();
-  ReleaseKeys(state.held);
+  ReleaseKeys(state.held, time);
 }
 
 }  // namespace
@@ -161,6 +173,8 @@ Vec2 Input::Wheel() { return state.wheel; }
 bool Input::GetKey(Key key) { return !state.textField && state.held[Bit(key)]; }
 bool Input::GetKeyDown(Key key) { return !state.textField && state.wentDown[Bit(key)]; }
 bool Input::GetKeyUp(Key key) { return state.wentUp[Bit(key)]; }
+double Input::KeyDownTime(Key key) { return state.downTimes[Bit(key)]; }
+double Input::KeyUpTime(Key key) { return state.upTimes[Bit(key)]; }
 
 void Input::TakeTextFocus(const void* field) { state.textField = field; }
 
@@ -181,9 +195,9 @@ void Input::CancelAll() {
   state.isCancelPending = true;
 }
 
-void Input::BeginFrame() {
+void Input::BeginFrame(double frameStart) {
   ForgetLastFrame();
-  if (std::exchange(state.isCancelPending, false)) CancelFingersAndKeys();
+  if (std::exchange(state.isCancelPending, false)) CancelFingersAndKeys(frameStart);
 
   PressGuard guard;
   for (InputEvent& event : std::exchange(state.queue, {})) {
@@ -191,6 +205,8 @@ void Input::BeginFrame() {
       state.queue.push_back(std::move(event));
       continue;
     }
+    // A stamp from beyond this frame's start, as from a clock that runs apart, would put the press in the future.
+    event.time = std::min(event.time.value_or(frameStart), frameStart);
     Apply(event);
     state.events.push_back(std::move(event));
   }

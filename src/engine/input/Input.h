@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -19,6 +20,8 @@ struct Touch {
   Vec2 position{};
   Vec2 delta{};  ///< Since the previous frame.
   Vec2 startPosition{};
+  /// When its latest change happened, on the clock of `Time::RealNow()`: a frame reads it a little after.
+  double time = 0;
 
   bool IsLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
@@ -37,6 +40,8 @@ struct InputEvent {
   Key key = Key::None;
   bool isRepeat = false;
   std::string text{};  ///< UTF-8.
+  /// When it happened, on the clock of `Time::RealNow()`; none stands for the start of the frame that takes it up.
+  std::optional<double> time{};
 };
 
 /// One step of typing: either `text`, or a key going down (Backspace, Left, Enter...), repeats included.
@@ -62,6 +67,9 @@ class Input {
   static bool GetKey(Key key);
   static bool GetKeyDown(Key key);
   static bool GetKeyUp(Key key);
+  /// When the key last went down, or came up, on the clock of `Time::RealNow()`.
+  static double KeyDownTime(Key key);
+  static double KeyUpTime(Key key);
 
   /// A text field holds the focus between these two calls. Only its present holder can release it.
   static void TakeTextFocus(const void* field);
@@ -79,8 +87,8 @@ class Input {
   static void Push(InputEvent event);
   /// Cancels every finger and lets go of every key, as when the window loses the focus.
   static void CancelAll();
-  /// Takes up the queue; the first thing in a frame.
-  static void BeginFrame();
+  /// Takes up the queue; the first thing in a frame, which starts at `frameStart` on the real clock.
+  static void BeginFrame(double frameStart = 0);
   /// Forgets everything, for a new run.
   static void Reset();
 };

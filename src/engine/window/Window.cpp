@@ -21,8 +21,14 @@ namespace qv {
 namespace {
 
 constexpr int kDefaultRefreshRate = 60;
-/// The pace is kept a little above the display's, so that it never fights a working vertical sync.
-constexpr double kPaceHeadroom = 1.02;
+/// A sleep may overrun by a millisecond or so; the last stretch before a frame is waited out in short steps.
+constexpr double kFinalWait = 0.002;
+constexpr auto kFinalStep = std::chrono::microseconds(250);
+constexpr double kMillisecondsPerSecond = 1000;
+/// How much of each new measure of the delay to the picture is taken up: enough to follow a change within a second.
+constexpr double kDelaySmoothing = 0.1;
+/// A stalled frame says little of the next ones: it counts for no more than this.
+constexpr double kLongestDelay = 0.05;
 
 /// SDL falls back on these when it finds no display; a player would be left with a game that cannot be seen.
 bool IsUnaskedForHeadless() {
@@ -65,7 +71,9 @@ Window::Window(const std::string& title, glm::ivec2 size, bool isFullscreen) {
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail(std::string("cannot open an OpenGL ES 3 window: ") + SDL_GetError());
 
-  SDL_GL_SetSwapInterval(1);
+  // The frame is paced by its own deadline; a vertical sync on top would hold the picture back by up to a frame.
+  SDL_GL_SetSwapInterval(0);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_SetWindowMinimumSize(window_, kMinWindowSide, kMinWindowSide);
   ApplyWishes();
 }
@@ -88,10 +96,31 @@ void Window::PollEvents() {
   if (Input::HasTextFocus() != (SDL_IsTextInputActive() == SDL_TRUE)) {
     Input::HasTextFocus() ? SDL_StartTextInput() : SDL_StopTextInput();
   }
-  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, SteadySeconds());
+}
+
+double Window::BeginFrame() {
+  PollEvents();
+  return frameStartedAt_ = SteadySeconds();
 }
 
 void Window::WaitForEvents() { SDL_WaitEvent(nullptr); }
+
+void Window::WaitForNextFrame() {
+  const double now = SteadySeconds();
+  // Deadlines follow from one another, so the pace does not drift; after a stall the count starts afresh.
+  nextFrameAt_ += frameInterval_;
+  if (nextFrameAt_ < now - frameInterval_) nextFrameAt_ = now;
+  for (double left = nextFrameAt_ - now; left > 0; left = nextFrameAt_ - SteadySeconds()) {
+    const int sleep = static_cast<int>((left - kFinalWait) * kMillisecondsPerSecond);
+    if (SDL_Event event; sleep > 0 ? SDL_WaitEventTimeout(&event, sleep) != 0 : SDL_PollEvent(&event) != 0) {
+      Handle(event, SteadySeconds());
+    } else if (sleep <= 0) {
+      std::this_thread::sleep_for(std::min(
+          kFinalStep, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(left))));
+    }
+  }
+}
 
 void Window::ApplyWishes() {
   wishes_ = Display::wishes;
@@ -102,18 +131,23 @@ void Window::ApplyWishes() {
 void Window::Present() {
   if (wishes_ != Display::wishes) ApplyWishes();
   SDL_GL_SwapWindow(window_);
-  const double now = SteadySeconds();
-  nextFrameAt_ = std::max(nextFrameAt_ + frameInterval_, now);
-  std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
+  const double delay = std::min(SteadySeconds() - frameStartedAt_, kLongestDelay);
+  Display::presentationDelay += (delay - Display::presentationDelay) * kDelaySmoothing;
+  WaitForNextFrame();
 }
 
-void Window::Handle(const SDL_Event& event) {
-  if (event.type == SDL_QUIT) {
+void Window::Handle(const SDL_Event& event, double readAt) {
+  if (event.type == SDL_SYSWMEVENT) {
+    pendingStamp_ = ServerTime::StampOf(event);
+    if (pendingStamp_) serverTime_.Learn(*pendingStamp_, readAt);
+  } else if (event.type == SDL_QUIT) {
     isCloseRequested_ = true;
   } else if (event.type == SDL_WINDOWEVENT) {
     HandleWindowChange(event.window.event);
   } else {
-    PushSdlInput(event, window_);
+    const double happenedAt = pendingStamp_ ? serverTime_.SteadyTimeOf(*pendingStamp_, readAt) : readAt;
+    PushSdlInput(event, window_, happenedAt - clockOrigin_);
+    pendingStamp_.reset();
   }
 }
 
@@ -144,7 +178,7 @@ void Window::ReadDisplay() {
   SDL_GetDisplayDPI(display, &Display::dpi, nullptr, nullptr);
   const bool isFixed = wishes_.fixedFrameRate > 0;
   Display::targetFrameRate = isFixed ? wishes_.fixedFrameRate : std::max(mode.refresh_rate, kDefaultRefreshRate);
-  frameInterval_ = 1 / (Display::targetFrameRate * kPaceHeadroom);
+  frameInterval_ = 1.0 / Display::targetFrameRate;
 }
 
 }  // namespace qv

@@ -51,7 +51,8 @@ void Application::Start() {
 void Application::Step(double seconds) try {
   if (isPaused_) return Suspend(seconds);
   realSeconds_ += seconds;
-  Input::BeginFrame();
+  // The engine's real clock reads the same once it has stepped: both add up every second since the start.
+  Input::BeginFrame(realSeconds_);
   Audio::BeginFrame(seconds);
   engine_->Step(seconds + std::exchange(suspendedSeconds_, 0));
   DebugGui::Update();

@@ -34,9 +34,10 @@ void RunInWindow(ApplicationOptions options, bool isFullscreen) {
 
   bool isShown = false;
   double lastFrameAt = SteadySeconds();
+  // The engine's real clock adds up the frame times from here, so it reads steady time less this.
+  window.SetClockOrigin(lastFrameAt);
   while (!window.IsCloseRequested() && !Engine::IsQuitRequested()) {
-    window.PollEvents();
-    const double now = SteadySeconds();
+    const double now = window.BeginFrame();
     // A frame comes before the pause changes, so that the time spent minimised still counts as paused.
     game.Step(now - std::exchange(lastFrameAt, now));
     game.SetFocus(window.HasFocus());

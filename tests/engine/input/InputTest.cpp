@@ -54,6 +54,34 @@ TEST_F(InputTest, NoPressIsLostInsideOneFrame) {
   }
 }
 
+TEST_F(InputTest, EachChangeKeepsTheMomentItHappened) {
+  constexpr double kFrameStart = 10;
+  Input::Push({.type = Type::PointerDown, .pointer = 0, .time = 9.991});
+  Input::Push({.type = Type::PointerDown, .pointer = 1});
+  Input::Push({.type = Type::KeyDown, .key = Key::Z, .time = 9.995});
+  // From a clock that runs apart: no later than the frame that takes it up.
+  Input::Push({.type = Type::KeyDown, .key = Key::X, .time = 10.2});
+  Input::BeginFrame(kFrameStart);
+  ASSERT_EQ(Input::Touches().size(), 2u);
+  EXPECT_DOUBLE_EQ(Input::Touches()[0].time, 9.991);
+  EXPECT_DOUBLE_EQ(Input::Touches()[1].time, kFrameStart);
+  EXPECT_DOUBLE_EQ(Input::KeyDownTime(Key::Z), 9.995);
+  EXPECT_DOUBLE_EQ(Input::KeyDownTime(Key::X), kFrameStart);
+
+  Input::Push({.type = Type::PointerUp, .pointer = 0, .time = 10.004});
+  Input::Push({.type = Type::KeyUp, .key = Key::Z, .time = 10.006});
+  Input::BeginFrame(10.016);
+  EXPECT_DOUBLE_EQ(Input::Touches()[0].time, 10.004);
+  EXPECT_DOUBLE_EQ(Input::KeyUpTime(Key::Z), 10.006);
+  EXPECT_DOUBLE_EQ(Input::KeyDownTime(Key::Z), 9.995);
+
+  // Losing the focus lets go at the start of the frame that hears of it.
+  Input::CancelAll();
+  Input::BeginFrame(10.033);
+  EXPECT_DOUBLE_EQ(Input::Touches()[0].time, 10.033);
+  EXPECT_DOUBLE_EQ(Input::KeyUpTime(Key::X), 10.033);
+}
+
 TEST_F(InputTest, AKeyPressInsideOneFrameIsHeldForThatFrame) {
   Input::Push({.type = Type::KeyDown, .key = Key::Z});
   Input::Push({.type = Type::KeyUp, .key = Key::Z});

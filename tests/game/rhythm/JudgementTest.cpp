@@ -1,4 +1,6 @@
 #include "LanesFixture.h"
+#include "engine/core/Enum.h"
+#include "game/rhythm/judgement/InputHandlers.h"
 #include "game/rhythm/judgement/Swipes.h"
 
 namespace qv::Tessaline {
@@ -36,6 +38,110 @@ TEST_F(JudgementTest, ATouchIsGradedByItsTimingAtAnyFrameRate) {
         EXPECT_EQ(stats->combo, AddsToCombo(window.grade));
       }
     }
+  }
+}
+
+/// The same finger or key coming up at the start of the next frame.
+InputEvent LetGo(InputEvent press) {
+  press.type = press.type == InputEvent::Type::KeyDown ? InputEvent::Type::KeyUp : InputEvent::Type::PointerUp;
+  press.time.reset();
+  return press;
+}
+
+/// Presses that fall between frames, each stamped with its own moment as the window stamps them, are graded, logged and
+/// scored the same at any frame rate and across a frame that stalls over two of them.
+TEST_F(JudgementTest, APressIsGradedAtItsOwnMomentWhateverTheFrames) {
+  struct Hit {
+    ChartNote note;
+    double ms;
+    bool byKey;
+    Grade grade;
+    /// A hold is let go this long after its press, just after its second tick fell due.
+    double heldFor = 0;
+  };
+  constexpr float kSwipeLength = 100;
+  const Hit kHits[] = {
+      {{1.0f, kTap, 1}, 3, false, Grade::Perfect},
+      {{1.4f, kTap, 0}, -71, false, Grade::Perfect},
+      // A chord, one of its notes by key.
+      {{1.4f, kTap, 2}, 79, true, Grade::Great},
+      {{1.9f, kTap, 1}, 121, false, Grade::Great},
+      // Swiped up as it is let go; by the end of the stall it has left every zone.
+      {{1.88f, kSwipeUp, 2}, 100, false, Grade::Perfect},
+      {{2.3f, kTap, 0}, -172, true, Grade::Cool},
+      {{2.6f, kHold, 2, 0.5f}, 196, false, Grade::Bad},
+      // By the next frame at a low rate, the note has left the hit area.
+      {{3.4f, kTap, 1}, 212, false, Grade::Miss},
+      {{3.7f, kHold, 0, 2}, -20, true, Grade::Perfect, 1.004},
+  };
+  const struct {
+    const char* name;
+    int fps;
+    /// One frame lasts this long once the song reaches 1.85 s, over the presses on the notes at 1.88, 1.9 and 2.3 s.
+    double stall = 0;
+  } kRuns[] = {{"30 fps", 30}, {"60 fps", 60}, {"144 fps", 144}, {"a stalled frame", 60, 0.3}};
+
+  std::vector<ChartNote> notes;
+  std::vector<int> expectedGrades(5);
+  std::vector<std::string> expectedLines;
+  for (const Hit& hit : kHits) {
+    notes.push_back(hit.note);
+    ++expectedGrades[static_cast<int>(hit.grade)];
+    expectedLines.push_back(fmt::format("Judged lane {} note {:.4f} at {:.4f} {}", hit.note.lane, hit.note.time,
+                                        hit.note.time + hit.ms / 1000, EnumName(hit.grade)));
+  }
+  std::ranges::sort(expectedLines);
+
+  std::optional<double> firstScore;
+  for (const auto& run : kRuns) {
+    SCOPED_TRACE(run.name);
+    session.options.fps = run.fps;
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level, std::string_view line) {
+      if (line.starts_with("Judged")) lines.emplace_back(line);
+    });
+    const KeyboardInputHandler& keyboard = *song->GetNode()->GetInChildren<KeyboardInputHandler>();
+    Start(notes);
+    // Each press, and each hold's release, at its moment of the song.
+    struct Timed {
+      double moment;
+      InputEvent event;
+      /// A tap is let go in the next frame, this far from where it came down.
+      std::optional<Vec2> liftShift;
+    };
+    std::vector<Timed> pending;
+    for (int i = 0; i < std::ssize(kHits); ++i) {
+      const Hit& hit = kHits[i];
+      const double moment = hit.note.time + hit.ms / 1000;
+      InputEvent press{.type = InputEvent::Type::PointerDown, .pointer = i, .position = Pad(hit.note.lane)};
+      if (hit.byKey) press = {.type = InputEvent::Type::KeyDown, .key = keyboard.LaneKey(hit.note.lane)};
+      const Vec2 swipe = IsSwipe(hit.note.code) ? Vec2(0, kSwipeLength) : Vec2(0);
+      pending.push_back({moment, press, hit.heldFor > 0 ? std::nullopt : std::optional(swipe)});
+      if (hit.heldFor > 0) pending.push_back({moment + hit.heldFor, LetGo(press), std::nullopt});
+    }
+    bool hasStalled = run.stall == 0;
+    while (song->songHasStarted) {
+      double frame = session.FrameSeconds();
+      if (!hasStalled && song->songPosition >= 1.85f) frame = run.stall, hasStalled = true;
+      std::vector<InputEvent> lifts;
+      std::erase_if(pending, [&](Timed& timed) {
+        if (timed.moment > song->songPosition + frame) return false;
+        timed.event.time = Time::RealNow() + timed.moment - song->songPosition;
+        Input::Push(timed.event);
+        if (!timed.liftShift) return true;
+        lifts.push_back(LetGo(timed.event));
+        lifts.back().position += *timed.liftShift;
+        return true;
+      });
+      session.Step(frame);
+      for (const InputEvent& lift : lifts) Input::Push(lift);
+    }
+    std::ranges::sort(lines);
+    EXPECT_EQ(lines, expectedLines);
+    EXPECT_EQ(Grades(), expectedGrades);
+    EXPECT_EQ(stats->missed, 0);
+    if (!firstScore) firstScore = stats->score;
+    EXPECT_EQ(stats->score, *firstScore);
   }
 }
 

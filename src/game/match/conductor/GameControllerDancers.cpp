@@ -13,6 +13,7 @@
 #include "game/match/skills/SkillController.h"
 #include "game/match/stage/Lights.h"
 #include "game/match/stage/StageLayout.h"
+#include "game/rhythm/lanes/TrackManager.h"
 #include "game/rhythm/playback/SongManager.h"
 
 namespace qv {
@@ -109,7 +110,8 @@ void GameController::KeepToSong() {
   // The song clock stands at 0 through the lead-in.
   if (!songManager->songHasStarted || songManager->songPosition <= 0) return;
   metronome->beatsPerMinute = static_cast<float>(songManager->currentSongItem->bpm);
-  metronome->beat = songManager->songPosition / songManager->secPerBeat;
+  // On the beat as it will be when the frame is seen, as the lanes are.
+  metronome->beat = songManager->trackManager->placedAt / songManager->secPerBeat;
   for (Animator* dancer : lsAnimatorCharacters) dancer->KeepToBeat(metronome->beatsPerMinute, metronome->beat);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "game/rhythm/lanes/TrackManager.h"
 #include "game/rhythm/playback/SongManager.h"
 
 namespace qv::Tessaline {
@@ -47,7 +48,7 @@ void BeatLight::Awake() { song_ = GetNode()->GetInParent<SongManager>(); }
 
 void BeatLight::LateUpdate() {
   const bool isRunning = song_->songHasStarted && song_->songPosition > 0;
-  const float sinceBeat = isRunning ? Repeat(song_->songPosition / song_->secPerBeat, 1) : 1;
+  const float sinceBeat = isRunning ? Repeat(song_->trackManager->placedAt / song_->secPerBeat, 1) : 1;
   const bool hasTheme = takesThemeColor_ && !song_->lsNoteColors.empty();
   const Color color = hasTheme ? song_->currentNodeColor.colorNode : color_;
   sprite_->color = color.WithAlpha(color_.a * Lerp(1.f, rest_, Eased(Ease::OutQuad, sinceBeat)));

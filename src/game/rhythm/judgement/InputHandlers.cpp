@@ -81,6 +81,16 @@ bool KeyboardInputHandler::GetTrackActionKey(const Track* /*track*/, int index) 
   return Holds(Input::GetKey, LaneKey(index));
 }
 
+std::optional<double> KeyboardInputHandler::GetTrackActionKeyTime(const Track* /*track*/, int index) const {
+  const Key key = LaneKey(index);
+  return key == Key::None ? std::nullopt : std::optional(Input::KeyDownTime(key));
+}
+
+std::optional<double> KeyboardInputHandler::GetTrackActionKeyUpTime(const Track* /*track*/, int index) const {
+  const Key key = LaneKey(index);
+  return key == Key::None ? std::nullopt : std::optional(Input::KeyUpTime(key));
+}
+
 bool KeyboardInputHandler::GetTrackDirectionKey(Note::SwipeDirection direction) const {
   return Holds(Input::GetKey, DirectionKey(direction));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ class BaseInputHandler : public Component {
   virtual bool GetTrackActionKeyDown(const Track* /*track*/, int /*index*/) const { return false; }
   virtual bool GetTrackActionKeyUp(const Track* /*track*/, int /*index*/) const { return false; }
   virtual bool GetTrackActionKey(const Track* /*track*/, int /*index*/) const { return false; }
+  /// When the lane's key last went down, or came up, on the real clock.
+  virtual std::optional<double> GetTrackActionKeyTime(const Track* /*track*/, int /*index*/) const { return {}; }
+  virtual std::optional<double> GetTrackActionKeyUpTime(const Track* /*track*/, int /*index*/) const { return {}; }
   virtual bool GetTrackDirectionKey(Note::SwipeDirection /*direction*/) const { return false; }
 
   void Start() override;
@@ -76,6 +80,8 @@ class KeyboardInputHandler : public BaseInputHandler {
   bool GetTrackActionKeyDown(const Track* track, int index) const override;
   bool GetTrackActionKeyUp(const Track* track, int index) const override;
   bool GetTrackActionKey(const Track* track, int index) const override;
+  std::optional<double> GetTrackActionKeyTime(const Track* track, int index) const override;
+  std::optional<double> GetTrackActionKeyUpTime(const Track* track, int index) const override;
   bool GetTrackDirectionKey(Note::SwipeDirection direction) const override;
 
   /// Both are `Key::None` where no key is mapped.

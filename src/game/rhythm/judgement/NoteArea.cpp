@@ -1,9 +1,7 @@
 #include "game/rhythm/judgement/NoteArea.h"
 
 #include "engine/contacts/Contacts.h"
-#include "engine/core/Enum.h"
 #include "engine/core/Lists.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -93,9 +91,13 @@ void NoteArea::OnContactEnter(Collider& other) {
 
 void NoteArea::OnContactLeave(Collider& other) {
   Note* note = NoteOfHead(other);
-  if (!note || (note->IsHold() && note->progress.isTaken)) return;
-  note->progress.isTaken = note->inInteraction = false;
-  ForgetNote(*note);
+  if (!note || (note->IsHold() && note->progress.isTaken) || HoldsBack(*note, false)) return;
+  LeaveArea(*note);
+}
+
+void NoteArea::LeaveArea(Note& note) {
+  note.progress.isTaken = note.inInteraction = false;
+  ForgetNote(note);
 }
 
 void NoteArea::ForgetNote(Note& note) {
@@ -111,6 +113,8 @@ void NoteArea::ResetNoteArea() {
 
 void NoteArea::TriggerNote(TouchWrapper touch) {
   if (songManager->songPaused && !songManager->isTutorial) return;
+  pressSongTime_ = songManager->SongTimeOfPress(touch.time);
+  pressedAt_ = touch.time;
   currentFingerID = touch.fingerId;
   if (touch.phase == TouchPhase::Began) OnInteractionBegin.Invoke();
   if (LaneRecorder* recorder = ActiveRecorder()) return recorder->OnLaneTouched(*this, touch);
@@ -177,7 +181,7 @@ void NoteArea::TapCoinNote(Note& note) {
 void NoteArea::TapDoubleNote(Note& note) {
   CountFingers(note);
   if (note.lsFingerIds.size() < 2) return;
-  const bool isCombo = AddsToCombo(note.BestZone().value_or(TrackComboIndex::Miss));
+  const bool isCombo = AddsToCombo(ZoneAt(note, pressSongTime_).value_or(TrackComboIndex::Miss));
   TapNormalNote(note);
   if (note.action == NoteAction::DoubleEnd) {
     for (Node* icon : note.lsIconDoubleNotes) Match().PlayVFXEndNote(icon);
@@ -201,14 +205,14 @@ void NoteArea::OnAutoPlay(int lane) {
 void NoteArea::AddCombo(Note& note) {
   if (std::exchange(note.progress.isGraded, true)) return;
   PlayLightHaptic();
-  if (!note.BestZone() && note.action != NoteAction::Swipe) {
+  const std::optional<TrackComboIndex> zone = ZoneAt(note, pressSongTime_);
+  if (!zone && note.action != NoteAction::Swipe) {
     songManager->trackManager->onNoteTriggered.Invoke(&note);
     return MissByTouch(note);
   }
 
-  const TrackComboIndex grade = GradeOf(note);
-  Log::Info("Judged lane {} note {:.4f} at {:.4f} {}", index, note.noteTime, songManager->songPosition,
-            EnumName(grade));
+  const TrackComboIndex grade = GradeOf(note, zone);
+  LogJudged(note, grade);
   const bool isCombo = AddsToCombo(grade);
   if (isCombo) PlaySound(SoundIndex::PerfectNote);
   if (!note.IsHold()) {
@@ -221,16 +225,16 @@ void NoteArea::AddCombo(Note& note) {
   songManager->trackManager->onNoteTriggered.Invoke(&note);
 }
 
-TrackComboIndex NoteArea::GradeOf(const Note& note) const {
+TrackComboIndex NoteArea::GradeOf(const Note& note, std::optional<TrackComboIndex> zone) const {
   if (note.action == NoteAction::Swipe) return TrackComboIndex::Perfect;
-  if (!songManager->cheatRandomCombo) return *note.BestZone();
+  if (!songManager->cheatRandomCombo) return *zone;
   constexpr std::array kCheatGrades{TrackComboIndex::Miss, TrackComboIndex::Cool, TrackComboIndex::Great};
   return Random::Shared().Pick(kCheatGrades);
 }
 
 void NoteArea::MissByTouch(Note& note) {
   note.progress.isGraded = true;
-  Log::Info("Judged lane {} note {:.4f} at {:.4f} Miss", index, note.noteTime, songManager->songPosition);
+  LogJudged(note, TrackComboIndex::Miss);
   Match().performanceTracker.AddResult(&note, NoteResult::TapMiss);
   songManager->comboSystem->AddCombo(false, TrackComboIndex::Miss, 0);
   ContinueLesson();

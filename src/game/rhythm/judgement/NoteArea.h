@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/motion/Tween.h"
@@ -49,8 +50,18 @@ class NoteArea : public Component {
   bool IsTouchOnNote(const Note& note, Vec2 screenPos) const;
   bool IsFingerInsideNote(const Note& note, Vec2 screenPos) const;
 
+  /// The best zone that the note stood in at that moment of the song; a held note stands where it was taken.
+  std::optional<TrackComboIndex> ZoneAt(const Note& note, double songTime) const;
+  /// Whether a press on this lane in this frame met the note inside the hit area, or a zone, or both, however far it
+  /// has moved since.
+  bool IsMetByPress(const Note& note, bool inArea, bool inZones) const;
+  /// A note that leaves the hit area, or its last zone, while a press of this frame met it before, stays until that
+  /// press is judged. True when it is held back so.
+  bool HoldsBack(Note& note, bool hasLeftZones);
+
   void Awake() override;
   void OnEnable() override;
+  void Update() override;
   void LateUpdate() override;
   void OnContactEnter(Collider& other) override;
   void OnContactLeave(Collider& other) override;
@@ -82,6 +93,14 @@ class NoteArea : public Component {
   Vec2 touchDownPosition{};
 
  private:
+  /// A note on its way out, and which ways it has taken.
+  struct HeldBack {
+    Ref<Note> note;
+    int spawnNumber;
+    bool hasLeftArea = false;
+    bool hasLeftZones = false;
+  };
+
   MatchHost& Match() const;
   LaneRecorder* ActiveRecorder() const;
 
@@ -91,7 +110,17 @@ class NoteArea : public Component {
   void TapCoinNote(Note& note);
   void TapDoubleNote(Note& note);
   void MissByTouch(Note& note);
-  TrackComboIndex GradeOf(const Note& note) const;
+  TrackComboIndex GradeOf(const Note& note, std::optional<TrackComboIndex> zone) const;
+  void LogJudged(const Note& note, TrackComboIndex grade) const;
+  /// The song times of this frame's presses on the lane.
+  std::vector<double> PressTimes() const;
+  void LeaveArea(Note& note);
+  /// How far the note has gone since that moment of the song, backwards.
+  Vec3 TravelTo(const Note& note, double songTime) const;
+  bool IsInAreaAt(const Note& note, double songTime) const;
+  void PinWherePressed(Note& note);
+  /// Real seconds from that moment to this frame's start; 0 without one.
+  static double SecondsSince(std::optional<double> realTime);
   TrackComboIndex BotGradeOf(const Note& note) const;
   void PlayKillAnim(Note& note);
   void ContinueLesson();
@@ -106,6 +135,11 @@ class NoteArea : public Component {
   void CompleteSwipe(Note& note);
   void OnAutoPlayLongNote(int lane);
   void OnAutoPlayLongNoteBot(LongNoteBotData data);
+
+  std::vector<HeldBack> heldBack_;
+  /// The song time of the press being judged, and its real time when it has one.
+  double pressSongTime_ = 0;
+  std::optional<double> pressedAt_;
 };
 
 }  // namespace qv::Tessaline

@@ -33,6 +33,9 @@ void NoteArea::LateUpdate() {
   if (note.action == NoteAction::Swipe) {
     DecideSwipe(note, touch);
   } else if (isReleased) {
+    const std::optional<double> releasedAt =
+        isKeyUp ? keyboardInputHandler->GetTrackActionKeyUpTime(track, index) : touch.time;
+    note.GetNoteDetecter()->TickUntil(SecondsSince(releasedAt));
     note.GetNoteDetecter()->OnTouchUp();
     KillNote(note);
     track->EnableSpriteMask(false);
@@ -44,7 +47,9 @@ bool NoteArea::ReadKey() {
   if (!keyboardInputHandler->GetTrackActionKeyDown(track, index)) {
     return keyboardInputHandler->GetTrackActionKeyUp(track, index);
   }
-  TriggerNote({});
+  TouchWrapper key;
+  key.time = keyboardInputHandler->GetTrackActionKeyTime(track, index);
+  TriggerNote(key);
   return false;
 }
 
@@ -60,7 +65,7 @@ void NoteArea::TapLongNote(Note& note) {
   note.EnablePressedSpriteNote(false);
   note.progress.isTaken = note.inInteraction = true;
   note.GetNode()->SetParent(track->GetNode(), true);
-  note.isMoving = false;
+  PinWherePressed(note);
   if (songManager->isTutorial) songManager->ResumeSong();
 
   // Whatever ends the hold stops both of these, so `note` is still this spawn when they call.
@@ -71,7 +76,7 @@ void NoteArea::TapLongNote(Note& note) {
   LongNoteDetecter& detecter = *note.GetNoteDetecter();
   detecter.OnNoteTouchDown.RemoveAllListeners();
   detecter.OnNoteTouchDown.AddListener({this, [this, &note] { AddScoreLongNote(&note); }});
-  detecter.AddComboLongNote(CeilToInt(note.noteLength / songManager->secPerBeat) - 1);
+  detecter.AddComboLongNote(CeilToInt(note.noteLength / songManager->secPerBeat) - 1, SecondsSince(pressedAt_));
 
   PlayHitSound(note);
   std::erase(notesInRange, &note);

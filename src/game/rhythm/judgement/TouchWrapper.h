@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/Input.h"
 
 namespace qv::Tessaline {
@@ -9,7 +11,8 @@ struct TouchWrapper {
   static constexpr int kNoFinger = 0;
 
   TouchWrapper() = default;
-  explicit TouchWrapper(const Touch& touch) : fingerId(touch.fingerId), position(touch.position), phase(touch.phase) {}
+  explicit TouchWrapper(const Touch& touch)
+      : fingerId(touch.fingerId), position(touch.position), phase(touch.phase), time(touch.time) {}
 
   bool IsLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
@@ -17,6 +20,8 @@ struct TouchWrapper {
   /// In canvas units from the bottom left.
   Vec2 position{};
   TouchPhase phase = TouchPhase::Began;
+  /// When it happened, on the real clock; none for the autoplay, which plays the notes where they stand.
+  std::optional<double> time;
 };
 
 }  // namespace qv::Tessaline

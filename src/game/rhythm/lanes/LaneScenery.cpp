@@ -32,7 +32,8 @@ class BeatLines : public WorldRenderer {
     constexpr float kClosest = 0.5f;
     const float spacing = song_->trackManager->beatSize;
     if (!song_->songHasStarted || spacing < kClosest) return;
-    const float travelled = std::max(0.f, song_->songPosition) / song_->secPerBeat * spacing;
+    // The lines keep to the notes, which stand where the song will be when the frame is seen.
+    const float travelled = std::max(0.f, song_->trackManager->placedAt) / song_->secPerBeat * spacing;
     const Mat4& world = GetNode()->WorldMatrix();
     list.BeginQuads(picture_, true, world[3]);
     for (float at = kNearEnd + Repeat(-travelled - kNearEnd, spacing); at < kFarEnd; at += spacing) {

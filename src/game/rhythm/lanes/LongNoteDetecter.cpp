@@ -35,18 +35,29 @@ void LongNoteDetecter::OnTouchUp() {
   spriteRenderer->color.a = 1;
 }
 
-void LongNoteDetecter::AddComboLongNote(int lengthNote) {
+void LongNoteDetecter::AddComboLongNote(int lengthNote, double sincePress) {
   myCoroutine.Stop();
+  // Counted from the press, so that neither the frames' rounding nor the frame that read the press adds up.
+  tickStart_ = Time::Now() - sincePress;
+  ticksGiven_ = 0;
   myCoroutine = StartRoutine(Tick(lengthNote));
 }
 
+double LongNoteDetecter::NextTickAt() const { return tickStart_ + (ticksGiven_ + 1) * note_->songManager->secPerBeat; }
+
 Routine LongNoteDetecter::Tick(int ticks) {
-  const double interval = note_->songManager->secPerBeat;
-  const double start = Time::Now();
-  for (int tick = 1; tick <= ticks; ++tick) {
+  ticks_ = ticks;
+  while (ticksGiven_ < ticks_) {
     PlayLightHaptic();
-    // Counted from the press, so that the frames' rounding does not add up.
-    co_await Seconds(start + tick * interval - Time::Now());
+    co_await Seconds(NextTickAt() - Time::Now());
+    ++ticksGiven_;
+    OnTouchDown();
+  }
+}
+
+void LongNoteDetecter::TickUntil(double sinceRelease) {
+  if (!myCoroutine.IsRunning()) return;
+  for (; ticksGiven_ < ticks_ && NextTickAt() <= Time::Now() - sinceRelease + Time::kTolerance; ++ticksGiven_) {
     OnTouchDown();
   }
 }

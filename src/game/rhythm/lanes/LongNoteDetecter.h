@@ -21,8 +21,11 @@ class LongNoteDetecter : public Component {
 
   void OnTouchDown() { OnNoteTouchDown.Invoke(); }
   void OnTouchUp();
-  /// Starts that many ticks, the first a beat from now.
-  void AddComboLongNote(int lengthNote);
+  /// Starts that many ticks, the first a beat after the press, which came `sincePress` seconds before this frame.
+  void AddComboLongNote(int lengthNote, double sincePress = 0);
+  /// Gives the ticks that fell due before a release `sinceRelease` seconds ago: the frame that reads the release comes
+  /// after them, and ends the hold before they would be given.
+  void TickUntil(double sinceRelease);
   /// Draws the body that many beats long, with the icon at its end.
   void ShowLength(float beats);
 
@@ -41,8 +44,14 @@ class LongNoteDetecter : public Component {
  private:
   Routine Tick(int ticks);
 
+  /// When the next tick is due, in game time.
+  double NextTickAt() const;
+
   Ref<Note> note_;
   RoutineHandle myCoroutine;
+  double tickStart_ = 0;
+  int ticks_ = 0;
+  int ticksGiven_ = 0;
 };
 
 /// A decoy with a hold's look.

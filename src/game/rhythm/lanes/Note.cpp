@@ -9,6 +9,7 @@
 #include "game/framework/Observer.h"
 #include "game/rhythm/LessonSteps.h"
 #include "game/rhythm/MatchHost.h"
+#include "game/rhythm/judgement/NoteArea.h"
 #include "game/rhythm/judgement/TrackCombo.h"
 #include "game/rhythm/lanes/LaneLayout.h"
 #include "game/rhythm/lanes/NoteTextureManager.h"
@@ -135,8 +136,14 @@ void Note::OnContactLeave(Collider& other) {
   if (!zone || IsHeldInPlace()) return;
   RemoveFirst(lsTrackCombos, zone);
   if (!lsTrackCombos.empty() || songManager->songPaused || songManager->isTutorial) return;
-  if (progress.isGraded || !IsPast(other) || std::exchange(progress.hasBrokenCombo, true)) return;
-  // A hold stays on the lane until its tail has passed the fail line.
+  if (progress.isGraded || !IsPast(other)) return;
+  // A press that came in before this frame may have met it inside a zone.
+  if (parentTrack && parentTrack->noteArea && parentTrack->noteArea->HoldsBack(*this, true)) return;
+  PassLastZone();
+}
+
+void Note::PassLastZone() {
+  if (progress.isGraded || std::exchange(progress.hasBrokenCombo, true)) return;
   IsHold() ? Tint(kPassedHoldTint) : MissUntouched();
   songManager->comboSystem->BreakCombo();
 }

@@ -57,6 +57,9 @@ class Note : public Component {
   bool IsPast(const Collider& zone) const;
   /// Counts it as missed and takes it off the lane.
   void MissUntouched();
+  /// It has left its last zone untouched: it breaks the combo, and is missed unless it is a hold, which stays until
+  /// its tail passes the fail line.
+  void PassLastZone();
 
   void InitNoteLength(float length);
   void ResetNoteLength();

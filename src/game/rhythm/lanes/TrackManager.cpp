@@ -145,6 +145,7 @@ void TrackManager::InitNote(Note& newNoteObject, const MidiNote& note) {
 }
 
 void TrackManager::UpdateTrack(float songPosition, float secPerBeat) {
+  placedAt = songPosition;
   if (useNotePool) UpdateNoteInPool(songPosition);
   for (Track* track : tracks) {
     if (syncMode == SyncMode::Track) {
@@ -153,6 +154,13 @@ void TrackManager::UpdateTrack(float songPosition, float secPerBeat) {
       MoveNotes(*track, songPosition, secPerBeat);
     }
   }
+}
+
+Vec3 TrackManager::TravelBetween(const Track& track, double from, double to) const {
+  const double secPerBeat = songManager->secPerBeat;
+  if (secPerBeat <= 0) return Vec3(0);
+  const auto along = static_cast<float>(-beatSize * (to - from) / secPerBeat);
+  return Vec3(track.notesParent->WorldMatrix() * Vec4(along, 0, 0, 0));
 }
 
 void TrackManager::UpdateNoteInPool(float songPosition) {

@@ -33,7 +33,10 @@ class TrackManager : public Component {
   void ResetMappingOverride();
 
   void SetupForNewSong();
+  /// Places the lanes for that moment of the song.
   void UpdateTrack(float songPosition, float secPerBeat);
+  /// How far, in the world, a moving note of `track` goes while the song runs from `from` to `to`.
+  Vec3 TravelBetween(const Track& track, double from, double to) const;
   void ClearAllTracks();
 
   /// Both are null when the template is missing.
@@ -53,6 +56,8 @@ class TrackManager : public Component {
   float hitOffset = 0;
   /// The lanes' speed, in world units a beat.
   float beatSize = 0;
+  /// The moment of the song for which the lanes were last placed.
+  float placedAt = 0;
   bool useNotePool = true;
   float poolLookAheadTime = 5;
   SyncMode syncMode = SyncMode::IndividualNote;

@@ -6,6 +6,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/window/Display.h"
 #include "game/data/chart/ChartLibrary.h"
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/tables/ConfigDefault.h"
@@ -184,9 +185,19 @@ void SongManager::FollowTimeScale() {
 }
 
 void SongManager::Advance() {
+  const bool wasAdvancing = std::exchange(advancedInFrame_, Time::FrameCount()) == Time::FrameCount() - 1;
+  const float before = songPosition;
   songPosition = audioSource->Time();
+  const bool isRunning = audioSource->IsPlaying();
+  clock_ = {.songPosition = songPosition,
+            .realNow = Time::RealNow(),
+            .songPositionBefore = wasAdvancing ? before : songPosition,
+            .pitch = audioSource->Pitch(),
+            .isRunning = isRunning};
   timerCountdown -= Time::Delta();
-  trackManager->UpdateTrack(songPosition, secPerBeat);
+  // The picture of this frame is seen a little after its start; the lanes are placed for that moment.
+  const double shownIn = isRunning ? Display::presentationDelay * audioSource->Pitch() : 0;
+  trackManager->UpdateTrack(static_cast<float>(songPosition + shownIn), secPerBeat);
   if (const float length = LengthOf(currentSongItem->clip); length > 0) ReportProgress(length);
 }
 
@@ -205,6 +216,12 @@ bool SongManager::HasEnded() const {
   const bool hasFallenSilent = time == 0 && !audioSource->IsPlaying() && isStartGame &&
                                timerCountdown < ConfigDefault::Instance()->countdownEndGame;
   return time >= currentSongItem->clip->Length() || hasFallenSilent;
+}
+
+double SongManager::SongTimeOfPress(std::optional<double> pressedAt) const {
+  const bool isCurrent = advancedInFrame_ == Time::FrameCount() && !songPaused;
+  if (!pressedAt || !isCurrent) return trackManager->placedAt;
+  return Tessaline::SongTimeOfPress(clock_, *pressedAt);
 }
 
 float SongManager::GetTimerSong() const {

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "game/data/chart/SongItem.h"
 #include "game/data/tables/ConfigColor.h"
+#include "game/rhythm/judgement/PressTiming.h"
 #include "game/rhythm/scoring/SkillData.h"
 
 namespace qv {
@@ -104,7 +105,8 @@ class SongManager : public Component {
   SongItemPtr currentSongItem;
   std::vector<MidiNote> currnetNotes;
   float secPerBeat = 0;
-  /// The song clock, in seconds; -1 until a play's first frame.
+  /// The song clock, in seconds; -1 until a play's first frame. The lanes stand a little ahead of it, where the song
+  /// will be when the frame is seen (`TrackManager::placedAt`).
   float songPosition = 0;
   /// The seconds that the song should still last.
   float timerCountdown = 0;
@@ -136,6 +138,10 @@ class SongManager : public Component {
   bool isRandomBGColor = true;
   int indexStartBGColor = 0;
 
+  /// Where on the song clock a press at that real time happened. With no time, or while the song stands, it is the
+  /// moment for which the lanes stand, so that the press meets the notes where they are seen.
+  double SongTimeOfPress(std::optional<double> pressedAt) const;
+
  private:
   void PickCoinBeats();
   void StartAudio(float startTime, bool isForcePlay);
@@ -161,6 +167,8 @@ class SongManager : public Component {
   void UseNoteTexture(const std::string& spriteName);
 
   RoutineHandle rollBackCoroutine;
+  SongClockReading clock_;
+  int64_t advancedInFrame_ = 0;
   Tween rewind_;
   Tween speedChange_;
   std::shared_ptr<const AudioClip> borrowedClip_;
