@@ -27,6 +27,11 @@ class Legibility : public InterfaceFixture {
 
 NodeSpec Word(std::string text) { return Text(std::move(text), 40); }
 
+/// A row and a half show.
+NodeSpec Rows() {
+  return Scrolling(Column(Times(9, [](int) { return Word("Row").Height(60); }))).Size(400, 100);
+}
+
 TEST_F(Legibility, FindsTextsThatAreCutCoveredOrTooSmall) {
   const struct {
     const char* name;
@@ -39,6 +44,7 @@ TEST_F(Legibility, FindsTextsThatAreCutCoveredOrTooSmall) {
       {"a picture lies on it", Stack({Word("Covered"), Solid(kWhite).Size(60)}), "lies under"},
       {"a coin's face lies on it", Stack({Word("Covered"), Picture("coin").Size(200).Nudge({60, 60})}), "lies under"},
       {"a text lies on it", Stack({Word("Underneath"), Word("Above")}), "lies under the text of"},
+      {"a list cuts it at its edge", Rows(), "is cut by the mask"},
       {"it is tiny", Text("Tiny", 20), "units tall"},
   };
   for (const auto& each : cases) EXPECT_THAT(FaultsOf(each.view), HasSubstr(each.fault)) << each.name;
@@ -54,7 +60,7 @@ TEST_F(Legibility, LetsBeWhatReadsWholeOrIsMeant) {
       {"a coin's bare corner", Stack({Word("OK"), Picture("coin").Size(200).Nudge({125, 115})})},
       {"a dim that is meant", Stack({Word("Below"), Solid(kBlack.WithAlpha(0.8f)).Stretch().MeantToOverlap("dim")})},
       {"a text wholly hidden", Stack({Word("Gone"), Solid(kBlack).Size(600)})},
-      {"a list cut at its edge", Scrolling(Column(Times(9, [](int) { return Word("Row"); }))).Size(400, 100)},
+      {"a long list cut at its edge", Rows().MeantToOverlap("long")},
   };
   for (const auto& each : cases) EXPECT_THAT(FaultsOf(each.view), IsEmpty()) << each.name;
 }

@@ -12,7 +12,6 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MeantOverlap.h"
-#include "engine/ui/ScrollView.h"
 #include "game/theme/Metrics.h"
 
 namespace qv::drive {
@@ -155,8 +154,10 @@ std::vector<Illegible> FindIllegibleTexts() {
     const auto* label = dynamic_cast<const Label*>(drawn.graphic);
     if (!label || label->GetText().empty() || IsMeant(drawn.node)) continue;
     const Mat4& toCanvas = drawn.node->WorldMatrix();
-    const Ink ink{&drawn, label, Around(label->InkIn(drawn.rect), toCanvas)};
-    if (ink.rect.IsEmpty() || !ink.rect.Overlaps(drawn.clip)) continue;
+    const Rect whole = Around(label->InkIn(drawn.rect), toCanvas);
+    // Only what shows of it can be covered.
+    const Ink ink{&drawn, label, whole.Intersection(drawn.clip)};
+    if (ink.rect.IsEmpty()) continue;
 
     bool isHidden = false;
     const std::optional<std::string> covered = CoverFault(ink, std::span(graphics).subspan(index + 1), isHidden);
@@ -165,10 +166,9 @@ std::vector<Illegible> FindIllegibleTexts() {
     const auto report = [&](std::string fault) {
       found.push_back({drawn.node->Path(), label->GetText(), std::move(fault)});
     };
-    const bool isScrolled = drawn.mask && drawn.mask->Get<ScrollView>();
     if (!label->Lines().Fits()) {
       report("is cut by its box");
-    } else if (!IsWithin(ink.rect, drawn.clip) && !isScrolled) {
+    } else if (!IsWithin(whole, drawn.clip)) {
       report(drawn.mask ? fmt::format("is cut by the mask of {}", drawn.mask->Path()) : "runs off the screen");
     }
     if (covered) report(*covered);
