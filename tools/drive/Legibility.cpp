@@ -53,10 +53,8 @@ bool IsWithin(const Rect& inner, const Rect& outer) {
          inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
 }
 
-/// A text with the place of its letters on the canvas.
+/// Where a text's letters show on the canvas.
 struct Ink {
-  const DrawnGraphic* drawn;
-  const Label* label;
   Rect rect;
 
   Vec2 Sample(int column, int row) const {
@@ -156,7 +154,7 @@ std::vector<Illegible> FindIllegibleTexts() {
     const Mat4& toCanvas = drawn.node->WorldMatrix();
     const Rect whole = Around(label->InkIn(drawn.rect), toCanvas);
     // Only what shows of it can be covered.
-    const Ink ink{&drawn, label, whole.Intersection(drawn.clip)};
+    const Ink ink{whole.Intersection(drawn.clip)};
     if (ink.rect.IsEmpty()) continue;
 
     bool isHidden = false;
