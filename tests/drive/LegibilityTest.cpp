@@ -42,8 +42,13 @@ TEST_F(Legibility, FindsTextsThatAreCutCoveredOrTooSmall) {
       {"a mask cuts it", Group({Word("Much too wide for it")}).Size(150, 80).Clipped(), "is cut by the mask"},
       {"it leaves the screen", Word("Edge").At(anchor::kLeft, {-30, 0}), "runs off the screen"},
       {"a picture lies on it", Stack({Word("Covered"), Solid(kWhite).Size(60)}), "lies under"},
+      {"a picture hides it whole", Stack({Word("Gone"), Solid(kWhite).Size(600)}), "lies under"},
       {"a coin's face lies on it", Stack({Word("Covered"), Picture("coin").Size(200).Nudge({60, 60})}), "lies under"},
       {"a text lies on it", Stack({Word("Underneath"), Word("Above")}), "lies under the text of"},
+      {"a hint over a darkened screen",
+       Stack({Word("Darkened"), Solid(kBlack.WithAlpha(0.8f)).Stretch().MeantToOverlap("darkness"),
+              Solid(kWhite).Size(60)}),
+       "lies under"},
       {"a list cuts it at its edge", Rows(), "is cut by the mask"},
       {"it is tiny", Text("Tiny", 20), "units tall"},
   };
@@ -59,7 +64,9 @@ TEST_F(Legibility, LetsBeWhatReadsWholeOrIsMeant) {
       {"a faint veil", Stack({Word("Seen"), Solid(kBlack.WithAlpha(0.3f)).Size(400)})},
       {"a coin's bare corner", Stack({Word("OK"), Picture("coin").Size(200).Nudge({125, 115})})},
       {"a dim that is meant", Stack({Word("Below"), Solid(kBlack.WithAlpha(0.8f)).Stretch().MeantToOverlap("dim")})},
-      {"a text wholly hidden", Stack({Word("Gone"), Solid(kBlack).Size(600)})},
+      {"a popup over a dim",
+       Stack({Word("Below"), Solid(kBlack.WithAlpha(0.5f)).Stretch().MeantToDim("dim"), Solid(kWhite).Size(60)})},
+      {"a page over it", Group({Word("Gone"), Solid(kBlack).Stretch()}).Stretch()},
       {"a long list cut at its edge", Rows().MeantToOverlap("long")},
   };
   for (const auto& each : cases) EXPECT_THAT(FaultsOf(each.view), IsEmpty()) << each.name;

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/assets/Sprite.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -23,7 +24,7 @@ constexpr float kSlack = 2;
 constexpr float kOpaque = 0.5f;
 /// The share of a text's ink that a cover may take before the text no longer reads whole.
 constexpr float kCoveredShare = 0.04f;
-/// Over this share a text is taken as hidden, which is no fault: nobody sees it.
+/// Over this share, under a cover as large as the screen, a text is taken as hidden, which is no fault: nobody sees it.
 constexpr float kHiddenShare = 0.97f;
 /// Points tried across each side of a text's ink.
 constexpr int kSamplesPerSide = 24;
@@ -41,11 +42,12 @@ float Scale(const Mat4& toCanvas) {
   return std::sqrt(std::abs(toCanvas[0].x * toCanvas[1].y - toCanvas[0].y * toCanvas[1].x));
 }
 
-bool IsMeant(const Node* node) {
+/// The nearest mark on the node or above it.
+const MeantOverlap* MarkOn(const Node* node) {
   for (; node; node = node->Parent()) {
-    if (const MeantOverlap* mark = node->Get<MeantOverlap>(); mark && mark->IsEnabled()) return true;
+    if (const MeantOverlap* mark = node->Get<MeantOverlap>(); mark && mark->IsEnabled()) return mark;
   }
-  return false;
+  return nullptr;
 }
 
 bool IsWithin(const Rect& inner, const Rect& outer) {
@@ -73,12 +75,11 @@ class Cover {
     } else if (const auto* image = dynamic_cast<const Image*>(drawn.graphic); image && !image->additive) {
       image_ = image;
       picture_ = image->Fitted(drawn.rect);
-      const Sprite* sprite = image->GetSprite();
-      if (sprite && !image->IsSliced()) {
+      if (const Sprite* sprite = image->GetSprite()) {
         texture_ = sprite->GetTexture();
         if (texture_ && texture_->GetFormat() != Texture::Format::PremultipliedRgba) texture_ = nullptr;
       }
-      if (!sprite && !image->solidWithoutSprite) image_ = nullptr;
+      if (!image->GetSprite() && !image->solidWithoutSprite) image_ = nullptr;
     }
   }
 
@@ -91,13 +92,26 @@ class Cover {
     if (isText_) return true;
     const Vec2 local(toLocal_ * Vec4(point, 0, 1));
     if (!picture_.Contains(local)) return false;
-    return drawn_.alpha * PictureAlpha((local - picture_.min) / picture_.Size()) >= kOpaque;
+    return drawn_.alpha * PictureAlpha(local) >= kOpaque;
   }
 
  private:
-  float PictureAlpha(Vec2 point) const {
+  /// Where a point of the rectangle falls on the sprite, from (0, 0) at its bottom left to (1, 1).
+  Vec2 OnSprite(Vec2 local) const {
+    const Sprite& sprite = *image_->GetSprite();
+    if (image_->IsSliced()) {
+      for (const Patch& patch : Slices(picture_, sprite, image_->borderScale)) {
+        if (patch.rect.Contains(local)) {
+          return patch.part.min + (local - patch.rect.min) / patch.rect.Size() * patch.part.Size();
+        }
+      }
+    }
+    return (local - picture_.min) / picture_.Size();
+  }
+
+  float PictureAlpha(Vec2 local) const {
     if (!texture_) return 1;
-    const Vec2 uv = TextureRegion(image_->GetSprite()).Uv(point);
+    const Vec2 uv = TextureRegion(image_->GetSprite()).Uv(OnSprite(local));
     const int x = std::clamp(static_cast<int>(uv.x * texture_->Width()), 0, texture_->Width() - 1);
     const int y = std::clamp(static_cast<int>(uv.y * texture_->Height()), 0, texture_->Height() - 1);
     return texture_->Pixels()[(static_cast<std::size_t>(y) * texture_->Width() + x) * 4 + 3] / 255.0f;
@@ -130,9 +144,12 @@ std::optional<std::string> CoverFault(const Ink& ink, std::span<const DrawnGraph
     const Rect overlap = cover.Bounds().Intersection(ink.rect);
     if (overlap.Width() <= kSlack || overlap.Height() <= kSlack) continue;
     const float share = HiddenShare(ink, cover);
-    const bool hides = !cover.IsText() && share >= kHiddenShare && drawn.alpha >= 1 - kOpaque / 10;
-    // What lies under a dim or a badge that is meant to be there is not for reading.
-    if (hides || (share >= kCoveredShare && IsMeant(drawn.node))) {
+    const MeantOverlap* mark = MarkOn(drawn.node);
+    if (mark && !mark->setsAside) continue;
+    // A page over another hides it whole; anything smaller that hides a text whole covers it.
+    const bool hides = !cover.IsText() && share >= kHiddenShare && drawn.alpha >= 1 - kOpaque / 10 &&
+                       IsWithin(drawn.clip, cover.Bounds());
+    if (hides || (mark && share >= kCoveredShare)) {
       isHidden = true;
       return std::nullopt;
     }
@@ -150,7 +167,7 @@ std::vector<Illegible> FindIllegibleTexts() {
   for (std::size_t index = 0; index < graphics.size(); ++index) {
     const DrawnGraphic& drawn = graphics[index];
     const auto* label = dynamic_cast<const Label*>(drawn.graphic);
-    if (!label || label->GetText().empty() || IsMeant(drawn.node)) continue;
+    if (!label || label->GetText().empty() || MarkOn(drawn.node)) continue;
     const Mat4& toCanvas = drawn.node->WorldMatrix();
     const Rect whole = Around(label->InkIn(drawn.rect), toCanvas);
     // Only what shows of it can be covered.

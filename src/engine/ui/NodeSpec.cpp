@@ -244,6 +244,10 @@ NodeSpec& NodeSpec::MeantToOverlap(std::string reason) {
   return With<MeantOverlap>([reason = std::move(reason)](MeantOverlap& mark) { mark.reason = reason; });
 }
 
+NodeSpec& NodeSpec::MeantToDim(std::string reason) {
+  return MeantToOverlap(std::move(reason)).With<MeantOverlap>([](MeantOverlap& mark) { mark.setsAside = true; });
+}
+
 NodeSpec& NodeSpec::BlocksTouches(bool blocks) {
   return Do([blocks](Node& node) {
     if (Graphic* graphic = node.Get<Graphic>()) {

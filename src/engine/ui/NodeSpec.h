@@ -143,6 +143,8 @@ class NodeSpec {
   NodeSpec& SortingOrder(int order);
   /// Lets it cover or cut texts, for the reason given; see `MeantOverlap`.
   NodeSpec& MeantToOverlap(std::string reason);
+  /// The same, and what lies under it is no longer for reading.
+  NodeSpec& MeantToDim(std::string reason);
 
  private:
   template <class T>

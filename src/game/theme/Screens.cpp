@@ -29,7 +29,7 @@ NodeSpec Veil(float alpha) {
   return Solid(kDimColor.WithAlpha(alpha))
       .Stretch()
       .BlocksTouches()
-      .MeantToOverlap("it dims what lies under a popup")
+      .MeantToDim("it dims what lies under a popup")
       .Named("Dim");
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace qv {
@@ -70,6 +73,8 @@ class TutorialHandler : public Component {
   void ShowHint();
   void FollowTarget();
   void PlaceHint();
+  /// Of the hint's heights, the one that covers fewest texts.
+  float ClearestHeight(const std::vector<float>& heights, const Rect& screen) const;
   void UpdateClickable();
   bool PlayHideAnimation();
   Routine EndAfterTime();
@@ -81,6 +86,8 @@ class TutorialHandler : public Component {
   RoutineHandle endAfterTimeRoutine;
   bool isTimerPending_ = false;
   bool isEanbleRaycast = true;
+  /// The target that the hint was last placed beside.
+  std::optional<Rect> hintPlacedFor_;
 };
 
 NodeSpec TutorialOverlayView(TutorialHandler& overlay);
