@@ -9,15 +9,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeantOverlap.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
-#include "game/framework/screens/BaseUI.h"
-#include "game/framework/screens/ScreenManager.h"
 #include "game/services/sound/Sounds.h"
 #include "game/tutorial/TutorialGroup.h"
 #include "game/tutorial/TutorialManager.h"
@@ -27,17 +24,6 @@ namespace {
 
 constexpr float kDarkness = 0.84f;
 constexpr double kTextAnimationSeconds = 0.35;
-/// From the target's edge to the hint's middle, with room for the hand between them.
-constexpr float kHintDistance = 310;
-/// The same on the far side of the target, where the hand leaves more room.
-constexpr float kFarHintDistance = 150;
-/// Where a hint without a target lies, as a fraction of the screen's height.
-constexpr float kFreeHintHeight = 0.2f;
-constexpr float kHandOverlap = 36;
-/// Between the places tried for a hint without a target, as a fraction of the screen's height.
-constexpr float kHintStep = 0.05f;
-/// Between a hint and the foot of the screen.
-constexpr float kHintMargin = 12;
 
 /// Makes a copy stand by itself in the middle of its new parent, looking as the original does in its own place.
 void StandAlone(Node& copy, Node& original) {
@@ -220,55 +206,6 @@ void TutorialHandler::FollowTarget() {
   rectClickable->Rect().SetPlacement(
       {.anchoredPosition = place.Center() - GetNode()->Rect().WorldRect().Center(), .sizeDelta = place.Size()});
   PlaceHint();
-}
-
-/// The hand lies on the side of the target that has more room, and the hint there too, unless it would cover a text
-/// that another place leaves clear.
-void TutorialHandler::PlaceHint() {
-  const Rect screen = GetNode()->Rect().WorldRect();
-  const Rect target = rectClickable->Rect().WorldRect();
-  if (hintPlacedFor_ == target) return;
-  hintPlacedFor_ = target;
-  std::vector<float> heights;
-  if (target.Size().y >= screen.Size().y) {
-    rectHand->SetPosition({screen.Center(), 0});
-    heights.push_back(screen.Size().y * kFreeHintHeight);
-    for (float share = kHintStep; share < 1; share += kHintStep) heights.push_back(screen.Size().y * share);
-    const float half = goTextContent->ChildCount() > 0 ? goTextContent->Child(0)->Rect().Size().y / 2 : 0;
-    heights.push_back(screen.min.y + half + kHintMargin);
-  } else {
-    const float side = target.Center().y < screen.Center().y ? 1 : -1;
-    const float edge = target.Center().y + side * target.Size().y / 2;
-    rectHand->SetPosition({target.Center().x, edge - side * kHandOverlap, 0});
-    rectHand->SetLocalScale({1, -side, 1});
-    const float farEdge = target.Center().y - side * target.Size().y / 2;
-    heights = {edge + side * kHintDistance, farEdge - side * kFarHintDistance};
-  }
-  goTextContent->SetPosition({screen.Center().x, ClearestHeight(heights, screen), 0});
-}
-
-float TutorialHandler::ClearestHeight(const std::vector<float>& heights, const Rect& screen) const {
-  Node* hint = goTextContent->ChildCount() > 0 ? goTextContent->Child(0) : goTextContent.Get();
-  const Vec2 half = hint->Rect().Size() / 2.0f;
-  // Only the target's screen, or else the one on top, is for reading; those under it are dimmed or hidden.
-  const std::vector<Ref<BaseUI>>& shown = Screens()->lsShow;
-  const BaseUI* screenOfTarget = unmask->target ? unmask->target->GetInParent<BaseUI>() : nullptr;
-  if (!screenOfTarget && !shown.empty()) screenOfTarget = shown.back().Get();
-  const Node* top = screenOfTarget ? screenOfTarget->GetNode() : nullptr;
-  std::vector<Rect> texts;
-  for (const VisibleElement& label : ui::VisibleLabels()) {
-    if (top && label.node->IsInside(top)) texts.push_back(label.rect);
-  }
-  const auto covered = [&](float height) {
-    const Vec2 middle{screen.Center().x, height};
-    const Rect place{middle - half, middle + half};
-    if (place.min.y < screen.min.y || place.max.y > screen.max.y) return texts.size() + 1;
-    std::size_t count = 0;
-    for (const Rect& text : texts) count += text.Overlaps(place);
-    return count;
-  };
-  // The first place wins a tie, so that a hint stays beside its target when nothing is clear.
-  return *std::ranges::min_element(heights, {}, covered);
 }
 
 }  // namespace qv

@@ -73,8 +73,10 @@ class TutorialHandler : public Component {
   void ShowHint();
   void FollowTarget();
   void PlaceHint();
-  /// Of the hint's heights, the one that covers fewest texts.
-  float ClearestHeight(const std::vector<float>& heights, const Rect& screen) const;
+  /// `side` is 1 where the target has more room above it. Gives what the hand covers.
+  Rect PlaceHand(const Rect& target, float side, const std::vector<Rect>& texts, const Rect& screen);
+  /// In canvas units: those of the target's screen, or else of the one on top, and whatever lies above them.
+  std::vector<Rect> TextsToKeepClear() const;
   void UpdateClickable();
   bool PlayHideAnimation();
   Routine EndAfterTime();

@@ -53,7 +53,7 @@ NodeSpec TutorialOverlayView(TutorialHandler& overlay) {
                    TapArea(overlay).Into(overlay.btnFullScreen).Named("Anywhere").Hidden(),
                    TapArea(overlay, {outline})
                        .With<CanvasGroup>()
-                       .MeantToOverlap("the copy of the target stands over the target")
+                       .MeantToDim("the copy of the target stands over the target")
                        .Into(overlay.rectClickable)
                        .Named("Spotlight"),
                    Speech(overlay).Into(overlay.goTextContent).Named("Hint"),
