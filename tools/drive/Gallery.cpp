@@ -51,7 +51,8 @@ int DrawGallery(const std::string& folder, const std::vector<std::string>& only,
   for (const auto& [name, plan] : plans) {
     if (!only.empty() && !Contains(only, name)) continue;
     for (; runs >= maxRuns; --runs) areAllDrawn &= ReapOne();
-    const std::string lines = fmt::format("{}\nshot {}", plan, ToJson(folder + "/" + name + ".png"));
+    // Every picture is checked for texts that are cut or covered, once it is written, so a failure still shows it.
+    const std::string lines = fmt::format("{}\nshot {}\nexpect legible", plan, ToJson(folder + "/" + name + ".png"));
     const pid_t run = fork();
     if (run < 0) Fail("cannot start a new process");
     if (run == 0) std::_Exit(RunScript(Script::FromText(name, lines, options)));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -205,6 +206,19 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
     }
     baseline -= lineHeight_ * style.lineSpacing;
   }
+}
+
+Rect TextLayout::Ink() const {
+  std::optional<Rect> ink;
+  for (const Line& line : lines_) {
+    for (const Letter& letter : line.letters) {
+      if (!letter.glyph->field) continue;
+      const Vec2 pen{letter.x, line.baseline};
+      const Rect shape{pen + letter.glyph->bounds.min * fontSize_, pen + letter.glyph->bounds.max * fontSize_};
+      ink = ink ? Rect{glm::min(ink->min, shape.min), glm::max(ink->max, shape.max)} : shape;
+    }
+  }
+  return ink.value_or(Rect{});
 }
 
 Rect TextLayout::CaretOn(const Line& line, float x) const {

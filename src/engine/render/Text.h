@@ -65,6 +65,8 @@ class TextLayout {
   int LineCount() const { return static_cast<int>(lines_.size()); }
   /// False when the text overflows its box or was cut short.
   bool Fits() const { return fits_; }
+  /// Around the letters as they are painted, without outlines, in the box's space; empty for a text with none.
+  Rect Ink() const;
 
   /// A rectangle of no width and one line's height, before the character at that byte offset of the text.
   Rect Caret(std::size_t offset) const;

@@ -39,13 +39,15 @@ class Image : public Graphic {
   /// Held between 0 and 1.
   void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
 
+  bool IsSliced() const;
+  /// Where the picture lies in `rect`, which it leaves partly bare when it keeps its shape.
+  Rect Fitted(const Rect& rect) const;
+
   void Draw(DrawList& list, const Rect& rect, Shade shade) const override;
   std::optional<float> ContentWidth(std::optional<float> height) const override;
   std::optional<float> ContentHeight(float width) const override;
 
  private:
-  bool IsSliced() const;
-  Rect Fitted(const Rect& rect) const;
   Rect FilledPart(const Rect& rect, float amount) const;
   /// How much of the length along the fill a sliced sprite's two borders take.
   float EndsShare(const Rect& rect) const;

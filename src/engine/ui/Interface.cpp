@@ -158,6 +158,37 @@ struct Sighting {
   }
 };
 
+/// Walks the tree as `Painter` does.
+struct Inventory {
+  struct Limit {
+    Rect clip;
+    const Node* mask = nullptr;
+  };
+
+  std::vector<DrawnGraphic> graphics;
+
+  void Take(Node& node, const NodeParts& parts, Shade shade, Limit limit) {
+    shade = Shaded(shade, parts);
+    if (shade.alpha < kInvisibleAlpha) return;
+    if (node.HasRect()) {
+      const Rect rect = node.Rect().LocalRect();
+      if (parts.mask) limit = {limit.clip.Intersection(node.Rect().WorldRect()), &node};
+      if (limit.clip.IsEmpty()) return;
+      if (parts.image) Add(node, *parts.image, rect, shade, limit);
+      if (parts.content) Add(node, *parts.content, parts.ContentRect(rect), shade, limit);
+    }
+    for (Node* child : node.Children()) {
+      if (!child->IsActive()) continue;
+      if (const NodeParts childParts(*child); !childParts.StartsLayer()) Take(*child, childParts, shade, limit);
+    }
+  }
+
+  void Add(Node& node, const Graphic& graphic, const Rect& rect, Shade shade, const Limit& limit) {
+    const float alpha = graphic.color.a * shade.alpha;
+    if (alpha >= kInvisibleAlpha) graphics.push_back({&node, &graphic, rect, limit.clip, limit.mask, alpha});
+  }
+};
+
 Sighting SurveyAll() {
   Sighting sighting;
   for (const Canvas* layer : Canvas::Layers()) {
@@ -208,5 +239,15 @@ bool ui::WasPressedOutside(const Node& node) {
 
 std::vector<VisibleElement> ui::VisibleLabels() { return SurveyAll().labels; }
 std::vector<VisibleElement> ui::VisibleControls() { return SurveyAll().controls; }
+
+std::vector<DrawnGraphic> ui::DrawnGraphics() {
+  Canvas::FitAllToScreen();
+  Inventory inventory;
+  for (const Canvas* layer : Canvas::Layers()) {
+    Node& root = *layer->GetNode();
+    inventory.Take(root, NodeParts(root), ShadeAbove(root), {.clip = {Vec2(0), Screen::Size()}});
+  }
+  return inventory.graphics;
+}
 
 }  // namespace qv

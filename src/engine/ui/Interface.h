@@ -8,6 +8,7 @@
 namespace qv {
 
 class DrawList;
+class Graphic;
 class Node;
 
 /// A label or a control as the player sees it.
@@ -17,6 +18,20 @@ struct VisibleElement {
   Rect rect;
   /// Without tags; for a control, that of the first visible label in it.
   std::string text;
+};
+
+/// A picture or a text as the interface paints it.
+struct DrawnGraphic {
+  Node* node = nullptr;
+  const Graphic* graphic = nullptr;
+  /// Where it is painted, in the node's own space.
+  Rect rect;
+  /// What the masks above it and the screen's edge leave, in canvas units.
+  Rect clip;
+  /// The node of the innermost mask that limits it; null when only the screen's edge does.
+  const Node* mask = nullptr;
+  /// Its colour's with the groups' above it.
+  float alpha = 1;
 };
 
 /// The interface as a whole: all enabled canvases.
@@ -39,6 +54,8 @@ bool WasPressedOutside(const Node& node);
 /// Back to front, including those that something else covers. Empty labels and disabled controls are left out.
 std::vector<VisibleElement> VisibleLabels();
 std::vector<VisibleElement> VisibleControls();
+/// Back to front, as they are painted, but for those too faint to be seen or wholly outside their masks.
+std::vector<DrawnGraphic> DrawnGraphics();
 
 }  // namespace ui
 

@@ -34,6 +34,13 @@ float Label::PreferredWidth() const {
 
 const TextLayout& Label::Lines() const { return LinesIn(GetNode()->Rect().Size()); }
 
+Rect Label::InkIn(const Rect& rect) const {
+  const Rect ink = LinesIn(rect.Size()).Ink();
+  if (ink.IsEmpty()) return ink;
+  const Vec2 origin = rect.min + textOffset;
+  return {origin + ink.min, origin + ink.max};
+}
+
 void Label::Draw(DrawList& list, const Rect& rect, Shade shade) const {
   if (text_.empty()) return;
   const auto shaded = [&](Color plain) { return shade.grey ? Greyed(plain) : plain; };

@@ -31,6 +31,8 @@ class Label : public Graphic {
   float PreferredWidth() const;
   /// The lines as they lie in the node's rectangle.
   const TextLayout& Lines() const;
+  /// Around the letters that `Draw` paints in `rect`, in the same space.
+  Rect InkIn(const Rect& rect) const;
 
   void Draw(DrawList& list, const Rect& rect, Shade shade) const override;
   std::optional<float> ContentWidth(std::optional<float> height) const override;

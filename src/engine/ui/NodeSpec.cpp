@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/MeantOverlap.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 
@@ -237,6 +238,14 @@ NodeSpec& NodeSpec::Alpha(float alpha) {
 
 NodeSpec& NodeSpec::Clipped(float cornerRadius) {
   return With<Mask>([cornerRadius](Mask& mask) { mask.cornerRadius = cornerRadius; });
+}
+
+NodeSpec& NodeSpec::MeantToOverlap(std::string reason) {
+  return With<MeantOverlap>([reason = std::move(reason)](MeantOverlap& mark) { mark.reason = reason; });
+}
+
+NodeSpec& NodeSpec::MeantToDim(std::string reason) {
+  return MeantToOverlap(std::move(reason)).With<MeantOverlap>([](MeantOverlap& mark) { mark.setsAside = true; });
 }
 
 NodeSpec& NodeSpec::BlocksTouches(bool blocks) {

@@ -141,6 +141,10 @@ class NodeSpec {
   NodeSpec& BlocksTouches(bool blocks = true);
   /// Draws it in a layer of its own, above all of a lower order and free of its parents' masks.
   NodeSpec& SortingOrder(int order);
+  /// Lets it cover or cut texts, for the reason given; see `MeantOverlap`.
+  NodeSpec& MeantToOverlap(std::string reason);
+  /// The same, and what lies under it is no longer for reading.
+  NodeSpec& MeantToDim(std::string reason);
 
  private:
   template <class T>

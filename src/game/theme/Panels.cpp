@@ -107,7 +107,8 @@ NodeSpec ScrollArea(NodeSpec content, Axis axis) {
 }
 
 NodeSpec RecyclingArea(NodeSpecs cellTemplates, Axis axis) {
-  return Framed(Recycling(std::move(cellTemplates), axis, kRowGap, ScrollPadding(axis)), axis);
+  return Framed(Recycling(std::move(cellTemplates), axis, kRowGap, ScrollPadding(axis)), axis)
+      .MeantToOverlap("a long list cuts its rows at its edges until it is scrolled");
 }
 
 NodeSpec List(NodeSpecs rows) { return Column(std::move(rows)).Gap(kRowGap).FillWidth(); }

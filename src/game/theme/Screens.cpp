@@ -25,7 +25,13 @@ constexpr float kWindowStartScale = 0.8f;
 constexpr float kHeaderHeight = 112;
 constexpr std::array kScenerySprites{"backdrop_night", "backdrop_stage", "backdrop_burst"};
 
-NodeSpec Veil(float alpha) { return Solid(kDimColor.WithAlpha(alpha)).Stretch().BlocksTouches().Named("Dim"); }
+NodeSpec Veil(float alpha) {
+  return Solid(kDimColor.WithAlpha(alpha))
+      .Stretch()
+      .BlocksTouches()
+      .MeantToDim("it dims what lies under a popup")
+      .Named("Dim");
+}
 
 void SpaceOutBareColumn(Node& body) {
   LayoutGroup* group = body.Get<LayoutGroup>();

@@ -26,7 +26,9 @@ NodeSpec LitPicture(const Artwork& picture, float side) {
 }
 
 NodeSpec Veil(std::string_view icon) {
-  return Stack({Skin("rounded").Tint(palette::kInk.WithAlpha(0.62f)), Icon(icon, kVeilIcon)}).Stretch();
+  return Stack({Skin("rounded").Tint(palette::kInk.WithAlpha(0.62f)), Icon(icon, kVeilIcon)})
+      .Stretch()
+      .MeantToOverlap("it dims a tile that is claimed or locked");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/MeantOverlap.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
 #include "game/services/sound/Sounds.h"
@@ -23,11 +24,6 @@ namespace {
 
 constexpr float kDarkness = 0.84f;
 constexpr double kTextAnimationSeconds = 0.35;
-/// From the target's edge to the hint's middle, with room for the hand between them.
-constexpr float kHintDistance = 310;
-/// Where a hint without a target lies, as a fraction of the screen's height.
-constexpr float kFreeHintHeight = 0.2f;
-constexpr float kHandOverlap = 36;
 
 /// Makes a copy stand by itself in the middle of its new parent, looking as the original does in its own place.
 void StandAlone(Node& copy, Node& original) {
@@ -75,6 +71,7 @@ void TutorialHandler::OnSetupTutorialHandler(TutorialStep& step, Action endCallb
 void TutorialHandler::SetUpTarget() {
   Node* target = tutorialStep->transTargetTutorial;
   transTarget = transOldParent = unmask->target = nullptr;
+  imgBG->GetNode()->Get<MeantOverlap>()->setsAside = tutorialStep->isUITutorial && !target;
   goOutline->SetActive(false);
   if (!tutorialStep->isUITutorial) {
     transTarget = target;
@@ -83,8 +80,8 @@ void TutorialHandler::SetUpTarget() {
     rectClickable->Rect().SetPlacement({.pivot = anchor::kBottom, .sizeDelta = tutorialStep->sizeDelta});
     unmask->target = rectClickable;
   } else if (!target) {
+    // With nothing to point at, the hint is read as a popup is, over the whole screen darkened.
     rectClickable->Rect().Stretch();
-    unmask->target = rectClickable;
   } else if (!tutorialStep->isDelayCreateTutorial) {
     CreateCloneObject();
   }
@@ -134,6 +131,7 @@ void TutorialHandler::ShowHint() {
   txtContent->EditStyle().size = static_cast<float>(tutorialStep->FontSize);
   txtContent->SetText(tutorialStep->txtContent);
   ShowHandTutorial(!hasText && tutorialStep->isShowHand);
+  hintPlacedFor_.reset();
   PlaceHint();
   if (hasText) {
     CallAfter(kTextAnimationSeconds, {this, &TutorialHandler::ShowHandAfterDoneAnimationText}, TimeBase::Real);
@@ -208,22 +206,6 @@ void TutorialHandler::FollowTarget() {
   rectClickable->Rect().SetPlacement(
       {.anchoredPosition = place.Center() - GetNode()->Rect().WorldRect().Center(), .sizeDelta = place.Size()});
   PlaceHint();
-}
-
-/// The hand and the hint lie on the side of the target that has more room.
-void TutorialHandler::PlaceHint() {
-  const Rect screen = GetNode()->Rect().WorldRect();
-  const Rect target = rectClickable->Rect().WorldRect();
-  if (target.Size().y >= screen.Size().y) {
-    rectHand->SetPosition({screen.Center(), 0});
-    goTextContent->SetPosition({screen.Center().x, screen.Size().y * kFreeHintHeight, 0});
-    return;
-  }
-  const float side = target.Center().y < screen.Center().y ? 1 : -1;
-  const float edge = target.Center().y + side * target.Size().y / 2;
-  rectHand->SetPosition({target.Center().x, edge - side * kHandOverlap, 0});
-  rectHand->SetLocalScale({1, -side, 1});
-  goTextContent->SetPosition({screen.Center().x, edge + side * kHintDistance, 0});
 }
 
 }  // namespace qv

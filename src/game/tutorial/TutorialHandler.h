@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace qv {
@@ -70,6 +73,10 @@ class TutorialHandler : public Component {
   void ShowHint();
   void FollowTarget();
   void PlaceHint();
+  /// `side` is 1 where the target has more room above it. Gives what the hand covers.
+  Rect PlaceHand(const Rect& target, float side, const std::vector<Rect>& texts, const Rect& screen);
+  /// In canvas units: those of the target's screen, or else of the one on top, and whatever lies above them.
+  std::vector<Rect> TextsToKeepClear() const;
   void UpdateClickable();
   bool PlayHideAnimation();
   Routine EndAfterTime();
@@ -81,6 +88,8 @@ class TutorialHandler : public Component {
   RoutineHandle endAfterTimeRoutine;
   bool isTimerPending_ = false;
   bool isEanbleRaycast = true;
+  /// The target that the hint was last placed beside.
+  std::optional<Rect> hintPlacedFor_;
 };
 
 NodeSpec TutorialOverlayView(TutorialHandler& overlay);

@@ -20,6 +20,7 @@ NodeSpec Darkness(TutorialHandler& overlay) {
       .Stretch()
       .BlocksTouches()
       .Into(overlay.imgBG)
+      .MeantToOverlap("it darkens all but what the lesson points at")
       .With<HoleMask>([&overlay](HoleMask& hole) {
         hole.margin = kHoleMargin;
         hole.cornerRadius = kHoleRadius;
@@ -50,7 +51,11 @@ NodeSpec TutorialOverlayView(TutorialHandler& overlay) {
   return Group({
                    Darkness(overlay),
                    TapArea(overlay).Into(overlay.btnFullScreen).Named("Anywhere").Hidden(),
-                   TapArea(overlay, {outline}).With<CanvasGroup>().Into(overlay.rectClickable).Named("Spotlight"),
+                   TapArea(overlay, {outline})
+                       .With<CanvasGroup>()
+                       .MeantToDim("the copy of the target stands over the target")
+                       .Into(overlay.rectClickable)
+                       .Named("Spotlight"),
                    Speech(overlay).Into(overlay.goTextContent).Named("Hint"),
                    Hand().Into(overlay.rectHand).Named("Hand"),
                })

@@ -199,6 +199,21 @@ TEST_F(MatchTest, AStageBannerThatFallsDueInAPauseStaysOffTheResumeCountdown) {
   EXPECT_EQ(UIGameplay::Visible()->txtStage->GetText(), "Stage 2");
 }
 
+TEST_F(MatchTest, NoStageBannerCrossesALessonsInstruction) {
+  Enter("solo", "set save countPlayGame 2");
+  session.Run("until text \"SWIPE\"\nwait 2\ntap \"OK\"\nuntil text \"GET READY\"");
+  const Node& banner = *UIGameplay::Visible()->stageBanner->goStatusStage;
+  bool isBannerSeen = false;
+  session.WaitUntil(
+      [&] {
+        isBannerSeen = isBannerSeen || banner.IsActiveInHierarchy();
+        return false;
+      },
+      6);
+  EXPECT_FALSE(isBannerSeen);
+  EXPECT_EQ(UIGameplay::Visible()->txtStage->GetText(), "Intro stage");
+}
+
 TEST_F(MatchTest, TheDebugKeysAreForTesters) {
   Enter("battle");
   session.Run("wait 5\nkey press s\nkey press d\nwait 1");

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "drive/Command.h"
+#include "drive/Legibility.h"
 #include "drive/Sample.h"
 #include "drive/View.h"
 #include "engine/core/Json.h"
@@ -22,6 +23,15 @@ Probe TextIsVisible(Session&, Arguments& args) {
   };
 }
 
+Probe TextsAreLegible(Session&, Arguments&) {
+  return [] {
+    std::string faults;
+    for (const Illegible& text : FindIllegibleTexts())
+      faults += fmt::format("\n  {} {}: {}", ToJson(text.text), text.fault, text.path);
+    return Finding{faults.empty(), faults};
+  };
+}
+
 Probe SceneIsActive(Session&, Arguments& args) {
   const std::string name = args.Text();
   if (!Scenes::Has(name)) Fail("there is no scene called {}", name);
@@ -35,6 +45,7 @@ void Dump(Session&, Arguments&) {
 
 const Condition kScreen({"screen", "NAME", ScreenIsVisible});
 const Condition kText({"text", "\"TEXT\"", TextIsVisible});
+const Condition kLegible({"legible", "", TextsAreLegible});
 const Condition kScene({"scene", "NAME", SceneIsActive});
 const Command kDump({"dump", "", Dump});
 

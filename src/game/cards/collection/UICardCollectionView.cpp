@@ -98,6 +98,7 @@ NodeSpec Cards(Collection& ui) {
       CardGrid(ui).Named("NotFound").Into(ui.transContentNotFound),
   });
   return ScrollArea(content)
+      .MeantToOverlap("a long list cuts its rows at its edges until it is scrolled")
       .On(&ScrollView::onValueChanged, ui, &Collection::OnScrolled)
       .Into(ui.scrollRect)
       .Do([&ui](Node&) { ui.scrollRect->GetNode()->Add<ScrollRectHandler>()->uiCardCollection = &ui; });

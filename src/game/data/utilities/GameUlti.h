@@ -71,6 +71,8 @@ class GameUlti : public Component {
   static bool CheckInternetOnly();
   /// The same, telling the player when the device is offline: with `isShowText` in a line, else by the full notice.
   static bool StartCheckNoInternet(bool isSearching, bool isShowText);
+  /// Whether the full notice is on screen; what waits for a download tells the player nothing more meanwhile.
+  static bool IsNoInternetShown();
 
   /// Flies the first of coins, gems and tickets that `data` names to its counter in the top bar.
   static void PlayAnimationCurrencyFly(std::string_view data, Node* transStartPos);

@@ -22,6 +22,8 @@ bool GameUlti::StartCheckNoInternet(bool isSearching, bool isShowText) {
   return false;
 }
 
+bool GameUlti::IsNoInternetShown() { return Screens()->FindUIVisible(UIIndex::UINoInternet) != nullptr; }
+
 void GameUlti::Update() {
   const std::span<const Touch> touches = Input::Touches();
   if (touches.empty() || touches.front().phase != TouchPhase::Began) return;

@@ -7,6 +7,7 @@
 #include "game/data/tables/ConfigDefault.h"
 #include "game/framework/Observer.h"
 #include "game/framework/ObserverNameEvent.h"
+#include "game/framework/screens/ScreenManager.h"
 #include "game/match/conductor/GameController.h"
 #include "game/match/hud/Banners.h"
 #include "game/match/hud/HitFeedback.h"
@@ -79,8 +80,10 @@ void UIGameplay::UpdateProgressStreakTeamB(float progress, int level) {
 
 void UIGameplay::UpdateNewStatusStage(const std::string& name) {
   CallAfter(kStageBannerDelay, {this, [this, name] {
-                                  // It would cross the numbers of the resume countdown.
-                                  if (!IsSongHeld()) stageBanner->Show(name);
+                                  // It would cross the numbers of the resume countdown, or a lesson's instruction.
+                                  const bool isLesson =
+                                      Manager()->FindUIVisible(UIIndex::UITutorialGameplay) != nullptr;
+                                  if (!IsSongHeld() && !isLesson) stageBanner->Show(name);
                                   UpdateStage(name);
                                 }});
 }

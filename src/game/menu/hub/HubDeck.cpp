@@ -14,7 +14,7 @@
 namespace qv {
 namespace {
 
-constexpr float kSlotScale = 0.95f;
+constexpr float kSlotScale = 1;
 constexpr float kDealtScale = 0.7f;
 constexpr float kDealSeconds = 0.25f;
 constexpr float kDealStagger = 0.04f;

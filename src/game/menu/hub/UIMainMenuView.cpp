@@ -26,6 +26,9 @@ using metrics::kSmallGap;
 using metrics::kTopBarHeight;
 
 constexpr float kSideMargin = 28;
+/// The deck's cards rest at their full size, so that their levels keep the smallest size of text.
+constexpr float kSlotWidth = 180;
+constexpr float kSlotGap = 14;
 /// The height above the screen's foot at which the stage stands, over the deck and the buttons.
 constexpr float kStageFoot = 836;
 /// The leader's view is this much higher than half the stage, so that she grows with a taller screen.
@@ -110,7 +113,11 @@ NodeSpec Arena(UIMainMenu& ui) {
 
 /// Shows only how the id begins; a tap copies all of it.
 NodeSpec DeviceId(UIMainMenu& ui) {
-  const NodeSpec id = Caption({}, text_size::kSmallest).Tint(palette::kSoft).Width(136).Into(ui.uuidTxt);
+  const NodeSpec id = Caption({}, text_size::kSmallest)
+                          .Tint(palette::kSoft)
+                          .Width(136)
+                          .MeantToOverlap("the id ends in an ellipsis")
+                          .Into(ui.uuidTxt);
   return Row({Skin("pill_inset", {0, 16, 0, 16}), Icon("icon_copy", 36), id})
       .Gap(8)
       .Size(220, metrics::kTouch)
@@ -136,8 +143,9 @@ NodeSpec DeckView(HubDeck& deck, UIMainMenu* ui) {
                               .Height(metrics::kTouch)
                               .Named("Talent")
                               .OnClick(*ui, &UIMainMenu::OnTalentInfoClicked);
-  const auto slot = [&deck](int) { return TeamCardCell(190).Into(deck.slotCardGameItems); };
-  return GlassPanel({Row({talent, Spacer(), DeckTabs(deck.deckLineUpItems)}), Row(Times(kDeckSlots, slot)).Gap(4)})
+  const auto slot = [&deck](int) { return TeamCardCell(kSlotWidth).Into(deck.slotCardGameItems); };
+  return GlassPanel(
+             {Row({talent, Spacer(), DeckTabs(deck.deckLineUpItems)}), Row(Times(kDeckSlots, slot)).Gap(kSlotGap)})
       .Padding({20, 8, 20, 20})
       .Gap(0)
       .Named("Deck");

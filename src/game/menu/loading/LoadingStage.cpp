@@ -15,7 +15,9 @@ namespace {
 constexpr int kLayer = 12;
 constexpr float kCameraDistance = 7.4f;
 constexpr Vec2 kStageSize{1080, 1000};
-constexpr float kLogoWidth = 960;
+constexpr float kLogoWidth = 880;
+/// Low enough that the device's own prompts along the top leave it whole.
+constexpr Vec2 kLogoPlace{0, 500};
 constexpr float kBarWidth = 820;
 
 struct Spot {
@@ -46,7 +48,7 @@ NodeSpec Dancers() {
 NodeSpec LoadingStage(NodeSpec label, NodeSpec barFill) {
   return Group({
                    Dancers().At(anchor::kCenter, {0, -80}),
-                   Logo().At(anchor::kCenter, {0, 540}),
+                   Logo().At(anchor::kCenter, kLogoPlace),
                    Column({Outlined(label).Height(64).FillWidth(), Bar(barFill).Width(kBarWidth)})
                        .Gap(metrics::kGap)
                        .Width(metrics::kPageWidth)

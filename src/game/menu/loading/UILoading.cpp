@@ -71,7 +71,10 @@ void UILoading::CountdownDownloadContent() {
 }
 
 Routine UILoading::CountDown() {
-  for (currentTime = 0; currentTime < countdownTime; ++currentTime) co_await Seconds(1);
+  for (currentTime = 0; currentTime < countdownTime; ++currentTime) {
+    co_await Seconds(1);
+    co_await Until([] { return !GameUlti::IsNoInternetShown(); });
+  }
   if (!isDownloadedSong) ShowErrorDownloadContent();
 }
 

@@ -38,7 +38,9 @@ NodeSpec ArenaListView(UIArenaList& ui) {
   }
   return Page({
       BackHeader(BackButton().OnClick(ui, &BaseUI::OnCloseClick), "Arenas", {OverallBar(ui)}),
-      Scrolling(Ladder(LadderFoot(), std::move(rows)).FillWidth()).Into(ui.scrollRect),
+      Scrolling(Ladder(LadderFoot(), std::move(rows)).FillWidth())
+          .MeantToOverlap("a long list cuts its rows at its edges until it is scrolled")
+          .Into(ui.scrollRect),
   });
 }
 

@@ -10,12 +10,14 @@ namespace {
 
 /// The cell is narrowed, not scaled, so that its text stays readable.
 constexpr float kSongCellWidth = 288 * 0.74f;
+/// Small enough that two rows of songs show whole under it.
+constexpr Vec2 kStageSize{312, 260};
 
 }  // namespace
 
 NodeSpec NewArenaView(UINewArena& ui) {
   const NodeSpec stage =
-      Stack({Radiant(PopsIn(Picture().Size(552, 460), 0.15f).Into(ui.imgStage), 1100), StarBurst(600)});
+      Stack({Radiant(PopsIn(Picture().Size(kStageSize), 0.15f).Into(ui.imgStage), 1100), StarBurst(600)});
   const NodeSpec songs = GlassPanel({
       SectionHeader("New songs"),
       ScrollArea(TileGrid(4).Into(ui.transContent)).Grow().Into(ui.scrollRect),

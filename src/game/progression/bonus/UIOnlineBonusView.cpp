@@ -51,7 +51,11 @@ NodeSpec Premium(UIOnlineBonus& ui) {
 
 NodeSpec Today(UIOnlineBonus& ui) {
   const NodeSpec track = Column({Column().FillWidth().Into(ui.transContent)}).Padding(kTrackEnds).FillWidth();
-  return Column({Premium(ui), ScrollArea(Column({track}).FillWidth()).Into(ui.scrollRect)}).Gap(kSmallGap).Stretch();
+  return Column({Premium(ui), ScrollArea(Column({track}).FillWidth())
+                                  .MeantToOverlap("a long list cuts its rows at its edges until it is scrolled")
+                                  .Into(ui.scrollRect)})
+      .Gap(kSmallGap)
+      .Stretch();
 }
 
 NodeSpec Total(const char* sprite, Ref<Label>& label) { return RewardTile(sprite, Caption().Into(label)); }

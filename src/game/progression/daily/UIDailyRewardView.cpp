@@ -18,6 +18,8 @@ constexpr Vec2 kDaySize{272, 344};
 constexpr float kLastDayHeight = 236;
 constexpr float kPrizeSide = 144;
 constexpr float kClaimHeight = 140;
+/// The ticket badge hangs off the re-claim button's corner, inside its day's rim.
+constexpr Vec2 kBadgeOffset{10, -18};
 
 std::string DayName(int day) { return "Day " + std::to_string(day + 1); }
 
@@ -26,7 +28,7 @@ NodeSpec Prizes(DailyRewardItem& cell) { return Row().Into(cell.transContentItem
 NodeSpec ReclaimButton(DailyRewardItem& cell) {
   return AdButton("Claim", ButtonSize::Small)
       .Height(metrics::kTouch)
-      .Child(AdTicketBadge().At(anchor::kBottomRight, {28, -34}))
+      .Child(AdTicketBadge().At(anchor::kBottomRight, kBadgeOffset))
       .Named("Reclaim")
       .Into(cell.btnReclaim)
       .OnClick(cell, &DailyRewardItem::OnReclaimClicked);

@@ -34,7 +34,9 @@ NodeSpec LeagueMedalView(UILeagueMedal& ui) {
   return Page({
       BackHeader(BackButton().OnClick(ui, &BaseUI::OnCloseClick), "All leagues"),
       Banner(Hue::Purple, {NodeSpec(standing).Gap(16)}),
-      ScrollArea(List(Times(RungCount(), rung))).Into(ui.scrollRect),
+      ScrollArea(List(Times(RungCount(), rung)))
+          .MeantToOverlap("a long list cuts its rows at its edges until it is scrolled")
+          .Into(ui.scrollRect),
   });
 }
 

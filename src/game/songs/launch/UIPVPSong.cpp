@@ -108,8 +108,9 @@ void UIPVPSong::CheckAndDownloadSong() {
   const auto onProgress = [this, isAwaited](float progress) {
     if (isAwaited()) imgLoading->SetFillAmount(progress);
   };
+  // Offline, the no-internet notice says why, and the countdown tells of the song once it has gone.
   const auto onFailed = [this, isAwaited] {
-    if (isAwaited()) ShowErrorDownloadContent();
+    if (isAwaited() && !GameUlti::IsNoInternetShown()) ShowErrorDownloadContent();
   };
   AssetBundleManager::Instance()->DownloadSongBundle(bundle->nameBundle, BundleUrl(*bundle), {this, onLoaded},
                                                      {this, onProgress}, {this, onFailed}, /*isShowText=*/false);
@@ -118,7 +119,10 @@ void UIPVPSong::CheckAndDownloadSong() {
 void UIPVPSong::CountdownDownloadContent() { StartRoutine(CountdownDownloadBundle()); }
 
 Routine UIPVPSong::CountdownDownloadBundle() {
-  for (currentTime = 0; currentTime < countdownTime && !isDownloadedSong; ++currentTime) co_await Seconds(1);
+  for (currentTime = 0; currentTime < countdownTime && !isDownloadedSong; ++currentTime) {
+    co_await Seconds(1);
+    co_await Until([] { return !GameUlti::IsNoInternetShown(); });
+  }
   if (!isDownloadedSong) ShowErrorDownloadContent();
 }
 

@@ -27,6 +27,8 @@ constexpr float kFadeSeconds = 0.15f;
 constexpr float kMimeSeconds = 0.8f;
 constexpr Vec2 kHoverOffset{34, -22};
 constexpr float kSwipeLength = 170;
+constexpr float kGripAside = 130;
+constexpr float kGripBelow = 80;
 
 struct NextNote {
   const Note* note = nullptr;
@@ -44,10 +46,14 @@ NextNote FindNextNote(const Tessaline::TrackManager& lanes) {
   return next;
 }
 
+/// Where the finger mimes a swipe: beside the arrow rather than on it, so that the arrow stays in sight.
+Vec2 SwipeGrip(Vec2 way) { return std::abs(way.y) > std::abs(way.x) ? Vec2{kGripAside, 0} : Vec2{0, -kGripBelow}; }
+
 /// From the point that is pressed, at that share of the gesture.
 Vec2 FingerOffset(const Note& note, float phase) {
   if (note.action == NoteAction::Swipe) {
-    return Tessaline::SwipeVector(note.swipeDirection) * kSwipeLength * Eased(Ease::InOutCubic, phase);
+    const Vec2 way = Tessaline::SwipeVector(note.swipeDirection);
+    return SwipeGrip(way) + way * kSwipeLength * Eased(Ease::InOutCubic, phase);
   }
   return note.IsHold() ? Vec2(0) : kHoverOffset * std::sin(kPi * phase);
 }

@@ -55,8 +55,8 @@ NodeSpec Thumbs(UI& ui) {
 // Its middle is what slides across the screen's edge.
 NodeSpec Band(NodeSpec content, Vec2 edge, float height) {
   const float inwards = edge == anchor::kTop ? -1 : 1;
-  return Group({Solid(palette::kInk).Stretch(), std::move(content),
-                Solid(palette::kEdge).Height(kBandEdge).FillWidth().At(Vec2(1) - edge)})
+  return Group({Solid(palette::kInk).Stretch().MeantToDim("the lesson's bands hide the match's own score"),
+                std::move(content), Solid(palette::kEdge).Height(kBandEdge).FillWidth().At(Vec2(1) - edge)})
       .Size(Screen::kWidth, height)
       .At(edge, {0, inwards * height / 2})
       .Pivot(anchor::kCenter);

@@ -1,0 +1,76 @@
+#include "drive/Legibility.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/Placement.h"
+#include "support/InterfaceFixture.h"
+
+namespace qv::drive {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Legibility : public InterfaceFixture {
+ protected:
+  /// Every fault found, one a line.
+  std::string FaultsOf(const NodeSpec& view) {
+    Node& shown = Show(view);
+    Frames();
+    std::string faults;
+    for (const Illegible& text : FindIllegibleTexts()) faults += text.text + " " + text.fault + "\n";
+    shown.Destroy();
+    Frames();
+    return faults;
+  }
+};
+
+NodeSpec Word(std::string text) { return Text(std::move(text), 40); }
+
+/// A row and a half show.
+NodeSpec Rows() {
+  return Scrolling(Column(Times(9, [](int) { return Word("Row").Height(60); }))).Size(400, 100);
+}
+
+TEST_F(Legibility, FindsTextsThatAreCutCoveredOrTooSmall) {
+  const struct {
+    const char* name;
+    NodeSpec view;
+    const char* fault;
+  } cases[] = {
+      {"its box is too low", Word("Words that wrap onto a second line").Size(240, 50), "is cut by its box"},
+      {"a mask cuts it", Group({Word("Much too wide for it")}).Size(150, 80).Clipped(), "is cut by the mask"},
+      {"it leaves the screen", Word("Edge").At(anchor::kLeft, {-30, 0}), "runs off the screen"},
+      {"a picture lies on it", Stack({Word("Covered"), Solid(kWhite).Size(60)}), "lies under"},
+      {"a picture hides it whole", Stack({Word("Gone"), Solid(kWhite).Size(600)}), "lies under"},
+      {"a coin's face lies on it", Stack({Word("Covered"), Picture("coin").Size(200).Nudge({60, 60})}), "lies under"},
+      {"a text lies on it", Stack({Word("Underneath"), Word("Above")}), "lies under the text of"},
+      {"a hint over a darkened screen",
+       Stack({Word("Darkened"), Solid(kBlack.WithAlpha(0.8f)).Stretch().MeantToOverlap("darkness"),
+              Solid(kWhite).Size(60)}),
+       "lies under"},
+      {"a list cuts it at its edge", Rows(), "is cut by the mask"},
+      {"it is tiny", Text("Tiny", 20), "units tall"},
+  };
+  for (const auto& each : cases) EXPECT_THAT(FaultsOf(each.view), HasSubstr(each.fault)) << each.name;
+}
+
+TEST_F(Legibility, LetsBeWhatReadsWholeOrIsMeant) {
+  const struct {
+    const char* name;
+    NodeSpec view;
+  } cases[] = {
+      {"a label on its button", Stack({Solid(kWhite).Size(300, 100), Word("Go")})},
+      {"a faint veil", Stack({Word("Seen"), Solid(kBlack.WithAlpha(0.3f)).Size(400)})},
+      {"a coin's bare corner", Stack({Word("OK"), Picture("coin").Size(200).Nudge({125, 115})})},
+      {"a dim that is meant", Stack({Word("Below"), Solid(kBlack.WithAlpha(0.8f)).Stretch().MeantToOverlap("dim")})},
+      {"a popup over a dim",
+       Stack({Word("Below"), Solid(kBlack.WithAlpha(0.5f)).Stretch().MeantToDim("dim"), Solid(kWhite).Size(60)})},
+      {"a page over it", Group({Word("Gone"), Solid(kBlack).Stretch()}).Stretch()},
+      {"a long list cut at its edge", Rows().MeantToOverlap("long")},
+  };
+  for (const auto& each : cases) EXPECT_THAT(FaultsOf(each.view), IsEmpty()) << each.name;
+}
+
+}  // namespace
+}  // namespace qv::drive

@@ -1,0 +1,197 @@
+#include "drive/Legibility.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+
+#include "engine/assets/Sprite.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/MeantOverlap.h"
+#include "game/theme/Metrics.h"
+
+namespace qv::drive {
+namespace {
+
+/// Outlines and rounding may reach this far, in canvas units, without hiding anything of a letter.
+constexpr float kSlack = 2;
+/// A picture hides what it is this opaque over.
+constexpr float kOpaque = 0.5f;
+/// The share of a text's ink that a cover may take before the text no longer reads whole.
+constexpr float kCoveredShare = 0.04f;
+/// Over this share, under a cover as large as the screen, a text is taken as hidden, which is no fault: nobody sees it.
+constexpr float kHiddenShare = 0.97f;
+/// Points tried across each side of a text's ink.
+constexpr int kSamplesPerSide = 24;
+
+Rect Around(const Rect& rect, const Mat4& toCanvas) {
+  Rect bounds{Vec2(toCanvas * Vec4(rect.min, 0, 1)), Vec2(toCanvas * Vec4(rect.min, 0, 1))};
+  for (const Vec2& corner : {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
+    const Vec2 point(toCanvas * Vec4(corner, 0, 1));
+    bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  }
+  return bounds;
+}
+
+float Scale(const Mat4& toCanvas) {
+  return std::sqrt(std::abs(toCanvas[0].x * toCanvas[1].y - toCanvas[0].y * toCanvas[1].x));
+}
+
+/// The nearest mark on the node or above it.
+const MeantOverlap* MarkOn(const Node* node) {
+  for (; node; node = node->Parent()) {
+    if (const MeantOverlap* mark = node->Get<MeantOverlap>(); mark && mark->IsEnabled()) return mark;
+  }
+  return nullptr;
+}
+
+bool IsWithin(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+         inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+}
+
+/// Where a text's letters show on the canvas.
+struct Ink {
+  Rect rect;
+
+  Vec2 Sample(int column, int row) const {
+    return rect.min + rect.Size() * (Vec2(column, row) + 0.5f) / static_cast<float>(kSamplesPerSide);
+  }
+};
+
+/// How opaque the graphic is at a point of the canvas; a text counts over its ink alone.
+class Cover {
+ public:
+  explicit Cover(const DrawnGraphic& drawn) : drawn_(drawn), toLocal_(glm::inverse(drawn.node->WorldMatrix())) {
+    bounds_ = Around(drawn.rect, drawn.node->WorldMatrix()).Intersection(drawn.clip);
+    if (const auto* label = dynamic_cast<const Label*>(drawn.graphic)) {
+      bounds_ = Around(label->InkIn(drawn.rect), drawn.node->WorldMatrix()).Intersection(drawn.clip);
+      isText_ = true;
+    } else if (const auto* image = dynamic_cast<const Image*>(drawn.graphic); image && !image->additive) {
+      image_ = image;
+      picture_ = image->Fitted(drawn.rect);
+      if (const Sprite* sprite = image->GetSprite()) {
+        texture_ = sprite->GetTexture();
+        if (texture_ && texture_->GetFormat() != Texture::Format::PremultipliedRgba) texture_ = nullptr;
+      }
+      if (!image->GetSprite() && !image->solidWithoutSprite) image_ = nullptr;
+    }
+  }
+
+  const Rect& Bounds() const { return bounds_; }
+  bool IsText() const { return isText_; }
+  bool CanHide() const { return isText_ || image_; }
+
+  bool HidesAt(Vec2 point) const {
+    if (!bounds_.Contains(point)) return false;
+    if (isText_) return true;
+    const Vec2 local(toLocal_ * Vec4(point, 0, 1));
+    if (!picture_.Contains(local)) return false;
+    return drawn_.alpha * PictureAlpha(local) >= kOpaque;
+  }
+
+ private:
+  /// Where a point of the rectangle falls on the sprite, from (0, 0) at its bottom left to (1, 1).
+  Vec2 OnSprite(Vec2 local) const {
+    const Sprite& sprite = *image_->GetSprite();
+    if (image_->IsSliced()) {
+      for (const Patch& patch : Slices(picture_, sprite, image_->borderScale)) {
+        if (patch.rect.Contains(local)) {
+          return patch.part.min + (local - patch.rect.min) / patch.rect.Size() * patch.part.Size();
+        }
+      }
+    }
+    return (local - picture_.min) / picture_.Size();
+  }
+
+  float PictureAlpha(Vec2 local) const {
+    if (!texture_) return 1;
+    const Vec2 uv = TextureRegion(image_->GetSprite()).Uv(OnSprite(local));
+    const int x = std::clamp(static_cast<int>(uv.x * texture_->Width()), 0, texture_->Width() - 1);
+    const int y = std::clamp(static_cast<int>(uv.y * texture_->Height()), 0, texture_->Height() - 1);
+    return texture_->Pixels()[(static_cast<std::size_t>(y) * texture_->Width() + x) * 4 + 3] / 255.0f;
+  }
+
+  const DrawnGraphic& drawn_;
+  Mat4 toLocal_;
+  Rect bounds_;
+  Rect picture_;
+  bool isText_ = false;
+  const Image* image_ = nullptr;
+  const Texture* texture_ = nullptr;
+};
+
+/// The share of the ink's sample points that the cover hides.
+float HiddenShare(const Ink& ink, const Cover& cover) {
+  int hidden = 0;
+  for (int row = 0; row < kSamplesPerSide; ++row) {
+    for (int column = 0; column < kSamplesPerSide; ++column) hidden += cover.HidesAt(ink.Sample(column, row));
+  }
+  return static_cast<float>(hidden) / (kSamplesPerSide * kSamplesPerSide);
+}
+
+/// Why the ink's text does not read whole, from what is painted over it; none when it is hidden or clear.
+std::optional<std::string> CoverFault(const Ink& ink, std::span<const DrawnGraphic> later, bool& isHidden) {
+  std::optional<std::string> fault;
+  for (const DrawnGraphic& drawn : later) {
+    const Cover cover(drawn);
+    if (!cover.CanHide() || !cover.Bounds().Overlaps(ink.rect)) continue;
+    const Rect overlap = cover.Bounds().Intersection(ink.rect);
+    if (overlap.Width() <= kSlack || overlap.Height() <= kSlack) continue;
+    const float share = HiddenShare(ink, cover);
+    const MeantOverlap* mark = MarkOn(drawn.node);
+    if (mark && !mark->setsAside) continue;
+    // A page over another hides it whole; anything smaller that hides a text whole covers it.
+    const bool hides = !cover.IsText() && share >= kHiddenShare && drawn.alpha >= 1 - kOpaque / 10 &&
+                       IsWithin(drawn.clip, cover.Bounds());
+    if (hides || (mark && share >= kCoveredShare)) {
+      isHidden = true;
+      return std::nullopt;
+    }
+    if (fault || share < kCoveredShare) continue;
+    fault = fmt::format("lies under {}{}", cover.IsText() ? "the text of " : "", drawn.node->Path());
+  }
+  return fault;
+}
+
+}  // namespace
+
+std::vector<Illegible> FindIllegibleTexts() {
+  const std::vector<DrawnGraphic> graphics = ui::DrawnGraphics();
+  std::vector<Illegible> found;
+  for (std::size_t index = 0; index < graphics.size(); ++index) {
+    const DrawnGraphic& drawn = graphics[index];
+    const auto* label = dynamic_cast<const Label*>(drawn.graphic);
+    if (!label || label->GetText().empty() || MarkOn(drawn.node)) continue;
+    const Mat4& toCanvas = drawn.node->WorldMatrix();
+    const Rect whole = Around(label->InkIn(drawn.rect), toCanvas);
+    // Only what shows of it can be covered.
+    const Ink ink{whole.Intersection(drawn.clip)};
+    if (ink.rect.IsEmpty()) continue;
+
+    bool isHidden = false;
+    const std::optional<std::string> covered = CoverFault(ink, std::span(graphics).subspan(index + 1), isHidden);
+    if (isHidden) continue;
+
+    const auto report = [&](std::string fault) {
+      found.push_back({drawn.node->Path(), label->GetText(), std::move(fault)});
+    };
+    if (!label->Lines().Fits()) {
+      report("is cut by its box");
+    } else if (!IsWithin(whole, drawn.clip)) {
+      report(drawn.mask ? fmt::format("is cut by the mask of {}", drawn.mask->Path()) : "runs off the screen");
+    }
+    if (covered) report(*covered);
+    if (const float size = label->Lines().FontSize() * Scale(toCanvas); size < text_size::kSmallest - 0.5f) {
+      report(fmt::format("is {:.0f} units tall, under the smallest", size));
+    }
+  }
+  return found;
+}
+
+}  // namespace qv::drive

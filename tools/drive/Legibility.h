@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qv::drive {
+
+/// A text on screen that the player cannot read whole, and why.
+struct Illegible {
+  std::string path;
+  std::string text;
+  /// Such as "is cut by its box" or "lies under Popup/Window/Badge".
+  std::string fault;
+};
+
+/// The texts now on screen that are cut by their box, a mask or the screen's edge, covered by a picture or a text
+/// painted over them, or smaller than the game's smallest. Texts and covers marked `MeantOverlap` are let be, and so
+/// are rows that a scrolling list cuts at its edge.
+std::vector<Illegible> FindIllegibleTexts();
+
+}  // namespace qv::drive
