@@ -116,6 +116,41 @@ TEST_F(Drawing, TexturesAreUprightAndFollowTheirEdits) {
   ExpectColors({{{200, 380}, {1, 1, 0}}}, draw);
 }
 
+TEST_F(Drawing, TheWindowShowsEachChangeAlsoWhenAStillFrameIsNotDrawnAgain) {
+  Bitmap bitmap(1, 1);
+  bitmap.pixels = {0, 255, 0, 255};
+  Texture texture(bitmap);
+  Rect place{{0, 0}, {400, 400}};
+  const auto usual = Renderer::SetInterface([&](DrawList& list) { list.AddQuad(place, &texture, kWhite); });
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    Color seen;
+  };
+  const Step steps[] = {
+      {"none", [] {}, kGreen},
+      {"none again", [] {}, kGreen},
+      {"its texture edited", [&] { texture.EditPixels()[0] = 255; }, {1, 1, 0}},
+      {"moved away", [&] { place = {{600, 600}, {700, 700}}; }, kBlack},
+      {"moved back", [&] { place = {{0, 0}, {400, 400}}; }, {1, 1, 0}},
+      {"a photograph between", [&] { renderer.Photograph(*AddFlatCamera(), 8, 8); }, {1, 1, 0}},
+      {"a screenshot between",
+       [&] { ExpectColors({}, [](DrawList& list) { list.AddQuad({{0, 0}, {400, 400}}, {}, kBlue); }); },
+       {1, 1, 0}},
+  };
+  for (const Step& step : steps) {
+    step.make();
+    renderer.BuildFrame();
+    renderer.DrawToWindow();
+    const glm::ivec2 at = Screen::CanvasToWindow({200, 200});
+    const std::uint8_t* pixel = renderer.ShownPicture().At(at.x, at.y);
+    EXPECT_LT(glm::distance(Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f, {step.seen.r, step.seen.g, step.seen.b}),
+              0.06f)
+        << "after " << step.change;
+  }
+  Renderer::SetInterface(usual);
+}
+
 TEST_F(Drawing, RegroupingSavesDrawCallsButKeepsWhatCoversWhat) {
   ExpectColors({{{10, 50}, kBlue}, {{50, 50}, {0.2f, 0.195f, 0.245f}}, {{850, 50}, {0.2f, 1, 0.245f}}},
                [](DrawList& list) {
