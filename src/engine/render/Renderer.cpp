@@ -149,11 +149,12 @@ void Renderer::DrawToWindow() {
     warmUps_.pop_back();
     drawn_.Forget();
   }
-  // A still screen is shown again from the buffer, which holds the same picture.
-  if (drawn_.Shows(frame_)) {
-    Upload();
-  } else {
-    Rasterize();
+  // The buffer still holds the last frame shown, so only what changed since is drawn, and nothing on a still screen.
+  const std::vector<Rect> changed = drawn_.ChangedAreas(frame_);
+  Upload();
+  if (!changed.empty()) {
+    const bool isWhole = changed.front() == Rect{{0, 0}, frame_.size};
+    GetRasterizer().Draw(frame_, isWhole ? std::span<const Rect>{} : std::span(changed));
     drawn_.Remember(frame_);
   }
   rasterizer_->CopyToWindow(Screen::Viewport().min);

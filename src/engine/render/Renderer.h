@@ -39,8 +39,7 @@ class Renderer {
   void WarmUp();
   /// Collects the scenes as they stand, for the window that `Screen` describes.
   void BuildFrame();
-  /// Draws the built frame into the window's back buffer. A frame that is the same as the last one shown is not drawn
-  /// again, only copied.
+  /// Draws the built frame into the window's back buffer. Only what changed since the last frame shown is drawn again.
   void DrawToWindow();
   /// Draws the built frame into a buffer, and waits until it is done.
   void DrawOffscreen();

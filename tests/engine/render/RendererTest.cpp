@@ -116,37 +116,51 @@ TEST_F(Drawing, TexturesAreUprightAndFollowTheirEdits) {
   ExpectColors({{{200, 380}, {1, 1, 0}}}, draw);
 }
 
-TEST_F(Drawing, TheWindowShowsEachChangeAlsoWhenAStillFrameIsNotDrawnAgain) {
+TEST_F(Drawing, TheWindowShowsEachChangeThoughOnlyWhatChangedIsDrawnAgain) {
   Bitmap bitmap(1, 1);
   bitmap.pixels = {0, 255, 0, 255};
   Texture texture(bitmap);
   Rect place{{0, 0}, {400, 400}};
-  const auto usual = Renderer::SetInterface([&](DrawList& list) { list.AddQuad(place, &texture, kWhite); });
+  // Stays put beside the other, and must survive its changes.
+  const Rect still{{600, 1200}, {1000, 1600}};
+  const auto usual = Renderer::SetInterface([&](DrawList& list) {
+    list.AddQuad(still, {}, kBlue);
+    list.AddQuad(place, &texture, kWhite);
+  });
+  // Else the window spreads the warm-up over its first frames, each of which draws all.
+  renderer.WarmUp();
+  const auto moveTo = [&](Vec2 corner) { return [&place, corner] { place = {corner, corner + 400.0f}; }; };
+  constexpr Color kYellow{1, 1, 0, 1};
   struct Step {
     const char* change;
     std::function<void()> make;
-    Color seen;
+    Color atFirstPlace;
+    Color atSecondPlace;
   };
   const Step steps[] = {
-      {"none", [] {}, kGreen},
-      {"none again", [] {}, kGreen},
-      {"its texture edited", [&] { texture.EditPixels()[0] = 255; }, {1, 1, 0}},
-      {"moved away", [&] { place = {{600, 600}, {700, 700}}; }, kBlack},
-      {"moved back", [&] { place = {{0, 0}, {400, 400}}; }, {1, 1, 0}},
-      {"a photograph between", [&] { renderer.Photograph(*AddFlatCamera(), 8, 8); }, {1, 1, 0}},
+      {"none", [] {}, kGreen, kBlack},
+      {"none again", [] {}, kGreen, kBlack},
+      {"its texture edited", [&] { texture.EditPixels()[0] = 255; }, kYellow, kBlack},
+      {"moved", moveTo({500, 500}), kBlack, kYellow},
+      {"moved back", moveTo({0, 0}), kYellow, kBlack},
+      {"a photograph between", [&] { renderer.Photograph(*AddFlatCamera(), 8, 8); }, kYellow, kBlack},
       {"a screenshot between",
-       [&] { ExpectColors({}, [](DrawList& list) { list.AddQuad({{0, 0}, {400, 400}}, {}, kBlue); }); },
-       {1, 1, 0}},
+       [&] { ExpectColors({}, [](DrawList& list) { list.AddQuad({{0, 0}, {1080, 1920}}, {}, kRed); }); }, kYellow,
+       kBlack},
+      {"a camera over all", [&] { AddFlatCamera()->clearColor = kRed; }, kYellow, kRed},
   };
   for (const Step& step : steps) {
     step.make();
     renderer.BuildFrame();
     renderer.DrawToWindow();
-    const glm::ivec2 at = Screen::CanvasToWindow({200, 200});
-    const std::uint8_t* pixel = renderer.ShownPicture().At(at.x, at.y);
-    EXPECT_LT(glm::distance(Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f, {step.seen.r, step.seen.g, step.seen.b}),
-              0.06f)
-        << "after " << step.change;
+    const Bitmap shown = renderer.ShownPicture();
+    for (const auto& [point, color] :
+         {Sample{{200, 200}, step.atFirstPlace}, Sample{{700, 700}, step.atSecondPlace}, Sample{{800, 1400}, kBlue}}) {
+      const glm::ivec2 at = Screen::CanvasToWindow(point);
+      const std::uint8_t* pixel = shown.At(at.x, at.y);
+      EXPECT_LT(glm::distance(Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f, {color.r, color.g, color.b}), 0.06f)
+          << "at " << point.x << ", " << point.y << " after " << step.change;
+    }
   }
   Renderer::SetInterface(usual);
 }
