@@ -127,6 +127,10 @@ TEST_F(Drawing, TheWindowShowsEachChangeThoughOnlyWhatChangedIsDrawnAgain) {
     list.AddQuad(still, {}, kBlue);
     list.AddQuad(place, &texture, kWhite);
   });
+  // Its rows are multisampled, apart from what changes below.
+  constexpr Color kGrey{0.3f, 0.3f, 0.3f, 1};
+  AddFlatCamera()->clearColor = kGrey;
+  Place<MeshRenderer>({1.5f, 18, 0}, Share(primitives::Quad({2, 2})), Material::Unlit(kRed));
   // Else the window spreads the warm-up over its first frames, each of which draws all.
   renderer.WarmUp();
   const auto moveTo = [&](Vec2 corner) { return [&place, corner] { place = {corner, corner + 400.0f}; }; };
@@ -138,15 +142,15 @@ TEST_F(Drawing, TheWindowShowsEachChangeThoughOnlyWhatChangedIsDrawnAgain) {
     Color atSecondPlace;
   };
   const Step steps[] = {
-      {"none", [] {}, kGreen, kBlack},
-      {"none again", [] {}, kGreen, kBlack},
-      {"its texture edited", [&] { texture.EditPixels()[0] = 255; }, kYellow, kBlack},
-      {"moved", moveTo({500, 500}), kBlack, kYellow},
-      {"moved back", moveTo({0, 0}), kYellow, kBlack},
-      {"a photograph between", [&] { renderer.Photograph(*AddFlatCamera(), 8, 8); }, kYellow, kBlack},
+      {"none", [] {}, kGreen, kGrey},
+      {"none again", [] {}, kGreen, kGrey},
+      {"its texture edited", [&] { texture.EditPixels()[0] = 255; }, kYellow, kGrey},
+      {"moved", moveTo({500, 500}), kGrey, kYellow},
+      {"moved back", moveTo({0, 0}), kYellow, kGrey},
+      {"a photograph between", [&] { renderer.Photograph(*AddFlatCamera(), 8, 8); }, kYellow, kGrey},
       {"a screenshot between",
        [&] { ExpectColors({}, [](DrawList& list) { list.AddQuad({{0, 0}, {1080, 1920}}, {}, kRed); }); }, kYellow,
-       kBlack},
+       kGrey},
       {"a camera over all", [&] { AddFlatCamera()->clearColor = kRed; }, kYellow, kRed},
   };
   for (const Step& step : steps) {

@@ -147,6 +147,9 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
     for (const Rect& strip : {Rect{whole.min, {whole.max.x, band.area.min.y}}, Rect{{0, band.area.max.y}, whole.max}}) {
       for (const Pass& pass : smoothed) DrawPass(pass, strip, /*skipsOpaque=*/pass.smoothsEdges);
     }
+  }
+  // Else the copy of an empty overlap would be a mirrored one.
+  if (!smoothed.empty() && band.area.Overlaps(limit_)) {
     const RenderTarget& samples = TakeSamples(picture.Size());
     Begin(samples.Framebuffer());
     Confine(band.area);
