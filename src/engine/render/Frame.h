@@ -16,6 +16,8 @@ struct Pass {
   std::optional<Color> clearColor;
   bool smoothsEdges = true;
   std::vector<Batch> batches;
+
+  bool operator==(const Pass&) const = default;
 };
 
 /// A frame that is ready to be drawn. Its textures must live until then.
@@ -28,6 +30,9 @@ struct Frame {
   std::vector<Pass> views;
   std::vector<Pass> cameras;
   Pass interface;
+
+  /// The same geometry and calls; whether their textures changed is another question.
+  bool operator==(const Frame&) const = default;
 
   /// Keeps the geometry's memory.
   void Reset(glm::ivec2 newSize, Color newBackground) {

@@ -24,11 +24,15 @@ struct Vertex {
   PackedColor color;
   /// Toon: x is how squarely the light falls. Distance field: x is the edge, y its sharpness.
   Vec2 shading;
+
+  bool operator==(const Vertex&) const = default;
 };
 
 struct Geometry {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
+
+  bool operator==(const Geometry&) const = default;
 };
 
 /// Appends the two triangles of the quad whose anticlockwise corners start at `first`, facing the viewer.
@@ -85,6 +89,8 @@ struct Batch {
   DrawState state;
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
+
+  bool operator==(const Batch&) const = default;
 };
 
 /// Adds triangles to the last draw call when the state allows it, or else to a new one.

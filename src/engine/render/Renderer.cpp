@@ -72,6 +72,7 @@ void Renderer::Preload(const Texture& texture) { preloads[&texture] = texture.Li
 
 void Renderer::WarmUp() {
   for (const Frame& frame : WarmUpFrames(Screen::Viewport().Size())) GetRasterizer().Draw(frame);
+  drawn_.Forget();
 }
 
 void Renderer::BuildFrame() {
@@ -125,14 +126,19 @@ Rasterizer& Renderer::GetRasterizer() {
   return *rasterizer_;
 }
 
-void Renderer::Rasterize() {
+void Renderer::Upload() {
   const auto uploads = std::exchange(preloads, {});
   for (const auto& [texture, lifetime] : uploads) {
     if (!lifetime.expired()) GetRasterizer().Upload(*texture);
   }
   // Pages stream in one by one, so several at once are a scene's load, which leaves much memory free.
   if (uploads.size() > 1) TrimHeap();
+}
+
+void Renderer::Rasterize() {
+  Upload();
   GetRasterizer().Draw(frame_);
+  drawn_.Forget();
 }
 
 void Renderer::DrawToWindow() {
@@ -141,8 +147,16 @@ void Renderer::DrawToWindow() {
   } else if (!warmUps_.empty()) {
     rasterizer_->Draw(warmUps_.back());
     warmUps_.pop_back();
+    drawn_.Forget();
   }
-  Rasterize();
+  // The buffer still holds the last frame shown, so only what changed since is drawn, and nothing on a still screen.
+  const std::vector<Rect> changed = drawn_.ChangedAreas(frame_);
+  Upload();
+  if (!changed.empty()) {
+    const bool isWhole = changed.front() == Rect{{0, 0}, frame_.size};
+    GetRasterizer().Draw(frame_, isWhole ? std::span<const Rect>{} : std::span(changed));
+    drawn_.Remember(frame_);
+  }
   rasterizer_->CopyToWindow(Screen::Viewport().min);
 }
 
@@ -150,6 +164,8 @@ void Renderer::DrawOffscreen() {
   Rasterize();
   rasterizer_->WaitUntilDrawn();
 }
+
+Bitmap Renderer::ShownPicture() const { return Letterboxed(rasterizer_->ReadPixels(1)); }
 
 Bitmap Renderer::Screenshot() {
   BuildFrame();

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Bitmap.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawnFrame.h"
 #include "engine/render/Frame.h"
 #include "engine/render/WorldList.h"
 
@@ -38,10 +39,12 @@ class Renderer {
   void WarmUp();
   /// Collects the scenes as they stand, for the window that `Screen` describes.
   void BuildFrame();
-  /// Draws the built frame into the window's back buffer.
+  /// Draws the built frame into the window's back buffer. Only what changed since the last frame shown is drawn again.
   void DrawToWindow();
   /// Draws the built frame into a buffer, and waits until it is done.
   void DrawOffscreen();
+  /// What the last `DrawToWindow` gave the window.
+  Bitmap ShownPicture() const;
   /// Builds a frame, draws it off screen and reads it back.
   Bitmap Screenshot();
   /// What one camera sees, over its clear colour or else on a transparent ground, drawn `supersampling` times as large
@@ -52,6 +55,8 @@ class Renderer {
   Pass BuildPass(const Camera& camera, const Rect& viewport);
   void BuildInterface();
   Rasterizer& GetRasterizer();
+  /// The textures to preload.
+  void Upload();
   void Rasterize();
 
   Frame frame_;
@@ -59,6 +64,7 @@ class Renderer {
   WorldList world_;
   DrawList interface_;
   std::unique_ptr<Rasterizer> rasterizer_;
+  DrawnFrame drawn_;
 };
 
 }  // namespace qv

@@ -116,6 +116,59 @@ TEST_F(Drawing, TexturesAreUprightAndFollowTheirEdits) {
   ExpectColors({{{200, 380}, {1, 1, 0}}}, draw);
 }
 
+TEST_F(Drawing, TheWindowShowsEachChangeThoughOnlyWhatChangedIsDrawnAgain) {
+  Bitmap bitmap(1, 1);
+  bitmap.pixels = {0, 255, 0, 255};
+  Texture texture(bitmap);
+  Rect place{{0, 0}, {400, 400}};
+  // Stays put beside the other, and must survive its changes.
+  const Rect still{{600, 1200}, {1000, 1600}};
+  const auto usual = Renderer::SetInterface([&](DrawList& list) {
+    list.AddQuad(still, {}, kBlue);
+    list.AddQuad(place, &texture, kWhite);
+  });
+  // Its rows are multisampled, apart from what changes below.
+  constexpr Color kGrey{0.3f, 0.3f, 0.3f, 1};
+  AddFlatCamera()->clearColor = kGrey;
+  Place<MeshRenderer>({1.5f, 18, 0}, Share(primitives::Quad({2, 2})), Material::Unlit(kRed));
+  // Else the window spreads the warm-up over its first frames, each of which draws all.
+  renderer.WarmUp();
+  const auto moveTo = [&](Vec2 corner) { return [&place, corner] { place = {corner, corner + 400.0f}; }; };
+  constexpr Color kYellow{1, 1, 0, 1};
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    Color atFirstPlace;
+    Color atSecondPlace;
+  };
+  const Step steps[] = {
+      {"none", [] {}, kGreen, kGrey},
+      {"none again", [] {}, kGreen, kGrey},
+      {"its texture edited", [&] { texture.EditPixels()[0] = 255; }, kYellow, kGrey},
+      {"moved", moveTo({500, 500}), kGrey, kYellow},
+      {"moved back", moveTo({0, 0}), kYellow, kGrey},
+      {"a photograph between", [&] { renderer.Photograph(*AddFlatCamera(), 8, 8); }, kYellow, kGrey},
+      {"a screenshot between",
+       [&] { ExpectColors({}, [](DrawList& list) { list.AddQuad({{0, 0}, {1080, 1920}}, {}, kRed); }); }, kYellow,
+       kGrey},
+      {"a camera over all", [&] { AddFlatCamera()->clearColor = kRed; }, kYellow, kRed},
+  };
+  for (const Step& step : steps) {
+    step.make();
+    renderer.BuildFrame();
+    renderer.DrawToWindow();
+    const Bitmap shown = renderer.ShownPicture();
+    for (const auto& [point, color] :
+         {Sample{{200, 200}, step.atFirstPlace}, Sample{{700, 700}, step.atSecondPlace}, Sample{{800, 1400}, kBlue}}) {
+      const glm::ivec2 at = Screen::CanvasToWindow(point);
+      const std::uint8_t* pixel = shown.At(at.x, at.y);
+      EXPECT_LT(glm::distance(Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f, {color.r, color.g, color.b}), 0.06f)
+          << "at " << point.x << ", " << point.y << " after " << step.change;
+    }
+  }
+  Renderer::SetInterface(usual);
+}
+
 TEST_F(Drawing, RegroupingSavesDrawCallsButKeepsWhatCoversWhat) {
   ExpectColors({{{10, 50}, kBlue}, {{50, 50}, {0.2f, 0.195f, 0.245f}}, {{850, 50}, {0.2f, 1, 0.245f}}},
                [](DrawList& list) {

@@ -33,19 +33,9 @@ void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels) {
   set(min.x, min.y, size.x, size.y);
 }
 
-void Confine(const Rect& pixels) {
-  glEnable(GL_SCISSOR_TEST);
-  SetArea(glScissor, pixels);
-}
-
 void ClearColor(Color color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void Begin(GLuint framebuffer) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glDisable(GL_SCISSOR_TEST);
 }
 
 Vec2 ToPixels(const Pass& pass, Vec2 point) {
@@ -79,7 +69,7 @@ Rasterizer::~Rasterizer() {
   glDeleteBuffers(1, &indexBuffer_);
 }
 
-void Rasterizer::Draw(const Frame& frame) {
+void Rasterizer::Draw(const Frame& frame, std::span<const Rect> onlyWithin) {
   textures_.DropDestroyed();
   RetireTargets(frame.size);
   glBindVertexArray(vertexArray_);
@@ -87,14 +77,45 @@ void Rasterizer::Draw(const Frame& frame) {
   Fill(GL_ARRAY_BUFFER, frame.geometry.vertices);
   Fill(GL_ELEMENT_ARRAY_BUFFER, frame.geometry.indices);
 
+  // Taken first, so that no view takes the last picture.
+  RenderTarget* lastPicture = onlyWithin.empty() ? nullptr : TakeLastPicture(frame.size);
   views_.clear();
   for (const Pass& view : frame.views) {
     views_.push_back(&TakeTarget(RenderTarget::Kind::Picture, view.viewport.Size()));
+    limit_ = {{0, 0}, views_.back()->Size()};
     DrawScene(frame.geometry, {&view, 1}, kClear, *views_.back());
   }
-  picture_ = &TakeTarget(RenderTarget::Kind::Picture, frame.size);
-  DrawScene(frame.geometry, frame.cameras, frame.background, *picture_);
-  DrawInterface(frame.interface);
+  picture_ = lastPicture ? lastPicture : &TakeTarget(RenderTarget::Kind::Picture, frame.size);
+  const Rect whole{{0, 0}, frame.size};
+  for (const Rect& area : lastPicture ? onlyWithin : std::span(&whole, 1)) {
+    limit_ = area;
+    DrawScene(frame.geometry, frame.cameras, frame.background, *picture_);
+    DrawInterface(frame.interface);
+  }
+}
+
+RenderTarget& Rasterizer::TakeSamples(glm::ivec2 size) {
+  // One serves all the areas of a frame that are drawn in turn.
+  const auto taken = std::ranges::find_if(targets_, [&](const auto& target) {
+    return target->GetKind() == RenderTarget::Kind::Multisampled && target->Size() == size;
+  });
+  return taken != targets_.end() ? **taken : TakeTarget(RenderTarget::Kind::Multisampled, size);
+}
+
+RenderTarget* Rasterizer::TakeLastPicture(glm::ivec2 size) {
+  const auto last = std::ranges::find_if(spareTargets_, [&](const auto& target) { return target.get() == picture_; });
+  if (last == spareTargets_.end() || (*last)->Size() != size) return nullptr;
+  return targets_.emplace_back(std::move(*last)).get();
+}
+
+void Rasterizer::Begin(GLuint framebuffer) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  Confine(limit_);
+}
+
+void Rasterizer::Confine(const Rect& pixels) const {
+  glEnable(GL_SCISSOR_TEST);
+  SetArea(glScissor, pixels.Intersection(limit_));
 }
 
 void Rasterizer::RetireTargets(glm::ivec2 frameSize) {
@@ -126,12 +147,15 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
     for (const Rect& strip : {Rect{whole.min, {whole.max.x, band.area.min.y}}, Rect{{0, band.area.max.y}, whole.max}}) {
       for (const Pass& pass : smoothed) DrawPass(pass, strip, /*skipsOpaque=*/pass.smoothsEdges);
     }
-    const RenderTarget& samples = TakeTarget(RenderTarget::Kind::Multisampled, picture.Size());
+  }
+  // Else the copy of an empty overlap would be a mirrored one.
+  if (!smoothed.empty() && band.area.Overlaps(limit_)) {
+    const RenderTarget& samples = TakeSamples(picture.Size());
     Begin(samples.Framebuffer());
     Confine(band.area);
     ClearColor(background);
     for (const Pass& pass : smoothed) DrawPass(pass, band.area);
-    samples.CopyTo(picture.Framebuffer(), band.area);
+    samples.CopyTo(picture.Framebuffer(), band.area.Intersection(limit_));
     Begin(picture.Framebuffer());
   }
   for (const Pass& pass : passes.subspan(band.passCount)) DrawPass(pass, whole);
@@ -190,7 +214,8 @@ void Rasterizer::Upload(const Texture& texture) {
 }
 
 void Rasterizer::CopyToWindow(glm::ivec2 corner) const {
-  Begin(kWindow);
+  glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+  glDisable(GL_SCISSOR_TEST);
   ClearColor(kBlack);
   picture_->CopyTo(kWindow, {{0, 0}, picture_->Size()}, corner);
 }

@@ -20,8 +20,9 @@ class Rasterizer {
 
   void Upload(const Texture& texture);
 
-  /// Draws into a buffer of its own, on which the next three calls act.
-  void Draw(const Frame& frame);
+  /// Draws into a buffer of its own, on which the next three calls act. Given `onlyWithin`, rectangles of pixels, the
+  /// last frame drawn stays outside them, as it is the same there.
+  void Draw(const Frame& frame, std::span<const Rect> onlyWithin = {});
   /// With its bottom left at `corner`, on black.
   void CopyToWindow(glm::ivec2 corner) const;
   void WaitUntilDrawn() const;
@@ -31,6 +32,12 @@ class Rasterizer {
  private:
   void RetireTargets(glm::ivec2 frameSize);
   RenderTarget& TakeTarget(RenderTarget::Kind kind, glm::ivec2 size);
+  RenderTarget& TakeSamples(glm::ivec2 size);
+  /// The picture of the last frame, if it is still there to be drawn over.
+  RenderTarget* TakeLastPicture(glm::ivec2 size);
+  /// Binds the buffer, and limits drawing to what is to be drawn of it.
+  void Begin(GLuint framebuffer) const;
+  void Confine(const Rect& pixels) const;
   void DrawScene(const Geometry& geometry, std::span<const Pass> passes, Color background, const RenderTarget& picture);
   void DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque = false);
   void DrawInterface(const Pass& pass);
@@ -46,6 +53,8 @@ class Rasterizer {
   std::vector<std::unique_ptr<RenderTarget>> spareTargets_;
   std::vector<const RenderTarget*> views_;
   const RenderTarget* picture_ = nullptr;
+  /// What is drawn of the current buffer, in pixels.
+  Rect limit_;
 };
 
 }  // namespace qv
