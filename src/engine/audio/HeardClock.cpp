@@ -1,0 +1,53 @@
+#include "engine/audio/HeardClock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+namespace {
+
+/// Reports a little off the line are evened out over this time, which is short beside a change of speed.
+constexpr double kSmoothingTime = 0.05;
+/// A change this large is no wobble of the reports: the device has stood still, or jumped, and the clock follows at
+/// once.
+constexpr double kBreak = 0.001;
+/// With no report for this long the device has stopped, and so does the clock.
+constexpr double kLongestGuess = 0.05;
+
+}  // namespace
+
+void HeardClock::OnHeard(double now, double heard) {
+  const std::uint32_t sequence = sequence_.load(std::memory_order_relaxed);
+  sequence_.store(sequence + 1, std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_release);
+  reportAt_.store(now, std::memory_order_relaxed);
+  reportHeard_.store(heard, std::memory_order_relaxed);
+  sequence_.store(sequence + 2, std::memory_order_release);
+}
+
+std::optional<HeardClock::Report> HeardClock::Latest() const {
+  for (;;) {
+    const std::uint32_t before = sequence_.load(std::memory_order_acquire);
+    if (before == 0) return std::nullopt;
+    const Report report{reportAt_.load(std::memory_order_relaxed), reportHeard_.load(std::memory_order_relaxed)};
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (before % 2 == 0 && sequence_.load(std::memory_order_relaxed) == before) return report;
+  }
+}
+
+double HeardClock::Read(double now) {
+  const double mixed = mixed_.load(std::memory_order_relaxed);
+  const std::optional<Report> report = Latest();
+  if (!report) return reading_;
+
+  const double lead = report->heard - report->at;
+  if (!smoothedLead_ || std::abs(lead - *smoothedLead_) > kBreak) smoothedLead_ = lead;
+  *smoothedLead_ += (lead - *smoothedLead_) * std::clamp((now - lastReadAt_) / kSmoothingTime, 0.0, 1.0);
+  lastReadAt_ = now;
+
+  const double guess = std::min(now, report->at + kLongestGuess) + *smoothedLead_;
+  reading_ = std::max(reading_, std::min(guess, mixed));
+  return reading_;
+}
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/ThreadPriority.h"
+
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
+
+namespace qv {
+
+/// A stream to the sound server (PulseAudio, or PipeWire, which speaks the same). The server says which sample is being
+/// heard, and the clock follows that.
+class PulseAudioDevice final : public AudioDevice {
+ public:
+  /// Null when no sound server answers.
+  static std::unique_ptr<AudioDevice> Open();
+  ~PulseAudioDevice() override;
+
+  void SetPaused(bool isPaused) override;
+  void CloseIfLost() override;
+
+ private:
+  PulseAudioDevice() = default;
+  bool Connect();
+  bool ConnectStream();
+  void Close();
+  void AskForTiming();
+
+  static void OnContextState(pa_context* context, void* self);
+  static void OnStreamState(pa_stream* stream, void* self);
+  static void OnWritable(pa_stream* stream, std::size_t bytes, void* self);
+  static void OnTiming(pa_stream* stream, int success, void* self);
+  static void OnUnderflow(pa_stream* stream, void* self);
+
+  pa_threaded_mainloop* loop_ = nullptr;
+  pa_context* context_ = nullptr;
+  pa_stream* stream_ = nullptr;
+  bool isAttached_ = false;
+  bool isPaused_ = false;
+  std::atomic<bool> isLost_ = false;
+
+  // On the server's thread.
+  bool isAskingForTiming_ = false;
+  bool hasAskedForPriority_ = false;
+
+  std::atomic<std::optional<ThreadPriority>> priority_;  ///< What the mixing thread got, until it is logged.
+};
+
+}  // namespace qv
