@@ -114,8 +114,8 @@ void Audio::Render(std::span<float> out) {
   state->mixer.Mix(out, Mixer::Decoding::Skip);
 }
 
-void Audio::Heard(double steadySeconds, double frames) {
-  state->heardClock->OnHeard(steadySeconds, (state->deviceOrigin + frames) / kMixRate);
+void Audio::Heard(double steadySeconds, double frames, bool isPlaying) {
+  state->heardClock->OnHeard(steadySeconds, (state->deviceOrigin + frames) / kMixRate, isPlaying);
 }
 
 void Audio::CountDropOut() { state->dropOuts.fetch_add(1, std::memory_order_relaxed); }

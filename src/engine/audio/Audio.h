@@ -40,8 +40,9 @@ class Audio {
   static bool HasDevice();
   /// On the device's thread; neither locks nor allocates.
   static void Render(std::span<float> out);
-  /// On the device's thread: of all that `Render` gave it, `frames` had come out of the speaker at `steadySeconds`.
-  static void Heard(double steadySeconds, double frames);
+  /// On the device's thread: of all that `Render` gave it, `frames` had come out of the speaker at `steadySeconds`, and
+  /// more was coming out if `isPlaying`.
+  static void Heard(double steadySeconds, double frames, bool isPlaying);
   /// On the device's thread: the sound broke off, as the device ran dry or asked for the mix too late.
   static void CountDropOut();
   /// Since the start. Each is logged too.

@@ -12,16 +12,17 @@ constexpr double kSmoothingTime = 0.05;
 /// once.
 constexpr double kBreak = 0.001;
 /// With no report for this long the device has stopped, and so does the clock.
-constexpr double kLongestGuess = 0.05;
+constexpr double kLongestGuess = 0.03;
 
 }  // namespace
 
-void HeardClock::OnHeard(double now, double heard) {
+void HeardClock::OnHeard(double now, double heard, bool isPlaying) {
   const std::uint32_t sequence = sequence_.load(std::memory_order_relaxed);
   sequence_.store(sequence + 1, std::memory_order_relaxed);
   std::atomic_thread_fence(std::memory_order_release);
   reportAt_.store(now, std::memory_order_relaxed);
   reportHeard_.store(heard, std::memory_order_relaxed);
+  isPlaying_.store(isPlaying, std::memory_order_relaxed);
   sequence_.store(sequence + 2, std::memory_order_release);
 }
 
@@ -29,7 +30,8 @@ std::optional<HeardClock::Report> HeardClock::Latest() const {
   for (;;) {
     const std::uint32_t before = sequence_.load(std::memory_order_acquire);
     if (before == 0) return std::nullopt;
-    const Report report{reportAt_.load(std::memory_order_relaxed), reportHeard_.load(std::memory_order_relaxed)};
+    const Report report{reportAt_.load(std::memory_order_relaxed), reportHeard_.load(std::memory_order_relaxed),
+                        isPlaying_.load(std::memory_order_relaxed)};
     std::atomic_thread_fence(std::memory_order_acquire);
     if (before % 2 == 0 && sequence_.load(std::memory_order_relaxed) == before) return report;
   }
@@ -45,7 +47,8 @@ double HeardClock::Read(double now) {
   *smoothedLead_ += (lead - *smoothedLead_) * std::clamp((now - lastReadAt_) / kSmoothingTime, 0.0, 1.0);
   lastReadAt_ = now;
 
-  const double guess = std::min(now, report->at + kLongestGuess) + *smoothedLead_;
+  // While the device stands still there is nothing to guess.
+  const double guess = report->isPlaying ? std::min(now, report->at + kLongestGuess) + *smoothedLead_ : report->heard;
   reading_ = std::max(reading_, std::min(guess, mixed));
   return reading_;
 }

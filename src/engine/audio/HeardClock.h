@@ -12,8 +12,9 @@ namespace qv {
 /// All values are seconds; `now` comes from one steady clock on both threads.
 class HeardClock {
  public:
-  /// On the device's thread: `heard` of the mix had come out of the speaker at `now`.
-  void OnHeard(double now, double heard);
+  /// On the device's thread: `heard` of the mix had come out of the speaker at `now`, and more was coming out if
+  /// `isPlaying`.
+  void OnHeard(double now, double heard, bool isPlaying);
   /// On the device's thread: the mix has been made up to `mixed`.
   void OnMixed(double mixed) { mixed_.store(mixed, std::memory_order_relaxed); }
   /// On the main thread. Never steps back, stands still while the device does, and never passes what has been mixed.
@@ -23,6 +24,7 @@ class HeardClock {
   struct Report {
     double at = 0;
     double heard = 0;
+    bool isPlaying = false;
   };
 
   std::optional<Report> Latest() const;
@@ -31,6 +33,7 @@ class HeardClock {
   std::atomic<std::uint32_t> sequence_ = 0;
   std::atomic<double> reportAt_ = 0;
   std::atomic<double> reportHeard_ = 0;
+  std::atomic<bool> isPlaying_ = false;
   std::atomic<double> mixed_ = 0;
 
   std::optional<double> smoothedLead_;  ///< What is heard less the steady clock, evened out over a few reports.

@@ -14,13 +14,25 @@ namespace qv {
 namespace {
 
 constexpr std::size_t kFrameBytes = kMixChannels * sizeof(float);
-/// What we ask to lie between the mix and the speaker, the server's own buffer included; and how much the server asks
-/// for at a time. Short, so that a key's sound follows the key, but with room for a late wake-up of the mixing thread.
-constexpr double kTargetLatency = 0.008;
+/// What we ask to lie between the mix and the speaker, the server's own buffer included, and how much the server asks
+/// for at a time: short, so that a key's sound follows the key. On a machine too busy for it the sound breaks up, and
+/// each drop-out lengthens the buffer by a step, up to the longest. The clock follows what is heard, so it stays true.
+constexpr double kShortestLatency = 0.010;
+constexpr double kLatencyStep = 0.004;
+constexpr double kLongestLatency = 0.040;
 constexpr double kRequestLength = 0.002;
 
 std::uint32_t BytesFor(double seconds) {
   return static_cast<std::uint32_t>(seconds * kMixRate) * static_cast<std::uint32_t>(kFrameBytes);
+}
+
+pa_buffer_attr BufferingFor(double latency) {
+  constexpr auto kServersChoice = static_cast<std::uint32_t>(-1);
+  return {.maxlength = kServersChoice,
+          .tlength = BytesFor(latency),
+          .prebuf = kServersChoice,
+          .minreq = BytesFor(kRequestLength),
+          .fragsize = kServersChoice};
 }
 double MillisecondsIn(std::uint32_t bytes) { return 1000.0 * bytes / kFrameBytes / kMixRate; }
 
@@ -74,11 +86,8 @@ bool PulseAudioDevice::ConnectStream() {
   pa_stream_set_write_callback(stream_, OnWritable, this);
   pa_stream_set_underflow_callback(stream_, OnUnderflow, this);
 
-  const pa_buffer_attr buffering{.maxlength = static_cast<std::uint32_t>(-1),
-                                 .tlength = BytesFor(kTargetLatency),
-                                 .prebuf = static_cast<std::uint32_t>(-1),
-                                 .minreq = BytesFor(kRequestLength),
-                                 .fragsize = static_cast<std::uint32_t>(-1)};
+  latency_ = kShortestLatency;
+  const pa_buffer_attr buffering = BufferingFor(latency_);
   // The mix is pulled from here on, so the clock must follow this device before the first request.
   Audio::AttachTimedDevice(SteadySeconds);
   isAttached_ = true;
@@ -89,7 +98,7 @@ bool PulseAudioDevice::ConnectStream() {
     pa_threaded_mainloop_wait(loop_);
   }
   if (const pa_buffer_attr* got = pa_stream_get_buffer_attr(stream_)) {
-    Log::Info("Sound through the sound server, {:.1f} ms ahead of the speaker, in requests of {:.1f} ms",
+    Log::Info("Sound through the sound server, which holds {:.1f} ms of it and asks for {:.1f} ms at a time",
               MillisecondsIn(got->tlength), MillisecondsIn(got->minreq));
   }
   return true;
@@ -106,6 +115,9 @@ void PulseAudioDevice::SetPaused(bool isPaused) {
 void PulseAudioDevice::CloseIfLost() {
   if (const std::optional<ThreadPriority> priority = priority_.exchange(std::nullopt)) {
     Log::Info("The mixing thread runs at {}", Describe(*priority));
+  }
+  if (const double latency = lengthenedLatency_.exchange(0); latency > 0) {
+    Log::Info("The sound server now holds {:.0f} ms of sound, after a drop-out", latency * 1000);
   }
   if (isLost_) {
     Log::Warning("The sound server has gone; the game plays on silently");
@@ -180,11 +192,20 @@ void PulseAudioDevice::OnTiming(pa_stream* stream, int success, void* self) {
   device.isAskingForTiming_ = false;
   // The server's answer already allows for its time on the way, and for what its own buffer holds.
   pa_usec_t heard = 0;
-  if (success && pa_stream_get_time(stream, &heard) == 0) {
-    Audio::Heard(SteadySeconds(), static_cast<double>(heard) * kMixRate / PA_USEC_PER_SEC);
+  const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+  if (success && timing && pa_stream_get_time(stream, &heard) == 0) {
+    Audio::Heard(SteadySeconds(), static_cast<double>(heard) * kMixRate / PA_USEC_PER_SEC, timing->playing != 0);
   }
 }
 
-void PulseAudioDevice::OnUnderflow(pa_stream*, void*) { Audio::CountDropOut(); }
+void PulseAudioDevice::OnUnderflow(pa_stream* stream, void* self) {
+  Audio::CountDropOut();
+  auto& device = *static_cast<PulseAudioDevice*>(self);
+  if (device.latency_ >= kLongestLatency) return;
+  device.latency_ = std::min(kLongestLatency, device.latency_ + kLatencyStep);
+  const pa_buffer_attr buffering = BufferingFor(device.latency_);
+  Drop(pa_stream_set_buffer_attr(stream, &buffering, nullptr, nullptr));
+  device.lengthenedLatency_ = device.latency_;
+}
 
 }  // namespace qv

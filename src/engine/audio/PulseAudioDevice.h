@@ -44,11 +44,14 @@ class PulseAudioDevice final : public AudioDevice {
   bool isPaused_ = false;
   std::atomic<bool> isLost_ = false;
 
-  // On the server's thread.
+  // On the server's thread, but while connecting.
+  double latency_ = 0;  ///< What we ask the server to hold, its own buffer included.
   bool isAskingForTiming_ = false;
   bool hasAskedForPriority_ = false;
 
-  std::atomic<std::optional<ThreadPriority>> priority_;  ///< What the mixing thread got, until it is logged.
+  // Until they are logged.
+  std::atomic<std::optional<ThreadPriority>> priority_;  ///< What the mixing thread got.
+  std::atomic<double> lengthenedLatency_ = 0;
 };
 
 }  // namespace qv
