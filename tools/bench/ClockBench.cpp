@@ -14,8 +14,8 @@ namespace {
 constexpr double kSongSeconds = 180;
 constexpr int kSongRate = 8000;
 constexpr double kLeadIn = 3.4;
-/// A sound server asks for a little at a time, and answers how far it has played as often.
-constexpr double kLongestSleep = 0.0015;
+/// However seldom a sound server asks for more, our device asks it what is heard this often.
+constexpr double kLongestSleep = 0.002;
 
 /// A sound device that differs from what the clock might expect. It says what it has played, as a sound server does.
 struct Device {
@@ -30,7 +30,7 @@ struct Device {
 constexpr Device kDevices[] = {
     {.latency = 0.010, .lateness = 0.001, .reportError = 0, .speed = 1},
     {.latency = 0.045, .lateness = 0.001, .reportError = 0, .speed = 1},
-    {.latency = 0.010, .lateness = 0.008, .reportError = 0.0005, .speed = 1},
+    {.latency = 0.010, .lateness = 0.008, .reportError = 0.005, .speed = 1},
     {.latency = 0.010, .lateness = 0.001, .reportError = 0, .speed = 1, .dropOutAt = 61.2345, .dropOutLength = 0.3},
     {.latency = 0.010, .lateness = 0.001, .reportError = 0, .speed = 0.999},
     {.latency = 0.010, .lateness = 0.001, .reportError = 0, .speed = 1.001},
@@ -70,7 +70,7 @@ class SimulatedDevice {
     played_ = HeardAt(now_);
     playedAt_ = now_;
     if (RunsDownIn() <= 0) Request();
-    const double error = std::uniform_real_distribution(-1.0, 1.0)(random_) * device_.reportError * kMixRate;
+    const double error = std::uniform_real_distribution(0.0, device_.reportError)(random_) * kMixRate;
     const bool isPlaying = played_ < framesMixed_ && !IsDroppingOut(now_);
     Audio::Heard(now_, std::clamp(played_ + error, 0.0, framesMixed_), isPlaying);
     const double lateness = std::uniform_real_distribution(0.0, device_.lateness)(random_);

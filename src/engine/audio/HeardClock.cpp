@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -11,12 +12,25 @@ constexpr double kSmoothingTime = 0.05;
 /// A change this large is no wobble of the reports: the device has stood still, or jumped, and the clock follows at
 /// once.
 constexpr double kBreak = 0.001;
+constexpr double kWindow = 0.25;
 /// With no report for this long the device has stopped, and so does the clock.
 constexpr double kLongestGuess = 0.03;
 
 }  // namespace
 
 void HeardClock::OnHeard(double now, double heard, bool isPlaying) {
+  const double lead = heard - now;
+  const double least = std::min(leastLead_, previousLeastLead_);
+  // What was heard while it stood still says nothing of where it is once it plays.
+  const bool startsOver = lead < least - kBreak || isPlaying != std::exchange(wasPlaying_, isPlaying);
+  if (startsOver || now - windowStart_ >= kWindow) {
+    previousLeastLead_ = startsOver ? kNone : leastLead_;
+    leastLead_ = kNone;
+    windowStart_ = now;
+  }
+  leastLead_ = std::min(leastLead_, lead);
+  heard = now + std::min(leastLead_, previousLeastLead_);
+
   const std::uint32_t sequence = sequence_.load(std::memory_order_relaxed);
   sequence_.store(sequence + 1, std::memory_order_relaxed);
   std::atomic_thread_fence(std::memory_order_release);

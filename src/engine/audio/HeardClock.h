@@ -2,12 +2,16 @@
 
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace qv {
 
 /// Follows a device that says which moment of the mix it is playing: the device's thread publishes what it heard when,
 /// and the main thread reads on from the latest report without ever waiting for that thread.
+///
+/// A report that comes back slowly may overstate what was heard, never understate it, so of the recent reports the one
+/// that puts the sound furthest behind the steady clock counts; a sound that falls behind at once has stood still.
 ///
 /// All values are seconds; `now` comes from one steady clock on both threads.
 class HeardClock {
@@ -21,6 +25,8 @@ class HeardClock {
   double Read(double now);
 
  private:
+  static constexpr double kNone = std::numeric_limits<double>::infinity();
+
   struct Report {
     double at = 0;
     double heard = 0;
@@ -35,6 +41,12 @@ class HeardClock {
   std::atomic<double> reportHeard_ = 0;
   std::atomic<bool> isPlaying_ = false;
   std::atomic<double> mixed_ = 0;
+
+  // On the device's thread: the least lead of this window of reports and of the one before.
+  double windowStart_ = 0;
+  double leastLead_ = kNone;
+  double previousLeastLead_ = kNone;
+  bool wasPlaying_ = false;
 
   std::optional<double> smoothedLead_;  ///< What is heard less the steady clock, evened out over a few reports.
   double lastReadAt_ = 0;

@@ -21,6 +21,8 @@ constexpr double kShortestLatency = 0.010;
 constexpr double kLatencyStep = 0.004;
 constexpr double kLongestLatency = 0.040;
 constexpr double kRequestLength = 0.002;
+/// The server may ask for more only every 10 ms or so; between, the clock asks it what is heard this often.
+constexpr pa_usec_t kAskTimingEvery = 2 * PA_USEC_PER_MSEC;
 
 std::uint32_t BytesFor(double seconds) {
   return static_cast<std::uint32_t>(seconds * kMixRate) * static_cast<std::uint32_t>(kFrameBytes);
@@ -97,6 +99,7 @@ bool PulseAudioDevice::ConnectStream() {
     if (!PA_STREAM_IS_GOOD(state)) return false;
     pa_threaded_mainloop_wait(loop_);
   }
+  timingTimer_ = pa_context_rttime_new(context_, pa_rtclock_now() + kAskTimingEvery, OnTimingTimer, this);
   if (const pa_buffer_attr* got = pa_stream_get_buffer_attr(stream_)) {
     Log::Info("Sound through the sound server, which holds {:.1f} ms of it and asks for {:.1f} ms at a time",
               MillisecondsIn(got->tlength), MillisecondsIn(got->minreq));
@@ -130,6 +133,7 @@ void PulseAudioDevice::Close() {
   // Once the thread has stopped, no callback comes, and the clock can be handed over.
   pa_threaded_mainloop_stop(loop_);
   if (isAttached_) Audio::DetachDevice();
+  if (timingTimer_) pa_threaded_mainloop_get_api(loop_)->time_free(timingTimer_);
   if (stream_) {
     pa_stream_set_state_callback(stream_, nullptr, nullptr);
     pa_stream_disconnect(stream_);
@@ -144,6 +148,7 @@ void PulseAudioDevice::Close() {
   loop_ = nullptr;
   context_ = nullptr;
   stream_ = nullptr;
+  timingTimer_ = nullptr;
   isAttached_ = false;
   isLost_ = false;
 }
@@ -185,6 +190,12 @@ void PulseAudioDevice::AskForTiming() {
     isAskingForTiming_ = true;
     pa_operation_unref(asking);
   }
+}
+
+void PulseAudioDevice::OnTimingTimer(pa_mainloop_api*, pa_time_event* timer, const timeval*, void* self) {
+  auto& device = *static_cast<PulseAudioDevice*>(self);
+  device.AskForTiming();
+  pa_context_rttime_restart(device.context_, timer, pa_rtclock_now() + kAskTimingEvery);
 }
 
 void PulseAudioDevice::OnTiming(pa_stream* stream, int success, void* self) {

@@ -8,6 +8,9 @@
 #include "engine/audio/ThreadPriority.h"
 
 struct pa_context;
+struct pa_mainloop_api;
+struct pa_time_event;
+struct timeval;
 struct pa_stream;
 struct pa_threaded_mainloop;
 
@@ -34,12 +37,14 @@ class PulseAudioDevice final : public AudioDevice {
   static void OnContextState(pa_context* context, void* self);
   static void OnStreamState(pa_stream* stream, void* self);
   static void OnWritable(pa_stream* stream, std::size_t bytes, void* self);
+  static void OnTimingTimer(pa_mainloop_api* api, pa_time_event* timer, const timeval* due, void* self);
   static void OnTiming(pa_stream* stream, int success, void* self);
   static void OnUnderflow(pa_stream* stream, void* self);
 
   pa_threaded_mainloop* loop_ = nullptr;
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
+  pa_time_event* timingTimer_ = nullptr;
   bool isAttached_ = false;
   bool isPaused_ = false;
   std::atomic<bool> isLost_ = false;
