@@ -14,14 +14,14 @@ namespace qv {
 namespace {
 
 constexpr std::size_t kFrameBytes = kMixChannels * sizeof(float);
-/// What we ask to lie between the mix and the speaker, the server's own buffer included, and how much the server asks
-/// for at a time: short, so that a key's sound follows the key. On a machine too busy for it the sound breaks up, and
-/// each drop-out lengthens the buffer by a step, up to the longest. The clock follows what is heard, so it stays true.
-constexpr double kShortestLatency = 0.010;
+/// What we ask the server to hold, and how much it asks for at a time: short, so that a key's sound follows the key. On
+/// a machine too busy for it the sound breaks up, and each drop-out lengthens the buffer by a step, up to the longest.
+/// The clock follows what is heard, so it stays true.
+constexpr double kShortestLatency = 0.006;
 constexpr double kLatencyStep = 0.004;
 constexpr double kLongestLatency = 0.040;
 constexpr double kRequestLength = 0.002;
-/// The server may ask for more only every 10 ms or so; between, the clock asks it what is heard this often.
+/// However the server's requests come, the clock asks it what is heard this often.
 constexpr pa_usec_t kAskTimingEvery = 2 * PA_USEC_PER_MSEC;
 
 std::uint32_t BytesFor(double seconds) {
@@ -93,7 +93,9 @@ bool PulseAudioDevice::ConnectStream() {
   // The mix is pulled from here on, so the clock must follow this device before the first request.
   Audio::AttachTimedDevice(SteadySeconds);
   isAttached_ = true;
-  const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
+  // Asked to adjust its own latency to ours, the server let its buffer run down and asked for all of it at once, a
+  // few times a second too late. Early requests keep it topped up a little at a time.
+  const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_EARLY_REQUESTS | PA_STREAM_AUTO_TIMING_UPDATE);
   if (pa_stream_connect_playback(stream_, nullptr, &buffering, flags, nullptr, nullptr) < 0) return false;
   for (pa_stream_state_t state; (state = pa_stream_get_state(stream_)) != PA_STREAM_READY;) {
     if (!PA_STREAM_IS_GOOD(state)) return false;

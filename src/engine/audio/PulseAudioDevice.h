@@ -50,7 +50,7 @@ class PulseAudioDevice final : public AudioDevice {
   std::atomic<bool> isLost_ = false;
 
   // On the server's thread, but while connecting.
-  double latency_ = 0;  ///< What we ask the server to hold, its own buffer included.
+  double latency_ = 0;  ///< What we ask the server to hold for us, ahead of its own buffer.
   bool isAskingForTiming_ = false;
   bool hasAskedForPriority_ = false;
 
