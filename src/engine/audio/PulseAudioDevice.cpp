@@ -21,8 +21,8 @@ constexpr double kShortestLatency = 0.006;
 constexpr double kLatencyStep = 0.004;
 constexpr double kLongestLatency = 0.040;
 constexpr double kRequestLength = 0.002;
-/// However the server's requests come, the clock asks it what is heard this often.
-constexpr pa_usec_t kAskTimingEvery = 2 * PA_USEC_PER_MSEC;
+/// However the server's requests come, the clock hears what is playing this often.
+constexpr pa_usec_t kReportEvery = 2 * PA_USEC_PER_MSEC;
 
 std::uint32_t BytesFor(double seconds) {
   return static_cast<std::uint32_t>(seconds * kMixRate) * static_cast<std::uint32_t>(kFrameBytes);
@@ -94,14 +94,16 @@ bool PulseAudioDevice::ConnectStream() {
   Audio::AttachTimedDevice(SteadySeconds);
   isAttached_ = true;
   // Asked to adjust its own latency to ours, the server let its buffer run down and asked for all of it at once, a
-  // few times a second too late. Early requests keep it topped up a little at a time.
-  const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_EARLY_REQUESTS | PA_STREAM_AUTO_TIMING_UPDATE);
+  // few times a second too late. Early requests keep it topped up a little at a time. Asking the server what is heard
+  // each time cost the mixing thread up to 10 ms now and then; the library's own reading on from its timing does not.
+  const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_EARLY_REQUESTS | PA_STREAM_INTERPOLATE_TIMING |
+                                                    PA_STREAM_AUTO_TIMING_UPDATE);
   if (pa_stream_connect_playback(stream_, nullptr, &buffering, flags, nullptr, nullptr) < 0) return false;
   for (pa_stream_state_t state; (state = pa_stream_get_state(stream_)) != PA_STREAM_READY;) {
     if (!PA_STREAM_IS_GOOD(state)) return false;
     pa_threaded_mainloop_wait(loop_);
   }
-  timingTimer_ = pa_context_rttime_new(context_, pa_rtclock_now() + kAskTimingEvery, OnTimingTimer, this);
+  reportTimer_ = pa_context_rttime_new(context_, pa_rtclock_now() + kReportEvery, OnReportTimer, this);
   if (const pa_buffer_attr* got = pa_stream_get_buffer_attr(stream_)) {
     Log::Info("Sound through the sound server, which holds {:.1f} ms of it and asks for {:.1f} ms at a time",
               MillisecondsIn(got->tlength), MillisecondsIn(got->minreq));
@@ -135,7 +137,7 @@ void PulseAudioDevice::Close() {
   // Once the thread has stopped, no callback comes, and the clock can be handed over.
   pa_threaded_mainloop_stop(loop_);
   if (isAttached_) Audio::DetachDevice();
-  if (timingTimer_) pa_threaded_mainloop_get_api(loop_)->time_free(timingTimer_);
+  if (reportTimer_) pa_threaded_mainloop_get_api(loop_)->time_free(reportTimer_);
   if (stream_) {
     pa_stream_set_state_callback(stream_, nullptr, nullptr);
     pa_stream_disconnect(stream_);
@@ -150,7 +152,7 @@ void PulseAudioDevice::Close() {
   loop_ = nullptr;
   context_ = nullptr;
   stream_ = nullptr;
-  timingTimer_ = nullptr;
+  reportTimer_ = nullptr;
   isAttached_ = false;
   isLost_ = false;
 }
@@ -183,30 +185,20 @@ void PulseAudioDevice::OnWritable(pa_stream* stream, std::size_t bytes, void* se
     pa_stream_write(stream, samples, size, nullptr, 0, PA_SEEK_RELATIVE);
     bytes -= size;
   }
-  device.AskForTiming();
+  device.ReportHeard();
 }
 
-void PulseAudioDevice::AskForTiming() {
-  if (isAskingForTiming_) return;
-  if (pa_operation* asking = pa_stream_update_timing_info(stream_, OnTiming, this)) {
-    isAskingForTiming_ = true;
-    pa_operation_unref(asking);
-  }
-}
-
-void PulseAudioDevice::OnTimingTimer(pa_mainloop_api*, pa_time_event* timer, const timeval*, void* self) {
+void PulseAudioDevice::OnReportTimer(pa_mainloop_api*, pa_time_event* timer, const timeval*, void* self) {
   auto& device = *static_cast<PulseAudioDevice*>(self);
-  device.AskForTiming();
-  pa_context_rttime_restart(device.context_, timer, pa_rtclock_now() + kAskTimingEvery);
+  device.ReportHeard();
+  pa_context_rttime_restart(device.context_, timer, pa_rtclock_now() + kReportEvery);
 }
 
-void PulseAudioDevice::OnTiming(pa_stream* stream, int success, void* self) {
-  auto& device = *static_cast<PulseAudioDevice*>(self);
-  device.isAskingForTiming_ = false;
-  // The server's answer already allows for its time on the way, and for what its own buffer holds.
+void PulseAudioDevice::ReportHeard() {
+  // Read on from the server's latest timing by the library, with no answer to wait for.
   pa_usec_t heard = 0;
-  const pa_timing_info* timing = pa_stream_get_timing_info(stream);
-  if (success && timing && pa_stream_get_time(stream, &heard) == 0) {
+  const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
+  if (timing && pa_stream_get_time(stream_, &heard) == 0) {
     Audio::Heard(SteadySeconds(), static_cast<double>(heard) * kMixRate / PA_USEC_PER_SEC, timing->playing != 0);
   }
 }

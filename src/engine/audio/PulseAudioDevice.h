@@ -32,26 +32,24 @@ class PulseAudioDevice final : public AudioDevice {
   bool Connect();
   bool ConnectStream();
   void Close();
-  void AskForTiming();
+  void ReportHeard();
 
   static void OnContextState(pa_context* context, void* self);
   static void OnStreamState(pa_stream* stream, void* self);
   static void OnWritable(pa_stream* stream, std::size_t bytes, void* self);
-  static void OnTimingTimer(pa_mainloop_api* api, pa_time_event* timer, const timeval* due, void* self);
-  static void OnTiming(pa_stream* stream, int success, void* self);
+  static void OnReportTimer(pa_mainloop_api* api, pa_time_event* timer, const timeval* due, void* self);
   static void OnUnderflow(pa_stream* stream, void* self);
 
   pa_threaded_mainloop* loop_ = nullptr;
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
-  pa_time_event* timingTimer_ = nullptr;
+  pa_time_event* reportTimer_ = nullptr;
   bool isAttached_ = false;
   bool isPaused_ = false;
   std::atomic<bool> isLost_ = false;
 
   // On the server's thread, but while connecting.
   double latency_ = 0;  ///< What we ask the server to hold for us, ahead of its own buffer.
-  bool isAskingForTiming_ = false;
   bool hasAskedForPriority_ = false;
 
   // Until they are logged.
