@@ -60,15 +60,15 @@ Platform::Platform(PlatformOptions options) : options_(WithDefaults(std::move(op
   lock_ = std::make_unique<FolderLock>(options_.dataDir);
   files_ = std::make_unique<FileStore>(options_.dataDir, options_.disk);
   events_ = std::make_unique<EventLog>(*files_, Clock());
+  network_ = std::make_unique<Network>(options_.host, Clock());
   cloud_ = options_.cloud ? options_.cloud : MakeLocalCloud(*events_);
   tracking_ = MakeLocalTracking(*events_);
   attribution_ = MakeLocalAttribution(*events_);
-  ads_ = std::make_unique<PlaceholderAds>();
+  ads_ = std::make_unique<PlaceholderAds>(*network_);
   store_ = std::make_unique<TestStore>(CurrencyOfLocale(MonetaryLocale()));
   settings_ = std::make_unique<SettingsStore>(*files_);
   device_ = std::make_unique<DeviceInfo>(DeviceInfo::Detect(*settings_));
   notifications_ = std::make_unique<NotificationCenter>(*files_);
-  network_ = std::make_unique<Network>(options_.host, Clock());
   remote_ = std::make_unique<RemoteValueService>(MakeValueHost(*this), Clock());
   current = this;
 }

@@ -80,6 +80,7 @@ class Platform {
   std::unique_ptr<FolderLock> lock_;
   std::unique_ptr<FileStore> files_;
   std::unique_ptr<EventLog> events_;
+  std::unique_ptr<Network> network_;
   std::shared_ptr<CloudService> cloud_;
   std::shared_ptr<TrackingService> tracking_;
   std::shared_ptr<AttributionService> attribution_;
@@ -88,7 +89,6 @@ class Platform {
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<DeviceInfo> device_;
   std::unique_ptr<NotificationCenter> notifications_;
-  std::unique_ptr<Network> network_;
   std::unique_ptr<RemoteValueService> remote_;
 };
 

@@ -27,7 +27,7 @@ struct WholeSaves {
   void Hear(std::string_view line) {
     if (!GameSaveManager::CurrentSave || !cutShort.empty()) return;
     if (line.starts_with("✅ GameSave updated")) written = ToJson(CurrentSave());
-    if (line.starts_with("The save could not be written")) cutShort = ToJson(CurrentSave());
+    if (line.starts_with("The save cannot be written")) cutShort = ToJson(CurrentSave());
   }
 };
 

@@ -89,9 +89,10 @@ TEST_F(MonitorTest, WhatCannotBeWrittenIsLoggedAndStopsNothing) {
   EXPECT_THAT(log, testing::Not(HasSubstr("CSV exported")));
 }
 
-TEST_F(MonitorTest, TheTestSceneReportsTenSeconds) {
-  Node::Create("scene", nullptr, BuildMonitorTestScene);
+TEST_F(MonitorTest, TheTestSceneReportsTenSecondsAndShowsTheFrameRate) {
+  const Node& scene = *Node::Create("scene", nullptr, BuildMonitorTestScene);
   Pass(10.1);
+  EXPECT_EQ(scene.GetInChildren<FPSDisplay>()->Text(), "FPS: 60 / Target: Unlimited");
   EXPECT_NEAR(PerfMonitor::CurrentMetrics()->FPSSamples.size(), 200, 1);
   EXPECT_THAT(Split(File("performance_results_20270301_090000.csv"), '\n'),
               ElementsAre(StartsWith("TestName,AvgFPS,"),

@@ -26,7 +26,12 @@ cp "$game" "$scratch/bin/quavelo"
 
 expect_refusal "--size" "$game" --size huge
 expect_refusal "no scene" "$game" --scene Nowhere
+expect_refusal "only for testers" "$game" --play 1002
 expect_refusal "content folder" "$scratch/bin/quavelo"
 expect_refusal "already running" flock "$scratch/data" "$game"
+expect_refusal "--data-dir: must name a folder" "$game" --data-dir ""
+expect_refusal "/dev/zero holds more than 64 KiB" "$game" --config /dev/zero
+mkfifo "$scratch/pipe"
+expect_refusal "does not hold a JSON object" "$game" --config "$scratch/pipe"
 expect_refusal "display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$game"
 exit $status

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cerrno>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -21,15 +22,25 @@ class FaultyDisk final : public Disk {
     Stop,
   };
 
-  /// The fault strikes the changing operation with this number, counted from 0 and from now.
-  void Arm(Fault fault, int operation) {
+  /// The fault strikes the changing operation with this number, counted from 0 and from now, failing as the system
+  /// would with `error`.
+  void Arm(Fault fault, int operation, int error = EIO) {
     fault_ = fault;
     countdown_ = operation;
+    error_ = error;
     hasStruck_ = false;
+  }
+  /// Every changing operation fails with `error`, until `Mend`.
+  void FailAll(int error) {
+    Arm(Fault::Fail, 0, error);
+    isFailingAll_ = true;
   }
   bool HasStruck() const { return hasStruck_; }
   /// Makes the disk sound again for the next launch.
-  void Mend() { Arm(Fault::Fail, kNever); }
+  void Mend() {
+    isFailingAll_ = false;
+    Arm(Fault::Fail, kNever);
+  }
 
   /// Restarts the machine. Of the files whose bytes were not flushed, those that `isLost` picks come back empty.
   void CutPower(const std::function<bool(const std::string& path)>& isLost) {
@@ -79,14 +90,16 @@ class FaultyDisk final : public Disk {
   }
   bool IsStopped() const { return hasStruck_ && fault_ == Fault::Stop; }
   bool Proceeds() {
-    if (IsStopped()) return false;
-    if (countdown_-- != 0) return true;
+    if (IsStopped()) return Fail(error_);
+    if (!isFailingAll_ && countdown_-- != 0) return true;
     hasStruck_ = true;
-    return false;
+    return Fail(error_);
   }
 
   std::atomic<Fault> fault_ = Fault::Fail;
   std::atomic<int> countdown_ = kNever;
+  std::atomic<int> error_ = EIO;
+  std::atomic<bool> isFailingAll_ = false;
   std::atomic<bool> hasStruck_ = false;
   int boot_ = 0;
   std::mutex mutex_;

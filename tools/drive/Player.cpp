@@ -40,6 +40,7 @@ struct Press {
   std::int64_t pointer;
   Vec2 liftPoint;
   std::vector<Key> keys;
+  float noteTime = 0;
 
   bool IsHolding() const {
     return note && note->spawnNumber == spawnNumber && note->IsHold() && note->progress.isTaken;
@@ -114,7 +115,11 @@ class Player {
       const KeyboardInputHandler& keyboard = *song_->GetNode()->GetInChildren<KeyboardInputHandler>();
       press.keys = {keyboard.LaneKey(lane)};
       if (isSwipe) press.keys.push_back(keyboard.DirectionKey(note.swipeDirection));
-      for (const Key key : press.keys) Input::Push({.type = Type::KeyDown, .key = key});
+      press.noteTime = note.noteTime;
+      for (const Key key : press.keys) {
+        Input::Push({.type = Type::KeyDown, .key = key});
+        if (style_.onKey) style_.onKey(key, true, note.noteTime);
+      }
       return press;
     }
     const MatchHost& match = *song_->match;
@@ -126,7 +131,10 @@ class Player {
 
   void Lift(std::optional<Press>& press) const {
     if (!press) return;
-    for (const Key key : press->keys) Input::Push({.type = Type::KeyUp, .key = key});
+    for (const Key key : press->keys) {
+      Input::Push({.type = Type::KeyUp, .key = key});
+      if (style_.onKey) style_.onKey(key, false, press->noteTime);
+    }
     if (!style_.usesKeys)
       Input::Push({.type = Type::PointerUp, .pointer = press->pointer, .position = press->liftPoint});
     press.reset();

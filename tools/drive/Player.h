@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <limits>
+
+#include "engine/input/Key.h"
 
 namespace qv::drive {
 
@@ -11,6 +14,8 @@ struct PlayStyle {
   double secondsLate = 0;
   bool usesKeys = false;
   int maxNotes = std::numeric_limits<int>::max();
+  /// Hears each key as it goes down or up, with the chart time of the note that it plays.
+  std::function<void(Key key, bool isDown, double noteTime)> onKey;
 };
 
 struct PlayOutcome {

@@ -1,7 +1,6 @@
 #include "engine/assets/Content.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
@@ -35,22 +34,10 @@ bool Content::Exists(std::string_view path) {
   return !Contains(Split(path, '/'), "..") && fs::exists(PathOf(path), error);
 }
 
-std::optional<std::string> Content::Read(std::string_view path) {
-  return Exists(path) ? ReadWholeFile(PathOf(path)) : std::nullopt;
+std::optional<std::string> Content::Read(std::string_view path, size_t limit) {
+  return Exists(path) ? ReadWholeFile(PathOf(path), limit) : std::nullopt;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  constexpr size_t kChunk = 1 << 16;
-  std::ifstream file(path, std::ios::binary);
-  std::string bytes;
-  while (file) {
-    const size_t size = bytes.size();
-    bytes.resize(size + kChunk);
-    file.read(bytes.data() + size, kChunk);
-    bytes.resize(size + file.gcount());
-  }
-  if (!file.eof() || file.bad()) return std::nullopt;
-  return bytes;
-}
+std::optional<std::string> ReadWholeFile(const std::string& path, size_t limit) { return ReadFileUpTo(path, limit); }
 
 }  // namespace qv

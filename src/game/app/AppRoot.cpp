@@ -7,9 +7,11 @@
 #include "engine/ui/UIParticles.h"
 #include "game/app/LoadingScene.h"
 #include "game/app/PermissionPrompt.h"
+#include "game/app/SaveNotice.h"
 #include "game/app/Services.h"
 #include "game/app/console/CheatCommands.h"
 #include "game/app/console/DebugConsole.h"
+#include "game/app/console/UICheat.h"
 #include "game/data/GameManager.h"
 #include "game/data/tables/ConfigDefault.h"
 #include "game/data/utilities/GameUlti.h"
@@ -33,6 +35,8 @@ namespace {
 
 // The layers that lie over every scene.
 constexpr int kLoadingOrder = 1000;
+constexpr int kDebugOrder = 2000;
+constexpr int kSaveNoticeOrder = 2400;
 constexpr int kPromptOrder = 2500;
 constexpr int kTouchEffectOrder = 3000;
 
@@ -87,10 +91,14 @@ void AddOwnServices(Node& root) {
 }
 
 Node* AddDebugObjects(Node& root) {
-  Node* debug = root.AddChild("Debug");
-  debug->SetActive(false);
-  CheatCommands::Register(debug->AddChild("Console")->Add<DebugConsole>()->commands);
-  return debug;
+  Node& debug = AddLayer(root, "Debug", kDebugOrder);
+  debug.SetActive(false);
+  Node& console = *debug.AddChild("Console");
+  CheatCommands::Register(console.Add<DebugConsole>()->commands);
+  // The panel's button opens it.
+  console.SetActive(false);
+  Embed(CheatView).BuildUnder(debug);
+  return &debug;
 }
 
 void BuildRoot(Node& root) {
@@ -100,6 +108,7 @@ void BuildRoot(Node& root) {
   root.Add<NeverSleep>();
   AddOwnServices(root);
   AddServiceComponents(root);
+  Embed(SaveNoticeView).BuildUnder(AddLayer(root, "SaveNotice", kSaveNoticeOrder));
   Embed(PermissionPromptView).BuildUnder(AddLayer(root, "PermissionPrompt", kPromptOrder));
   TouchEffect().Into(utilities.touchParticle).BuildUnder(AddLayer(root, "TouchEffect", kTouchEffectOrder));
 }

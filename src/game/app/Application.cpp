@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/DebugGui.h"
 #include "engine/scene/Scenes.h"
+#include "game/app/LoadingScene.h"
 #include "game/app/Registry.h"
 #include "game/data/save/GameSaveManager.h"
 #include "game/framework/SceneName.h"
@@ -20,7 +21,7 @@
 namespace qv {
 
 Application::Application(ApplicationOptions options)
-    : firstScene_(options.scene.empty() ? SceneName::kLoading : options.scene) {
+    : firstScene_(options.scene.empty() ? SceneName::kLoading : options.scene), playChart_(options.playChart) {
   if (!Content::Exists("")) throw std::runtime_error("the content folder is missing: " + Content::Root());
   if (options.seed) Random::Shared() = Random(*options.seed);
   if (options.virtualUtc) {
@@ -42,6 +43,7 @@ Application::~Application() {
 
 void Application::Start() {
   if (!Scenes::Has(firstScene_)) throw std::runtime_error("there is no scene called " + firstScene_);
+  LoadingScene::chartToPlay = playChart_;
   Scenes::Load(firstScene_);
   PerformanceHUD::RegisterGlobalListener();
 }

@@ -17,6 +17,8 @@ struct ApplicationOptions {
   PlatformOptions platform;
   /// A tool scene to open; empty for the game's own start-up.
   std::string scene;
+  /// A chart that start-up goes straight into, solo, in place of the menu; 0 for none.
+  int playChart = 0;
   glm::ivec2 windowSize = Screen::kDefaultWindowSize;
   /// Empty for a new one in every run.
   std::optional<std::uint64_t> seed;
@@ -46,6 +48,7 @@ class Application {
 
  private:
   std::string firstScene_;
+  int playChart_;
   double realSeconds_ = 0;
   double suspendedSeconds_ = 0;
   bool hasFocus_ = true;

@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <stdexcept>
 
-#include "engine/assets/Content.h"
+#include "engine/core/FileReading.h"
 #include "engine/core/Json.h"
 #include "engine/window/WindowSize.h"
 #include "game/data/GameVersion.h"
@@ -15,7 +15,9 @@ namespace {
 
 /// Its complaints name members, never values: the file holds keys.
 LaunchOptions ReadConfigFile(const std::string& path) {
-  const std::optional<std::string> text = ReadWholeFile(path);
+  const FileBytes read = ReadFileWithin(path, file_limit::kConfig);
+  if (read.isTooLarge) throw std::runtime_error(TooLargeLine(path, file_limit::kConfig));
+  const std::optional<std::string>& text = read.bytes;
   if (!text) throw std::runtime_error("cannot read " + path);
   LaunchOptions options;
   const JsonResult result = FromJson(*text, options);
@@ -31,23 +33,31 @@ LaunchOptions ReadConfigFile(const std::string& path) {
 }  // namespace
 
 void LaunchOptions::AddTo(CLI::App& parser) {
-  parser.add_option("--data-dir", dataDir, "The folder of the save, the settings and the downloads")->type_name("DIR");
+  // Left empty, the default folder would be used without a word.
+  const auto namesFolder = [](const std::string& folder) { return folder.empty() ? "must name a folder" : ""; };
+  parser.add_option("--data-dir", dataDir, "The folder of the save, the settings and the downloads")
+      ->type_name("DIR")
+      ->check(namesFolder);
   parser.add_option("--host", host, "Where bundles, remote values and the time come from")->type_name("URL");
   parser.add_option("--size", size, "The window's size in pixels (540x960)")->type_name("WxH");
   parser.add_option("--scene", scene, "Open a tool scene")->type_name("NAME");
   parser.add_flag("--tester", tester, "Have the local host list this device as a tester");
+  parser.add_option("--play", play, "With --tester, go straight into a solo song (its hard chart is 20000 + its id)")
+      ->type_name("SONG");
 }
 
 ApplicationOptions LaunchOptions::ToApplicationOptions() const {
   if (!host.empty() && !host.starts_with("http://") && !host.starts_with("https://")) {
     throw std::runtime_error("--host must be an http or https address");
   }
+  if (play != 0 && !tester) throw std::runtime_error("--play is only for testers: add --tester");
   const std::optional<glm::ivec2> windowSize = size.empty() ? Screen::kDefaultWindowSize : ParseWindowSize(size);
   if (!windowSize) {
     throw std::runtime_error(fmt::format("--size must read WxH, each from {} to {}", kMinWindowSide, kMaxWindowSide));
   }
   return {.platform = {.dataDir = dataDir, .host = host, .tester = tester, .serviceKeys = serviceKeys},
           .scene = scene,
+          .playChart = play,
           .windowSize = *windowSize};
 }
 

@@ -21,11 +21,13 @@ struct LaunchOptions {
   std::string host;
   std::string size;
   std::string scene;
+  /// A chart to go straight into, solo, for testers; 0 for none.
+  int play = 0;
   bool tester = false;
   bool fullscreen = false;
   /// Only a configuration file gives these, so that they never show in a list of processes.
   std::map<std::string, std::string, std::less<>> serviceKeys;
-  QV_FIELDS(dataDir, host, size, scene, tester, fullscreen, serviceKeys)
+  QV_FIELDS(dataDir, host, size, scene, play, tester, fullscreen, serviceKeys)
 
   void AddTo(CLI::App& parser);
   /// Throws `std::runtime_error` for a value that makes no sense.

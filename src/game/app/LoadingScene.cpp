@@ -12,12 +12,14 @@
 #include "game/app/AppRoot.h"
 #include "game/app/Services.h"
 #include "game/data/GameManager.h"
+#include "game/data/chart/ChartLibrary.h"
 #include "game/data/clock/CountdownManager.h"
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/remote/UserSegment.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigDefault.h"
 #include "game/data/utilities/GameUlti.h"
+#include "game/match/conductor/ChartChoice.h"
 #include "game/match/conductor/GameController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/GameAnalyticsManager.h"
@@ -55,7 +57,12 @@ std::string WithoutCurrentOnboarding(std::string_view finishedGroups, int countP
   return Join(groups, "-");
 }
 
-bool LoadingScene::IsShowing() { return Scenes::Find<LoadingScene>() != nullptr; }
+bool LoadingScene::IsShowing() {
+  const GameManager* root = GameManager::Find();
+  return root && root->isLoadingScreenShown;
+}
+
+void LoadingScene::Awake() { GameManager::Instance()->isLoadingScreenShown = true; }
 
 void LoadingScene::Start() { StartRoutine(Run()); }
 
@@ -83,6 +90,7 @@ Routine LoadingScene::Run() {
   LogIdentity();
 
   co_await Until([&] { return !tutorialSong.IsRunning(); });
+  GameManager::Instance()->isLoadingScreenShown = false;
   SetActive(false);
 }
 
@@ -101,6 +109,11 @@ void LoadingScene::FillBars() {
 
 std::string LoadingScene::ChooseScene() const {
   GameSave& save = CurrentSave();
+  if (chartToPlay != 0) {
+    ChooseMatch(chartToPlay % kHardChartOffset, false);
+    save.isHardMode = chartToPlay > kHardChartOffset;
+    return SceneName::kMatch;
+  }
   if (save.countPlayGame != 0) return sceneNameToLoad;
   save.idSongGameplay = ConfigDefault::Instance()->idTutorialSongID;
   save.isPVP = save.firstTap = false;

@@ -7,9 +7,6 @@
 namespace qv {
 namespace {
 
-/// No longer than the loading screen stays.
-constexpr double kPatienceSeconds = 8;
-
 NotificationCenter& Center() { return Platform::Get().Notifications(); }
 
 }  // namespace
@@ -20,9 +17,8 @@ Routine PermissionPrompt::Watch() {
   while (true) {
     co_await Until([] { return Center().IsPrompting(); });
     goSheet->SetActive(true);
-    const Deadline patience(kPatienceSeconds, TimeBase::Real);
-    co_await Until([&] { return !Center().IsPrompting() || patience.HasPassed(); });
-    Center().Answer(std::nullopt);
+    // A question that left unanswered would only come back at the next launch.
+    co_await Until([] { return !Center().IsPrompting(); });
     goSheet->SetActive(false);
   }
 }

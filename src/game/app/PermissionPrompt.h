@@ -6,7 +6,7 @@ namespace qv {
 
 class NodeSpec;
 
-/// The device's own question about notifications. It blocks nothing, and leaves when it is ignored.
+/// The device's own question about notifications. It blocks nothing, and stays until it is answered.
 class PermissionPrompt : public Component {
  public:
   void Start() override { StartRoutine(Watch()); }

@@ -18,6 +18,7 @@ void GameManager::Awake() {
 
 void GameManager::Update() {
   if (gameSave) gameSave->Update();
+  GameSaveManager::Update();
 }
 
 void GameManager::Init() {

@@ -21,6 +21,8 @@ class GameManager : public SingletonMono<GameManager> {
   Ref<CountdownManager> countdownManager;
   Ref<GameUlti> gameUlti;
   bool initDone = false;
+  /// The start-up loading screen lies over every scene until the game is ready.
+  bool isLoadingScreenShown = false;
   /// Null until `Init`; from then on it is `CurrentSave()`.
   GameSave* gameSave = nullptr;
 

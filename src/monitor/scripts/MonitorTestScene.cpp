@@ -36,11 +36,14 @@ void FPSDisplay::Update() {
   fps = static_cast<float>(std::exchange(frameCount, 0)) / std::exchange(elapsedTime, 0);
 }
 
+std::string FPSDisplay::Text() const {
+  const int target = Display::targetFrameRate;
+  return fmt::format("FPS: {:.0f} / Target: {}", fps, target > 0 ? std::to_string(target) : "Unlimited");
+}
+
 void FPSDisplay::OnGui() {
   constexpr float kFontSize = 32;
-  const int target = Display::targetFrameRate;
-  const std::string text =
-      fmt::format("FPS: {:.0f} / Target: {}", fps, target > 0 ? std::to_string(target) : "Unlimited");
+  const std::string text = Text();
   ImGui::SetNextWindowPos({10, 10});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {10, 5});
   ImGui::Begin("Frame rate", nullptr,
@@ -56,6 +59,7 @@ void BuildMonitorTestScene(Node& root) {
   Log::SetEnabled(true);
   root.AddChild("[PerfMonitor]")->Add<PerfMonitor>(PerformanceMonitorConfig::Load());
   root.AddChild("Test")->Add<TestPerformanceMonitor>();
+  root.AddChild("Frame rate")->Add<FPSDisplay>();
 }
 
 }  // namespace qv

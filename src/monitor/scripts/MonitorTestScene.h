@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/DebugGui.h"
 
 namespace qv {
@@ -18,6 +20,8 @@ class FPSDisplay : public DebugPanel {
  public:
   void Update() override;
   void OnGui() override;
+  /// What the label reads.
+  std::string Text() const;
 
  private:
   int frameCount = 0;
@@ -25,7 +29,7 @@ class FPSDisplay : public DebugPanel {
   float fps = 0;
 };
 
-/// The tool scene "MonitorTest". It switches the log on.
+/// The tool scene "MonitorTest", with the frame rate in its corner. It switches the log on.
 void BuildMonitorTestScene(Node& root);
 
 }  // namespace qv

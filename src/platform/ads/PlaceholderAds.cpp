@@ -6,6 +6,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/scene/Scheduler.h"
+#include "platform/net/Network.h"
 
 namespace qv {
 namespace {
@@ -43,7 +44,7 @@ void PlaceholderAds::Load(AdFormat format, std::string_view /*unitId*/) {
 
 bool PlaceholderAds::IsLoaded(AdFormat format) const {
   const auto slot = slots_.find(format);
-  return slot != slots_.end() && slot->second.stock == Stock::Loaded && mode_ != Mode::None && !showing_;
+  return slot != slots_.end() && slot->second.stock == Stock::Loaded && HasFill() && !showing_;
 }
 
 void PlaceholderAds::Show(AdFormat format) {
@@ -77,14 +78,16 @@ void PlaceholderAds::ShowPrivacyOptionsForm(ConsentDone done) {
 
 void PlaceholderAds::FinishLoad(AdFormat format) {
   Slot& slot = slots_[format];
-  if (mode_ == Mode::None) {
+  if (!HasFill()) {
     slot.stock = Stock::Failed;
-    slot.events.onLoadFailed("No fill");
+    slot.events.onLoadFailed(network_.IsReachable() ? "No fill" : "No network");
   } else {
     slot.stock = Stock::Loaded;
     slot.events.onLoaded();
   }
 }
+
+bool PlaceholderAds::HasFill() const { return mode_ != Mode::None && network_.IsReachable(); }
 
 void PlaceholderAds::Display(AdFormat format) {
   const AdEvents& events = slots_[format].events;

@@ -8,7 +8,10 @@
 
 namespace qv {
 
-/// The local ad network. It has no picture of its own: the game draws what it asks for, and calls `Close`.
+class Network;
+
+/// The local ad network. It has no picture of its own: the game draws what it asks for, and calls `Close`. As a real
+/// network's, its ads need the internet: offline, none loads, and one loaded before cannot be shown.
 class PlaceholderAds final : public AdNetwork, public Object {
  public:
   enum class Mode {
@@ -25,6 +28,8 @@ class PlaceholderAds final : public AdNetwork, public Object {
   Callback<bool> onBannerWanted;
   /// A text that stands for one of the service's own forms.
   Callback<std::string> onNoticeWanted;
+
+  explicit PlaceholderAds(const Network& network) : network_(network) {}
 
   void SetMode(Mode mode);
   /// The full-screen ad that is up.
@@ -55,6 +60,9 @@ class PlaceholderAds final : public AdNetwork, public Object {
   void Display(AdFormat format);
   void Later(std::function<void()> call);
 
+  bool HasFill() const;
+
+  const Network& network_;
   Mode mode_ = Mode::Ask;
   std::map<AdFormat, Slot> slots_;
   std::optional<AdFormat> showing_;

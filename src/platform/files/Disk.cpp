@@ -1,5 +1,7 @@
 #include "platform/files/Disk.h"
 
+#include "engine/core/FileReading.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +17,20 @@ namespace qv {
 namespace {
 
 constexpr mode_t kFileMode = 0644;
-constexpr size_t kMinReadSize = 4096;
+
+/// Per thread, as the flusher writes beside the frame loop.
+thread_local int lastError = 0;
+
+/// The outcome of a call that sets `errno`, noting the cause when it failed.
+bool Noted(bool isDone) {
+  if (!isDone) lastError = errno;
+  return isDone;
+}
+
+bool Noted(const std::error_code& error) {
+  if (error) lastError = error.value();
+  return !error;
+}
 
 class OpenFile {
  public:
@@ -27,7 +42,7 @@ class OpenFile {
   int Descriptor() const { return descriptor_; }
   bool IsOpen() const { return descriptor_ >= 0; }
   /// Some file systems report a full disk only here.
-  bool Close() { return IsOpen() && close(std::exchange(descriptor_, -1)) == 0; }
+  bool Close() { return Noted(IsOpen() && close(std::exchange(descriptor_, -1)) == 0); }
 
  private:
   int descriptor_;
@@ -35,10 +50,12 @@ class OpenFile {
 
 bool WriteAll(const std::string& path, int flags, std::string_view bytes) {
   OpenFile file(path, O_WRONLY | O_CREAT | flags);
-  while (file.IsOpen() && !bytes.empty()) {
+  if (!Noted(file.IsOpen())) return false;
+  while (!bytes.empty()) {
     const ssize_t written = write(file.Descriptor(), bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
+    if (written == 0) errno = ENOSPC;
+    if (written <= 0) return Noted(false);
     bytes.remove_prefix(static_cast<size_t>(written));
   }
   return file.Close();
@@ -51,25 +68,7 @@ bool Disk::Exists(const std::string& path) {
   return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
-std::optional<std::string> Disk::Read(const std::string& path) {
-  const OpenFile file(path, O_RDONLY);
-  struct stat status{};
-  if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0) return std::nullopt;
-
-  // The size is only a hint: the kernel's own files report none.
-  std::string bytes(static_cast<size_t>(status.st_size) + kMinReadSize, '\0');
-  size_t length = 0;
-  while (true) {
-    if (length == bytes.size()) bytes.resize(2 * length);
-    const ssize_t count = read(file.Descriptor(), bytes.data() + length, bytes.size() - length);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return std::nullopt;
-    if (count == 0) break;
-    length += static_cast<size_t>(count);
-  }
-  bytes.resize(length);
-  return bytes;
-}
+std::optional<std::string> Disk::Read(const std::string& path, size_t limit) { return ReadFileUpTo(path, limit); }
 
 std::optional<FileStamp> Disk::Stamp(const std::string& path) {
   struct stat status{};
@@ -91,33 +90,50 @@ bool Disk::Write(const std::string& path, std::string_view bytes) { return Write
 
 bool Disk::Append(const std::string& path, std::string_view bytes) { return WriteAll(path, O_APPEND, bytes); }
 
-bool Disk::Rename(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+bool Disk::Rename(const std::string& from, const std::string& to) {
+  return Noted(std::rename(from.c_str(), to.c_str()) == 0);
+}
 
 bool Disk::Supplant(const std::string& draft, const std::string& path) {
   std::error_code error;
   const bool isExchanged = std::filesystem::is_regular_file(path, error) &&
                            renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0;
-  return isExchanged ? unlink(draft.c_str()) == 0 : Disk::Rename(draft, path);
+  return isExchanged ? Noted(unlink(draft.c_str()) == 0) : Disk::Rename(draft, path);
 }
 
 bool Disk::Remove(const std::string& path) {
   std::error_code error;
   std::filesystem::remove_all(path, error);
-  return !error;
+  return Noted(error);
 }
 
 bool Disk::CreateFolders(const std::string& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
-  return !error;
+  // A file in the way may go unreported.
+  if (!error && !std::filesystem::is_directory(path, error) && !error)
+    error = std::make_error_code(std::errc::not_a_directory);
+  return Noted(error);
 }
 
 bool Disk::Flush(const std::string& path) {
   const OpenFile file(path, O_RDONLY);
   // EINVAL: this file system has nothing to flush.
-  return file.IsOpen() && (fsync(file.Descriptor()) == 0 || errno == EINVAL);
+  return Noted(file.IsOpen() && (fsync(file.Descriptor()) == 0 || errno == EINVAL));
 }
 
-std::string Disk::BootId() { return Read("/proc/sys/kernel/random/boot_id").value_or(""); }
+std::string Disk::BootId() {
+  constexpr size_t kIdSize = 64;
+  return Read("/proc/sys/kernel/random/boot_id", kIdSize).value_or("");
+}
+
+int Disk::LastError() { return lastError; }
+
+void Disk::ClearError() { lastError = 0; }
+
+bool Disk::Fail(int error) {
+  lastError = error;
+  return false;
+}
 
 }  // namespace qv

@@ -24,7 +24,8 @@ class Disk {
 
   /// False only when there is certainly nothing at `path`.
   virtual bool Exists(const std::string& path);
-  virtual std::optional<std::string> Read(const std::string& path);
+  /// None also when the file holds more than `limit` bytes.
+  virtual std::optional<std::string> Read(const std::string& path, size_t limit);
   virtual std::optional<FileStamp> Stamp(const std::string& path);
   /// The names in a folder, sorted; none when it is missing.
   virtual std::vector<std::string> List(const std::string& folder);
@@ -44,6 +45,14 @@ class Disk {
 
   /// Changes whenever the machine restarts, and so whenever unflushed writes may have been lost; empty when unknown.
   virtual std::string BootId();
+
+  /// Why the last call on this thread that failed did so, as an `errno` value; 0 after `ClearError`.
+  static int LastError();
+  static void ClearError();
+
+ protected:
+  /// Notes `error` as the cause, and returns false.
+  static bool Fail(int error);
 };
 
 }  // namespace qv

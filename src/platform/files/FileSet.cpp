@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/core/FileReading.h"
+#include "engine/core/Log.h"
+
 namespace qv {
 namespace {
 
@@ -24,7 +27,14 @@ FileSet::FileSet(Disk& disk, const std::string& parent, std::string_view folder)
       folder_(fmt::format("{}/{}", parent, folder)),
       journal_(disk, folder_ + ".journal"),
       found_(journal_.Read()),
-      lastNumber_(found_.lastNumber) {}
+      lastNumber_(found_.lastNumber) {
+  // What it held whole stays in `found_`: the folder is whole, and those are the last good copies.
+  if (found_.isDamaged && !found_.isFolderTorn) {
+    if (journal_.SetAside()) Log::Warning("{} was damaged: it is kept aside, and a new one begun", journal_.Folder());
+  } else {
+    MendJournal();
+  }
+}
 
 FileSet::~FileSet() {
   flusher_.Wait();
@@ -36,7 +46,7 @@ bool FileSet::Exists() const { return found_.isFolderTorn || disk_.Exists(folder
 bool FileSet::Has(std::string_view name) const { return StandsIn(name) || disk_.Exists(PathOf(name)); }
 
 std::optional<std::string> FileSet::Read(std::string_view name) const {
-  return StandsIn(name) ? LastGood(name) : disk_.Read(PathOf(name));
+  return StandsIn(name) ? LastGood(name) : disk_.Read(PathOf(name), file_limit::kDataFile);
 }
 
 std::optional<std::string> FileSet::LastGood(std::string_view name) const {
@@ -51,8 +61,14 @@ std::optional<std::vector<std::string>> FileSet::Replace(const FileViews& files)
   }
   if (changed.empty() && isSettled_) return changed;
 
-  isSettled_ = Commit(changed);
-  if (!isSettled_) return std::nullopt;
+  Disk::ClearError();
+  isSettled_ = Commit(changed) || (MendJournal() && Commit(changed));
+  if (!isSettled_) {
+    lastFault_ = FaultOf(Disk::LastError());
+    if (lastFault_ == WriteFault::None) lastFault_ = WriteFault::Other;
+    return std::nullopt;
+  }
+  lastFault_ = WriteFault::None;
   found_.isFolderTorn = false;
   if (flushedNumber_ != lastNumber_) {
     flusher_.Post([this, number = lastNumber_, latest = files_] { FlushFull(number, latest); });
@@ -83,7 +99,7 @@ bool FileSet::Update(const std::string& name, std::string_view text) {
   if (!file.text || *file.text != text) file = {std::make_shared<const std::string>(text), lastNumber_ + 1};
   const std::optional<FileStamp> stamp = disk_.Stamp(PathOf(name));
   if (stamp && stamp == file.stamp) return true;
-  const bool isStored = IsSameText(disk_.Read(PathOf(name)), *file.text);
+  const bool isStored = IsSameText(disk_.Read(PathOf(name), file_limit::kDataFile), *file.text);
   file.stamp = isStored ? stamp : std::nullopt;
   return isStored;
 }
@@ -96,6 +112,15 @@ bool FileSet::Commit(const std::vector<std::string>& changed) {
 
   const auto put = [this](const std::string& name) { return journal_.Put(PathOf(name), *files_.at(name).text); };
   return isInUse_ && disk_.CreateFolders(folder_) && std::ranges::all_of(changed, put) && journal_.Finish(number);
+}
+
+bool FileSet::MendJournal() {
+  flusher_.Wait();
+  if (!journal_.IsBroken() || !journal_.SetAside()) return false;
+  Log::Warning("{} could not be used: it is kept aside, and a new one begun", journal_.Folder());
+  isInUse_ = false;
+  flushedNumber_ = 0;
+  return true;
 }
 
 bool FileSet::FlushFull(uint64_t number, const Files& files) {

@@ -12,6 +12,7 @@
 #include "platform/files/Disk.h"
 #include "platform/files/Flusher.h"
 #include "platform/files/Journal.h"
+#include "platform/files/WriteFault.h"
 
 namespace qv {
 
@@ -20,7 +21,8 @@ namespace qv {
 ///
 /// `Replace` notes the change in the `Journal` and then makes it in the folder, which is proof against a kill. Against
 /// a power cut, a copy of the whole set is flushed off the frame loop; the folder itself is flushed on closing. When a
-/// launch finds the folder torn, the journal's files stand in for it until the next `Replace` has mended it.
+/// launch finds the folder torn, the journal's files stand in for it until the next `Replace` has mended it. A journal
+/// that is broken, or damaged while the folder is whole, is set aside and begun anew.
 class FileSet {
  public:
   FileSet(Disk& disk, const std::string& parent, std::string_view folder);
@@ -37,6 +39,8 @@ class FileSet {
   /// Returns the names written, or none on a failure, which the next call makes good. The first call of a run waits for
   /// its flush, so make it during start-up.
   std::optional<std::vector<std::string>> Replace(const FileViews& files);
+  /// Why the last `Replace` failed; `None` once one has succeeded.
+  WriteFault LastFault() const { return lastFault_; }
   /// Removes the folder and its journal.
   bool Remove();
   void WaitForFlush() { flusher_.Wait(); }
@@ -57,6 +61,8 @@ class FileSet {
   /// Takes the new text, and tells whether the folder has it already.
   bool Update(const std::string& name, std::string_view text);
   bool Commit(const std::vector<std::string>& changed);
+  /// Sets the journal aside when it stands in the way; false when it does not, or cannot be moved.
+  bool MendJournal();
   bool FlushFull(uint64_t number, const Files& files);
   void Close();
   std::string PathOf(std::string_view name) const;
@@ -72,6 +78,7 @@ class FileSet {
   bool isInUse_ = false;
   /// The last `Replace` of this run succeeded, so the folder and the journal agree.
   bool isSettled_ = false;
+  WriteFault lastFault_ = WriteFault::None;
   Flusher flusher_;
 };
 

@@ -30,7 +30,9 @@ std::string FileStore::PathOf(std::string_view name) const {
 
 bool FileStore::Exists(std::string_view name) const { return disk_->Exists(PathOf(name)); }
 
-std::optional<std::string> FileStore::Read(std::string_view name) const { return disk_->Read(PathOf(name)); }
+std::optional<std::string> FileStore::Read(std::string_view name, size_t limit) const {
+  return disk_->Read(PathOf(name), limit);
+}
 
 int64_t FileStore::WriteTime(std::string_view name) const {
   return disk_->Stamp(PathOf(name)).value_or(FileStamp()).changedNanoseconds;

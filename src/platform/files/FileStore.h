@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FileReading.h"
+
 namespace qv {
 
 class Disk;
@@ -24,8 +26,8 @@ class FileStore {
   std::string PathOf(std::string_view name) const;
 
   bool Exists(std::string_view name) const;
-  /// None when the file is missing or cannot be read.
-  std::optional<std::string> Read(std::string_view name) const;
+  /// None when the file is missing, cannot be read or holds more than `limit`.
+  std::optional<std::string> Read(std::string_view name, size_t limit = file_limit::kDataFile) const;
   /// Grows with every later writing of any file; 0 when it is missing.
   int64_t WriteTime(std::string_view name) const;
   /// The names in a folder, sorted.

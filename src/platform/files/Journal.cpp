@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/FileReading.h"
 #include "platform/files/Disk.h"
 
 namespace qv {
@@ -17,6 +18,9 @@ constexpr std::string_view kDone = ".done";
 constexpr std::string_view kFull = ".full";
 constexpr std::string_view kInUse = "in-use";
 constexpr std::string_view kDraft = "draft";
+constexpr std::string_view kAside = ".bad";
+/// An entry may hold every file of the set.
+constexpr size_t kEntryLimit = 4 * file_limit::kDataFile;
 
 struct Entry {
   uint64_t number = 0;
@@ -38,13 +42,15 @@ Journal::Journal(Disk& disk, std::string folder) : disk_(disk), folder_(std::mov
 Journal::Findings Journal::Read() const {
   Findings findings;
   Entry full, change;
+  bool isLastWhole = true;
   for (const std::string& name : disk_.List(folder_)) {
     const uint64_t number = NumberOf(name);
     if (number == 0) continue;
     findings.lastNumber = number;
-    if (std::optional<FileTexts> files = UnpackSnapshot(disk_.Read(PathOf(name)).value_or(""))) {
-      (name.ends_with(kFull) ? full : change) = {number, name.ends_with(kPending), std::move(*files)};
-    }
+    findings.isDamaged |= !isLastWhole;
+    std::optional<FileTexts> files = UnpackSnapshot(disk_.Read(PathOf(name), kEntryLimit).value_or(""));
+    isLastWhole = files.has_value();
+    if (files) (name.ends_with(kFull) ? full : change) = {number, name.ends_with(kPending), std::move(*files)};
   }
   if (change.number > full.number) findings.files = std::move(change.files);
   findings.files.merge(full.files);
@@ -86,9 +92,23 @@ void Journal::MarkClosed() const { disk_.Remove(PathOf(kInUse)); }
 
 bool Journal::Remove() const { return disk_.Remove(folder_); }
 
+bool Journal::IsBroken() const {
+  if (!disk_.Exists(folder_)) return false;
+  if (!disk_.CreateFolders(folder_)) return true;
+  const auto isUnreadable = [this](const std::string& name) {
+    return (name == kDraft || name == kInUse || NumberOf(name) != 0) && !disk_.Read(PathOf(name), kEntryLimit);
+  };
+  return std::ranges::any_of(disk_.List(folder_), isUnreadable);
+}
+
+bool Journal::SetAside() const {
+  const std::string aside = folder_ + std::string(kAside);
+  return disk_.Remove(aside) && disk_.Rename(folder_, aside);
+}
+
 bool Journal::MayHaveLostPower() const {
   const std::string bootId = disk_.BootId();
-  return disk_.Exists(PathOf(kInUse)) && (bootId.empty() || disk_.Read(PathOf(kInUse)) != bootId);
+  return disk_.Exists(PathOf(kInUse)) && (bootId.empty() || disk_.Read(PathOf(kInUse), bootId.size()) != bootId);
 }
 
 std::string Journal::PathOf(std::string_view name) const { return fmt::format("{}/{}", folder_, name); }

@@ -24,6 +24,8 @@ class Journal {
     uint64_t lastNumber = 0;
     /// A change was left half made, or the machine has restarted with the folder in use.
     bool isFolderTorn = false;
+    /// An entry older than the newest is not whole, which no kill leaves behind.
+    bool isDamaged = false;
   };
 
   Journal(Disk& disk, std::string folder);
@@ -40,6 +42,12 @@ class Journal {
   bool MarkInUse() const;
   void MarkClosed() const;
   bool Remove() const;
+  /// Something stands where the journal's files belong that it cannot use: a file for its folder, a folder for one
+  /// of its files, or a file that cannot be read.
+  bool IsBroken() const;
+  /// Renames the journal, for someone to look into, so that a new one can begin.
+  bool SetAside() const;
+  const std::string& Folder() const { return folder_; }
 
  private:
   std::string PathOf(std::string_view name) const;

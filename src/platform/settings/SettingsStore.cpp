@@ -76,8 +76,10 @@ bool SettingsStore::DeleteAll() {
 bool SettingsStore::WritePending() {
   if (!isPending_) return true;
   const std::string text = values_->object.dump(kIndent, ' ', false, nlohmann::json::error_handler_t::replace);
-  isPending_ = !files_.Replace(kFile, text + "\n");
-  if (isPending_) Log::Error("The settings could not be written");
+  const bool wasFailing = std::exchange(isFailing_, !files_.Replace(kFile, text + "\n"));
+  isPending_ = isFailing_;
+  // Tried again at every change, and said once.
+  if (isFailing_ && !wasFailing) Log::Error("The settings could not be written");
   return !isPending_;
 }
 

@@ -38,6 +38,7 @@ class SettingsStore {
   FileStore& files_;
   std::unique_ptr<Values> values_;
   bool isPending_ = false;
+  bool isFailing_ = false;
 };
 
 }  // namespace qv

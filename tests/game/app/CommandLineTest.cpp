@@ -26,12 +26,13 @@ class CommandLineTest : public testing::Test {
 
 TEST_F(CommandLineTest, ArgumentsWinOverTheFile) {
   const ApplicationOptions options =
-      Parse("--size 600x900 --config FILE",
+      Parse("--size 600x900 --play 21003 --config FILE",
             R"({"size": "200x200", "tester": true, "host": "https://songs.test", "serviceKeys": {"ads": "k"}})");
   EXPECT_EQ(options.windowSize, glm::ivec2(600, 900));
   EXPECT_TRUE(options.platform.tester);
   EXPECT_EQ(options.platform.host, "https://songs.test");
   EXPECT_EQ(options.platform.serviceKeys.at("ads"), "k");
+  EXPECT_EQ(options.playChart, 21003);
 }
 
 TEST_F(CommandLineTest, ABadOptionGetsOneLineThatShowsNoKey) {
@@ -43,6 +44,7 @@ TEST_F(CommandLineTest, ABadOptionGetsOneLineThatShowsNoKey) {
       {"--size 540", "", "--size"},
       {"--size 0x960", "", "--size"},
       {"--host file:///etc", "", "--host"},
+      {"--play 1002", "", "--play"},
       {"--config FILE.missing", "", "cannot read"},
       {"--config FILE", R"({"serviceKeys": {"ads": "SECRET)", "JSON"},
       {"--config FILE", R"({"serviceKeys": "SECRET"})", "serviceKeys"},

@@ -131,13 +131,12 @@ TEST_F(StartUpTest, ABattleThatLosesItsConnectionCanOnlyBeLeft) {
 }
 
 TEST_F(StartUpTest, LeavingReplacesTheReminders) {
-  session.Run("set midgame\n wait 1\n tap \"Allow\"\n set focus off\n set focus on\n set focus off");
+  session.Run("set midgame\n wait 1\n set focus off\n set focus on\n set focus off");
   const std::vector<NotificationConfigData>& entries = NotificationConfig::Instance()->lstNotify;
   ASSERT_EQ(Stored().scheduled.size(), entries.size());
   EXPECT_EQ(Stored().groups.size(), 1u);
   EXPECT_NEAR(MinutesToReminder(1), entries[1].time * 60, 0.1);
   EXPECT_THAT(entries[1].title, testing::Contains(Stored().scheduled[1].title));
-  EXPECT_EQ(Stored().permission, NotificationPermission::Allowed);
 
   CurrentSave().countStartNewFeature = -1;
   RemoteConfigManager::configTester = CurrentSave().uuID;
@@ -145,6 +144,11 @@ TEST_F(StartUpTest, LeavingReplacesTheReminders) {
   session.Run("set focus on\n set focus off");
   EXPECT_NEAR(MinutesToReminder(1), 2, 0.1);
   EXPECT_THAT(entries[1].titleReplace, testing::Contains(Stored().scheduled[1].title));
+}
+
+TEST_F(StartUpTest, TheNotificationQuestionWaitsForItsAnswerWhichIsKept) {
+  session.Run("wait 20\n tap \"Don't allow\"");
+  EXPECT_EQ(Stored().permission, NotificationPermission::Denied);
 }
 
 TEST_F(StartUpTest, ADownloadCanBeCancelled) {

@@ -5,9 +5,8 @@
 #include "engine/scene/Scenes.h"
 #include "game/app/LoadingScene.h"
 #include "game/data/remote/RemoteConfigManager.h"
-#include "game/data/save/GameSave.h"
-#include "game/data/utilities/GameUlti.h"
 #include "game/framework/SceneName.h"
+#include "game/match/conductor/ChartChoice.h"
 #include "game/match/hud/UIGameplay.h"
 #include "game/services/bundles/AssetBundleManager.h"
 
@@ -42,10 +41,7 @@ void Enter(Session& session, Arguments& args, bool isBattle) {
   const int idSong = RoundToInt(args.Number());
   StartWithoutMenu(session);
   FetchBundle(session, idSong);
-  GameSave& save = CurrentSave();
-  save.isPVP = isBattle;
-  save.idSongGameplay = idSong;
-  if (isBattle && save.lsDeckTeamB.empty()) GameUlti::GetProfileTeamB();
+  ChooseMatch(idSong, isBattle);
 
   const std::shared_ptr<SceneLoad> load = Scenes::Load(SceneName::kMatch);
   if (!session.WaitUntil([&] { return load->isDone && UIGameplay::Visible(); }, kPatience)) Fail("no match began");

@@ -36,7 +36,7 @@ void TypeInConsole(Session& session, Arguments& args) {
   constexpr double kStartUpSeconds = 30;
   const std::string line = args.Text();
   session.WaitUntil([] { return !LoadingScene::IsShowing(); }, kStartUpSeconds);
-  DebugConsole* console = DebugConsole::Find();
+  DebugConsole* console = DebugConsole::OfDebugObjects();
   if (!console) Fail("only a tester has the console (--tester)");
   if (const std::optional<std::string> complaint = console->Submit(line)) Fail("{}", *complaint);
   session.Step();

@@ -8,6 +8,8 @@
 #include "game/data/tables/ConfigCharacterData.h"
 #include "game/data/tables/ConfigRarity.h"
 #include "game/framework/SceneName.h"
+#include "platform/Platform.h"
+#include "platform/notifications/NotificationCenter.h"
 
 // A player some days in: past the tutorial, with every feature open and something to show on each screen.
 
@@ -95,9 +97,20 @@ void MakeLateGame(GameSave& save) {
   RebuildMaps(save);
 }
 
-const Command kSetLateGame({"set lategame", "", [](Session& session, Arguments&) { ChangeSave(session, MakeLateGame); },
+/// Such a player has long answered the device's question about notifications. A "no" leaves the game's own reminder
+/// to ask again.
+void BecomeSeasoned(Session& session, void (*make)(GameSave&)) {
+  ChangeSave(session, [make](GameSave& save) {
+    make(save);
+    Platform::Get().Notifications().Answer(false);
+  });
+}
+
+const Command kSetLateGame({"set lategame", "",
+                            [](Session& session, Arguments&) { BecomeSeasoned(session, MakeLateGame); },
                             CommandKind::SetUp});
-const Command kSetMidGame({"set midgame", "", [](Session& session, Arguments&) { ChangeSave(session, MakeMidGame); },
+const Command kSetMidGame({"set midgame", "",
+                           [](Session& session, Arguments&) { BecomeSeasoned(session, MakeMidGame); },
                            CommandKind::SetUp});
 
 }  // namespace

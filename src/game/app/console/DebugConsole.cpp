@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <cstdio>
 
+#include "game/data/GameManager.h"
 #include "game/theme/Palette.h"
 
 namespace qv {
@@ -21,6 +22,12 @@ ImVec4 ColorOf(Log::Level level) {
 }
 
 }  // namespace
+
+DebugConsole* DebugConsole::OfDebugObjects() {
+  const GameManager* root = GameManager::Find();
+  DebugConsole* console = root ? root->GetNode()->GetInChildren<DebugConsole>(/*includeInactive=*/true) : nullptr;
+  return console && console->GetNode()->Parent()->IsActiveInHierarchy() ? console : nullptr;
+}
 
 std::optional<std::string> DebugConsole::Submit(std::string_view line) {
   Log::Info("> {}", line);

@@ -15,6 +15,9 @@ namespace qv {
 /// The testers' console: a tab on the screen's edge that opens into the log and a command line.
 class DebugConsole : public SingletonMono<DebugConsole, DebugPanel> {
  public:
+  /// The console of the debug objects, open or closed; null unless this is a tester's device, which shows them.
+  static DebugConsole* OfDebugObjects();
+
   /// Runs the line as if it were typed; returns what is wrong with it.
   std::optional<std::string> Submit(std::string_view line);
 

@@ -1,25 +1,47 @@
 #include "game/app/console/UICheat.h"
 
+#include <algorithm>
+
 #include "game/app/console/DebugConsole.h"
-#include "game/data/GameManager.h"
+#include "game/framework/screens/UIManager.h"
 #include "game/theme/Kit.h"
 #include "platform/Platform.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace qv {
 
+namespace {
+
+/// The hub at rest: no popup, page or match with it. (A screen that the hub opens in its set-up comes first in the
+/// list.)
+bool IsHubAlone() {
+  const UIManager* menu = UIManager::Find();
+  const auto isHubOrPanel = [](const BaseUI* ui) {
+    return ui && (ui->uiIndex == UIIndex::UIMainMenu || ui->uiIndex == UIIndex::UICheat);
+  };
+  return menu && !menu->lsShow.empty() && std::ranges::all_of(menu->lsShow, isHubOrPanel);
+}
+
+}  // namespace
+
+void UICheat::Update() { goBtnCheat->SetActive(!goCheat->IsActive() && IsHubAlone()); }
+
 void UICheat::OnResetSaveClicked() { Platform::Get().Settings().DeleteAll(); }
 
 void UICheat::SetOpen(bool isOpen) {
   goCheat->SetActive(isOpen);
   goBtnCheat->SetActive(!isOpen);
-  if (auto* console = GameManager::Instance()->GetNode()->GetInChildren<DebugConsole>(/*includeInactive=*/true)) {
+  if (DebugConsole* console = DebugConsole::OfDebugObjects()) {
     console->SetActive(isOpen);
     console->isOpen = isOpen;
   }
 }
 
 NodeSpec CheatView(UICheat& ui) {
+  // On the stage's floor, clear of the hub's buttons and of the song under it.
+  constexpr float kButtonDrop = -40;
+  // The console takes the upper half of the screen.
+  constexpr Vec2 kPanelRise{0, metrics::kTabBarHeight + metrics::kGap};
   const NodeSpec tools = Column({
       Radiant(Spinning(Icon("icon_settings", 220), 30), 520, palette::kPurple),
       ButtonRow({QuietButton("Close").OnClick(ui, &UICheat::OnCloseCheatClicked),
@@ -27,10 +49,13 @@ NodeSpec CheatView(UICheat& ui) {
   });
   return Group({
                    IconTextButton(Hue::Purple, "icon_settings", "Debug", ButtonSize::Small)
-                       .At(anchor::kLeft, {metrics::kGap, 0})
+                       .At(anchor::kLeft, {metrics::kGap, kButtonDrop})
                        .Into(ui.goBtnCheat)
                        .OnClick(ui, &UICheat::OnShowCheatClicked),
-                   Popup("Debug", tools, Hue::Purple).Hidden().Into(ui.goCheat),
+                   Group({Dim(), PopupWindow("Debug", tools, {}, Hue::Purple).At(anchor::kBottom, kPanelRise)})
+                       .Stretch()
+                       .Hidden()
+                       .Into(ui.goCheat),
                })
       .Stretch();
 }

@@ -6,9 +6,11 @@ namespace qv {
 
 class NodeSpec;
 
-/// The testers' panel, which brings the console with it.
+/// The testers' panel, which brings the console with it. Its button waits on the hub, where it covers nothing.
 class UICheat : public BaseUI {
  public:
+  void Update() override;
+
   void OnShowCheatClicked() { SetOpen(true); }
   void OnCloseCheatClicked() { SetOpen(false); }
   /// Deletes the settings, which makes the next launch a first one.

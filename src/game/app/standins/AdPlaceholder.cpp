@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/framework/screens/CommonParams.h"
 #include "game/framework/screens/ScreenManager.h"
+#include "game/services/sound/SoundManager.h"
 #include "platform/Platform.h"
 #include "platform/ads/PlaceholderAds.h"
 
@@ -40,6 +41,8 @@ Routine AdPlaceholder::Play(AdFormat format) {
   goCountdown->SetActive(true);
   goContinue->SetActive(false);
   goAd->SetActive(true);
+  // The game lets them go as these two close; an app-open ad leaves them be.
+  if (isRewarded || format == AdFormat::Interstitial) SoundManager::Instance()->HoldForAd();
   // Frames are capped, so that time spent minimised does not count as watching.
   for (double left = length; left > 0; left -= std::min<double>(Time::RealDelta(), Time::kMaxDelta)) {
     txtStatus->SetText(fmt::format("{} in {}", isRewarded ? "Reward" : "Ends", std::ceil(left)));

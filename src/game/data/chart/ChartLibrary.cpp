@@ -28,7 +28,7 @@ SongItemPtr LoadChart(std::string_view path) {
   std::weak_ptr<SongItem>& shared = loaded[Content::PathOf(file)];
   if (SongItemPtr chart = shared.lock()) return chart;
 
-  const std::optional<std::string> json = Content::Read(file);
+  const std::optional<std::string> json = Content::Read(file, file_limit::kChart);
   SongItemPtr chart = json ? ParseChart(path.substr(path.rfind('/') + 1), *json) : nullptr;
   if (chart && !chart->clipFile.empty()) chart->clip = AudioClip::Load(chart->clipFile);
   shared = chart;
@@ -40,7 +40,7 @@ SongItemPtr LoadDefaultChart() { return LoadChart(kDefaultChartPath); }
 SongItemPtr LoadLessonChart(int lesson) { return LoadChart(LessonChartPath(lesson)); }
 
 std::optional<SongJsonData> LoadSongJson(std::string_view clipName) {
-  const std::optional<std::string> json = Content::Read(SongJsonPath(clipName) + ".json");
+  const std::optional<std::string> json = Content::Read(SongJsonPath(clipName) + ".json", file_limit::kChart);
   SongJsonData data;
   return json && FromJson(*json, data) ? std::optional(std::move(data)) : std::nullopt;
 }

@@ -1,17 +1,21 @@
 #include "game/data/save/GameSaveManager.h"
 
+#include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Time.h"
 #include "game/data/GameVersion.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GroupText.h"
 #include "game/data/save/SaveUpgrade.h"
 #include "platform/Platform.h"
+#include "platform/files/Disk.h"
 #include "platform/files/FileSet.h"
 #include "platform/files/FileStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -21,6 +25,8 @@ namespace {
 
 constexpr std::string_view kVersionFile = "Version.txt";
 constexpr std::string_view kGroupFileEnding = ".json";
+/// Between tries while the save cannot be written, in real seconds.
+constexpr double kRetrySeconds = 5;
 
 FileStore& Files() { return Platform::Get().Files(); }
 
@@ -28,11 +34,36 @@ FileSet& SaveFiles() { return Files().Set(GameSaveManager::kFolder); }
 
 std::string FileOf(std::string_view group) { return std::string(group).append(kGroupFileEnding); }
 
-/// A bad value costs only its field. Text that is no JSON object changes nothing, and gives false.
-bool ReadFields(const std::string& file, const std::optional<std::string>& text, ValueRef fields) {
-  const JsonResult result = ReadJson(text.value_or(""), fields);
+/// A bad value costs only its field. Text that is no JSON object changes nothing, and is not valid.
+JsonResult ReadFields(const std::string& file, const std::optional<std::string>& text, ValueRef fields) {
+  JsonResult result = ReadJson(text.value_or(""), fields);
   for (const std::string& problem : result.problems) Log::Warning("{}: {}", file, problem);
-  return result.isValid;
+  return result;
+}
+
+/// The field kept its new-save value because its own did not fit, as against a bad element in its list.
+bool IsUnfit(std::string_view field, const JsonResult& result) {
+  return std::ranges::any_of(result.problems, [&](std::string_view problem) {
+    const std::string_view path = problem.substr(0, problem.find(':'));
+    return !Contains(path, ".") && EqualsIgnoreCase(path, field);
+  });
+}
+
+/// Gives each field that did not fit its value in the last good copy. False when there was none to take.
+bool TakeLastGood(const std::string& file, const JsonResult& result, ValueRef group) {
+  const std::optional<std::string> lastGood = SaveFiles().LastGood(file);
+  if (!lastGood) return false;
+  const nlohmann::json good = nlohmann::json::parse(*lastGood, nullptr, false);
+  if (!good.is_object()) return false;
+  FieldList fields;
+  group.type->listFields(group.address, fields);
+  bool isTaken = false;
+  for (const Field& field : fields) {
+    const auto member = good.find(std::string(field.name));
+    if (member == good.end() || !IsUnfit(field.name, result)) continue;
+    isTaken |= ReadJson(member->dump(), field.value).problems.empty();
+  }
+  return isTaken;
 }
 
 void KeepAside(const std::string& file, const std::optional<std::string>& text) {
@@ -49,10 +80,12 @@ void KeepAside(const std::string& file, const std::optional<std::string>& text) 
 std::string LoadGroup(const std::string& file, ValueRef group) {
   if (SaveFiles().Has(file)) {
     const std::optional<std::string> text = SaveFiles().Read(file);
-    if (ReadFields(file, text, group)) return *text;
+    const JsonResult result = ReadFields(file, text, group);
+    if (result && !TakeLastGood(file, result, group)) return *text;
     KeepAside(file, text);
+    if (result) return WriteJson(group, JsonStyle::Indented);
     const std::optional<std::string> lastGood = SaveFiles().LastGood(file);
-    if (lastGood && ReadFields(file, lastGood, group)) return *lastGood;
+    if (lastGood && ReadFields(file, lastGood, group).isValid) return *lastGood;
   }
   return WriteJson(group, JsonStyle::Indented);
 }
@@ -77,6 +110,47 @@ void LogWritten(const std::vector<std::string>& files, const std::string& versio
   } else {
     Log::Info("✅ GameSave updated (v{})", version);
   }
+}
+
+std::string_view CauseOf(WriteFault fault) {
+  switch (fault) {
+    case WriteFault::None:
+      break;
+    case WriteFault::ReadOnly:
+      return "the folder is read-only";
+    case WriteFault::DiskFull:
+      return "the disk is full";
+    case WriteFault::InTheWay:
+      return "a file or folder stands in its way";
+    case WriteFault::Other:
+      return "the disk refused it";
+  }
+  return "";
+}
+
+/// Says each new cause once, and when it has gone.
+void NoteOutcome(WriteFault fault) {
+  const WriteFault before = std::exchange(GameSaveManager::trouble, fault);
+  if (fault == before) return;
+  const std::string folder = Files().PathOf(GameSaveManager::kFolder);
+  if (fault == WriteFault::None) {
+    Log::Info("💾 The save is written again, in {}", folder);
+  } else {
+    Log::Error("The save cannot be written to {}: {}; it is kept in memory and tried again", folder, CauseOf(fault));
+  }
+}
+
+/// Why the settings were not written, as they share the folder.
+WriteFault WriteSettings() {
+  Disk::ClearError();
+  if (Platform::Get().Settings().WritePending()) return WriteFault::None;
+  const WriteFault fault = FaultOf(Disk::LastError());
+  return fault == WriteFault::None ? WriteFault::Other : fault;
+}
+
+Deadline& NextTry() {
+  static Deadline next;
+  return next;
 }
 
 GameSave LoadOrCreate() {
@@ -107,6 +181,11 @@ bool GameSaveManager::Save() { return CurrentSave && SaveGame(*CurrentSave); }
 void GameSaveManager::Unload() {
   CurrentSave.reset();
   initDone = false;
+  trouble = WriteFault::None;
+}
+
+void GameSaveManager::Update() {
+  if (trouble != WriteFault::None && NextTry().HasPassed()) Save();
 }
 
 void GameSaveManager::DeleteAllSaveFiles() {
@@ -135,7 +214,8 @@ GameSave GameSaveManager::LoadGame() {
   save.Version = version ? Trim(*version) : kGameVersion;
 
   // Mends what was torn or damaged, and makes what was read the copy to fall back on.
-  if (!SaveFiles().Replace({texts.begin(), texts.end()})) Log::Error("The save folder cannot be written");
+  const bool isWritten = SaveFiles().Replace({texts.begin(), texts.end()}).has_value();
+  NoteOutcome(isWritten ? WriteFault::None : SaveFiles().LastFault());
   return save;
 }
 
@@ -148,14 +228,13 @@ GameSave GameSaveManager::LoadOldGameSave() {
 
 bool GameSaveManager::SaveGame(GameSave& save) {
   // A launch count that never reached the disk would have the next launch wipe what is saved here.
-  const bool areSettingsWritten = Platform::Get().Settings().WritePending();
+  const WriteFault settingsFault = WriteSettings();
   const std::optional<std::vector<std::string>> written = SaveFiles().Replace(TextsOf(save));
-  if (!written) {
-    Log::Error("The save could not be written; the next one will try again");
-    return false;
-  }
+  NoteOutcome(written ? settingsFault : SaveFiles().LastFault());
+  NextTry() = Deadline(kRetrySeconds, TimeBase::Real);
+  if (!written) return false;
   LogWritten(*written, save.Version);
-  return areSettingsWritten;
+  return settingsFault == WriteFault::None;
 }
 
 }  // namespace qv

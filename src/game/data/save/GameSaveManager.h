@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Callback.h"
+#include "platform/files/WriteFault.h"
 
 namespace qv {
 
@@ -20,6 +21,11 @@ class GameSaveManager {
   static bool Save();
   /// Forgets the save without writing it, as quitting does.
   static void Unload();
+  /// Every frame: while the save cannot be written, tries again now and then, so that a mended disk takes it even when
+  /// nothing else saves.
+  static void Update();
+  /// Why the save as it stands is not on the disk; `None` while it is.
+  static WriteFault Trouble() { return trouble; }
   static void DeleteAllSaveFiles();
 
   static GameSave LoadOrMigrate();
@@ -31,6 +37,7 @@ class GameSaveManager {
   /// Null until `Initialize`.
   static std::unique_ptr<GameSave> CurrentSave;
   static inline bool initDone = false;
+  static inline WriteFault trouble = WriteFault::None;
   static constexpr std::string_view kFolder = "SaveData";
   static constexpr std::string_view kOldFile = "game-save.json";
 };

@@ -22,4 +22,11 @@ Tessaline::SongItemPtr TakeChosenChart(bool isTutorial) {
   return prepared ? prepared : LoadSongChart(save.idSongGameplay);
 }
 
+void ChooseMatch(int idSong, bool isBattle) {
+  GameSave& save = CurrentSave();
+  save.isPVP = isBattle;
+  save.idSongGameplay = idSong;
+  if (isBattle && save.lsDeckTeamB.empty()) GameUlti::GetProfileTeamB();
+}
+
 }  // namespace qv

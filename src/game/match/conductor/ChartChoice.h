@@ -11,4 +11,7 @@ Tessaline::SongItemPtr LoadSongChart(int idSong, bool isHard = false);
 /// one.
 Tessaline::SongItemPtr TakeChosenChart(bool isTutorial);
 
+/// Has the next match play that song, against the bot or solo, as a pick in the menu would.
+void ChooseMatch(int idSong, bool isBattle);
+
 }  // namespace qv

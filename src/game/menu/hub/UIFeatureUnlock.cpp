@@ -8,6 +8,7 @@
 #include "engine/ui/GraphicTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/data/GameManager.h"
 #include "game/data/save/GameSave.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "game/menu/bar/BarControl.h"
@@ -75,7 +76,6 @@ void OnTabUnlocked(TabIndex tab) {
 }  // namespace
 
 void UIFeatureUnlock::OnSetUp(const UIParamRef& param) {
-  PlaySound(SoundIndex::PopupOpen);
   uiParam = *param.OrDefault<UIFeatureUnlockParam>();
   const Feature& feature = uiParam.isUnlockArena ? kArena : kTabs.at(static_cast<size_t>(uiParam.tabIndex));
   imgIcon->SetSprite(feature.icon);
@@ -88,6 +88,18 @@ void UIFeatureUnlock::OnSetUp(const UIParamRef& param) {
   } else if (uiParam.tabIndex == TabIndex::SongTab) {
     LogPlayerEvent(AnalyticNameEvent::song_unlock);
   }
+  StartRoutine(Present());
+}
+
+Routine UIFeatureUnlock::Present() {
+  // Under the start-up screen nobody would see it, so the show waits for that to go.
+  const auto isCovered = [] { return GameManager::Instance()->isLoadingScreenShown; };
+  if (isCovered()) {
+    goShow->SetActive(false);
+    co_await Until([&] { return !isCovered(); });
+    goShow->SetActive(true);
+  }
+  PlaySound(SoundIndex::PopupOpen);
   CallAfter(kShowSeconds, {this, &UIFeatureUnlock::OnEndAnimation}, TimeBase::Real);
 }
 

@@ -23,8 +23,11 @@ class UIFeatureUnlock : public BaseUI {
   Ref<SkeletonGraphic> skeletonAnimation;
   /// All but the icon, which fades as the icon leaves.
   Ref<CanvasGroup> scenery;
+  /// The scenery and the icon.
+  Ref<Node> goShow;
 
  private:
+  Routine Present();
   Node* FlightTarget() const;
   void OnArrived();
 

@@ -19,11 +19,13 @@ NodeSpec FeatureUnlockView(UIFeatureUnlock& ui) {
       Dim(0.9f),
       FeatureUnlockArt().Into(ui.skeletonAnimation),
       PopsIn(Ribbon("Unlocked!").At(anchor::kCenter, {0, 500})),
-      PopsIn(Shout().Into(ui.txtFeature).At(anchor::kCenter, {0, -460}), kFeatureUnlockBurst),
+      // The name stands for the whole show, as the badge bursts in beside it.
+      PopsIn(Shout().Into(ui.txtFeature).At(anchor::kCenter, {0, -460})),
   });
-  return Group({NodeSpec(scenery).Stretch().With<CanvasGroup>().Into(ui.scenery),
-                Group({PopsIn(badge, kFeatureUnlockBurst)}).Size(kIconSide).Into(ui.transFeatureUnlock)})
-      .Stretch();
+  const NodeSpec show =
+      Group({NodeSpec(scenery).Stretch().With<CanvasGroup>().Into(ui.scenery),
+             Group({PopsIn(badge, kFeatureUnlockBurst)}).Size(kIconSide).Into(ui.transFeatureUnlock)});
+  return Group({NodeSpec(show).Stretch().Into(ui.goShow)}).Stretch();
 }
 
 }  // namespace qv

@@ -71,7 +71,8 @@ void NoteRecorderStorage::RefreshUI() {
 
 void NoteRecorderStorage::Preview(const std::string& file, const std::string& name) {
   if (!NoteRecorder::INSTANCE->recordingTarget) return;
-  const std::optional<LiteSongItem> recording = LiteSongItem::FromJson(Files().Read(file).value_or(""));
+  const std::optional<LiteSongItem> recording =
+      LiteSongItem::FromJson(Files().Read(file, file_limit::kRecording).value_or(""));
   if (!recording || recording->notes.empty()) return Log::Warning("{} is no recording", file);
   NoteRecorder::INSTANCE->SetPreview(*recording, name);
   toolbarHelper->OpenAt(0);

@@ -1,7 +1,9 @@
 #include "game/rhythm/judgement/NoteArea.h"
 
 #include "engine/contacts/Contacts.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -205,6 +207,8 @@ void NoteArea::AddCombo(Note& note) {
   }
 
   const TrackComboIndex grade = GradeOf(note);
+  Log::Info("Judged lane {} note {:.4f} at {:.4f} {}", index, note.noteTime, songManager->songPosition,
+            EnumName(grade));
   const bool isCombo = AddsToCombo(grade);
   if (isCombo) PlaySound(SoundIndex::PerfectNote);
   if (!note.IsHold()) {
@@ -226,6 +230,7 @@ TrackComboIndex NoteArea::GradeOf(const Note& note) const {
 
 void NoteArea::MissByTouch(Note& note) {
   note.progress.isGraded = true;
+  Log::Info("Judged lane {} note {:.4f} at {:.4f} Miss", index, note.noteTime, songManager->songPosition);
   Match().performanceTracker.AddResult(&note, NoteResult::TapMiss);
   songManager->comboSystem->AddCombo(false, TrackComboIndex::Miss, 0);
   ContinueLesson();

@@ -32,7 +32,7 @@ Tessaline::SongItemPtr OpenBundle(std::string_view bundleName, std::string_view 
 
 Tessaline::SongItemPtr OpenCachedBundle(std::string_view bundleName) {
   if (!IsValidBundleName(bundleName)) return nullptr;
-  const std::optional<std::string> bytes = Platform::Get().Files().Read(bundleName);
+  const std::optional<std::string> bytes = Platform::Get().Files().Read(bundleName, file_limit::kBundle);
   return bytes ? OpenBundle(bundleName, *bytes) : nullptr;
 }
 

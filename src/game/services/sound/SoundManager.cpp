@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
@@ -57,7 +58,7 @@ void SoundManager::LateUpdate() {
 void SoundManager::PlaySoundFX(SoundIndex soundIndex, bool isLoop) { PlaySoundFX(ClipOf(soundIndex), isLoop); }
 
 void SoundManager::PlaySoundFX(const AudioClipPtr& audioClip, bool isLoop) {
-  if (!audioClip || AreEffectsMuted()) return;
+  if (!audioClip || AreEffectsMuted() || isHeldForAd_) return;
   isClickDue_ = false;
   effects_->Play(audioClip, isLoop);
 }
@@ -131,6 +132,25 @@ void SoundManager::ResumeSoundBGM() {
   bgmSource->SetVolume(1);
   // Playing again would take a running preview out of its slice, to the top of the song.
   if (!coroutine || !bgmSource->IsPlaying()) bgmSource->Play();
+}
+
+void SoundManager::HoldForAd() {
+  if (std::exchange(isHeldForAd_, true)) return;
+  if (bgmSource->IsPlaying()) PauseSoundBGM();
+  for (const Scene* scene : Scenes::Loaded()) {
+    for (AudioSource* source : scene->Root()->GetAllInChildren<AudioSource>()) {
+      if (!source->IsPlaying()) continue;
+      source->Pause();
+      heldSources_.emplace_back(source);
+    }
+  }
+}
+
+void SoundManager::ResetSound() {
+  isHeldForAd_ = false;
+  for (AudioSource* source : std::exchange(heldSources_, {})) {
+    if (source) source->Play();
+  }
 }
 
 void SoundManager::RemoveBGM() {

@@ -59,8 +59,10 @@ class SoundManager : public SingletonMono<SoundManager>, public MusicPlayer {
   float GetTimeBGM() const;
   float GetSongLength() const;
   AudioSource* GetBGMSource() const;
-  /// Called after an ad. Our mixer keeps its device meanwhile, so there is nothing to restore.
-  void ResetSound() {}
+  /// A full-screen ad holds every sound where it is, as a phone does for the app under it, and no new effect starts.
+  void HoldForAd();
+  /// Called after an ad: the held sounds go on, all but the music, which waits for `ResumeSoundBGM`.
+  void ResetSound();
 
  private:
   AudioClipPtr ClipOf(SoundIndex soundIndex) const;
@@ -77,6 +79,8 @@ class SoundManager : public SingletonMono<SoundManager>, public MusicPlayer {
   Tween fadeIn_;
   bool isMusicPaused_ = false;
   bool isClickDue_ = false;
+  bool isHeldForAd_ = false;
+  std::vector<Ref<AudioSource>> heldSources_;
 };
 
 }  // namespace qv

@@ -147,6 +147,89 @@ TEST_F(SaveStoreTest, ACleanExitLeavesNothingForAPowerCutToTake) {
   EXPECT_EQ(Purchases(), 1);
 }
 
+TEST_F(SaveStoreTest, ASaveThatCannotBeWrittenIsSaidOnceTriedAgainAndLosesNothing) {
+  const auto failing = [this](int error) { return [this, error] { disk->FailAll(error); }; };
+  const auto inTheWay = [this](const char* file) {
+    return [this, file] {
+      files.Remove(file);
+      files.Replace(std::string(file) + "/found", "");
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void()> cause;
+    std::function<void()> mend;
+    WriteFault fault;
+  } cases[] = {
+      {"a full disk", failing(ENOSPC), [this] { disk->Mend(); }, WriteFault::DiskFull},
+      {"a read-only folder", failing(EROFS), [this] { disk->Mend(); }, WriteFault::ReadOnly},
+      {"a failing disk", failing(EIO), [this] { disk->Mend(); }, WriteFault::Other},
+      {"a file for the folder",
+       [this] {
+         files.Remove("SaveData");
+         files.Replace("SaveData", "");
+       },
+       [this] { files.Remove("SaveData"); }, WriteFault::InTheWay},
+      {"a folder for a group file", inTheWay("SaveData/Currency.json"),
+       [this] { files.Remove("SaveData/Currency.json"); }, WriteFault::InTheWay},
+  };
+  for (const auto& [name, cause, mend, fault] : cases) {
+    SCOPED_TRACE(name);
+    const int before = Purchases();
+    std::vector<std::string> errors;
+    const Log::Listener listener([&](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Error && Contains(line, "save")) errors.emplace_back(line);
+    });
+    WaitForFlush();
+    cause();
+    Buy();
+    EXPECT_FALSE(GameSaveManager::Save());
+    EXPECT_EQ(GameSaveManager::Trouble(), fault);
+    Buy();
+    GameSaveManager::Save();
+    Pass(12);
+    EXPECT_EQ(errors.size(), 1u);
+
+    // Nothing more saves: the game tries by itself.
+    mend();
+    Pass(6);
+    EXPECT_EQ(GameSaveManager::Trouble(), WriteFault::None);
+    Kill();
+    Launch();
+    EXPECT_EQ(Purchases(), before + 2);
+  }
+}
+
+TEST_F(SaveStoreTest, ABrokenJournalIsSetAsideSoThatTheNextPurchaseLasts) {
+  const struct {
+    const char* name;
+    const char* file;
+  } cases[] = {
+      {"a file for the journal", "SaveData.journal"},
+      {"a folder for its mark", "SaveData.journal/in-use/found"},
+      {"a folder for its draft", "SaveData.journal/draft/found"},
+      {"a damaged entry", "SaveData.journal/000000000001.done"},
+  };
+  for (const auto& [name, file] : cases) {
+    SCOPED_TRACE(name);
+    const int before = Purchases();
+    Quit();
+    files.Remove("SaveData.journal.bad");
+    if (std::string_view(file) == "SaveData.journal") files.Remove(file);
+    files.Replace(file, "not an entry");
+
+    Launch();
+    EXPECT_TRUE(files.Exists("SaveData.journal.bad"));
+    Buy();
+    EXPECT_TRUE(GameSaveManager::Save());
+    Kill();
+    disk->CutPower([](const std::string&) { return true; });
+    Launch();
+    EXPECT_EQ(Purchases(), before + 1);
+    EXPECT_EQ(GameSaveManager::Trouble(), WriteFault::None);
+  }
+}
+
 TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossible) {
   const struct {
     const char* group;
@@ -159,11 +242,13 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossible) {
       {"Currency", "", R"({"Coin": 77, "Gem": 5})", true},
       {"Currency", "[1]", R"({"Coin": 77})", true},
       {"Currency", "\xff\xfe", R"({"Coin": 500, "Gem": 0, "trophy": 40})", true, false},
-      {"Currency", R"({"Coin": "many", "Gem": 9, "Unknown": 1})", R"({"Coin": 500, "Gem": 9})"},
-      {"Currency", R"({"Coin": 1e30, "Gem": null, "AdTicket": "3"})", R"({"Coin": 500, "Gem": 0, "AdTicket": 3})"},
+      // A value of the wrong type takes the last good one, and the file is kept for what else it holds.
+      {"Currency", R"({"Coin": "many", "Gem": 9, "Unknown": 1})", R"({"Coin": 77, "Gem": 9})", true},
+      {"Currency", R"({"Coin": 1e30, "Gem": null, "AdTicket": "3"})", R"({"Coin": 77, "Gem": 5, "AdTicket": 3})", true},
+      {"Currency", R"({"Coin": "many", "Gem": 9})", R"({"Coin": 500, "Gem": 9})", false, false},
       {"Currency", nullptr, R"({"Coin": 500, "trophy": 40})"},
       {"Info", R"({"idDeck": 9, "lsDeckIds": ["a", "b"], "uuID": null})", R"({"idDeck": 1})"},
-      {"Info", R"({"idDeck": -2, "lsDeckIds": null})", R"({"idDeck": 0})"},
+      {"Info", R"({"idDeck": -2, "lsDeckIds": null})", R"({"idDeck": 0})", true},
       {"League", R"({"indexLeague": 99})", R"({"indexLeague": 11})"},
       {"Pack Gacha", R"({"lsPackNumbers": [4]})", R"({"lsPackNumbers": [4, 0, 0]})"},
       {"DateTime save", R"({"curDayOnlineBonus": 8, "idRemoteLoginReward": -1, "curIndexOnlineBonus": 10})",

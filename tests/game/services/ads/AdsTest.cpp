@@ -1,6 +1,8 @@
 #include "../ServicesFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/services/sound/SoundManager.h"
 #include "game/shop/tickets/AdTicketRewardButton.h"
 #include "game/theme/Buttons.h"
 
@@ -45,6 +47,52 @@ TEST_F(AdsTest, OnlyAnAdWatchedToItsEndPaysAndCounts) {
   Play("until text Continue\n tap node CloseAd\n wait 0.2");
   EXPECT_EQ(outcomes, (Outcomes{"given up", "watched"}));
   EXPECT_EQ(AdsCounted(), countedBefore + 2);
+}
+
+TEST_F(AdsTest, AnAdOnScreenHoldsEverySoundWhichGoesOnWhereItWas) {
+  Start();
+  SoundManager& sound = *SoundManager::Instance();
+  sound.AddSoundBGM(AudioClip::FromSamples("song", std::vector<float>(60 * 8000), 1, 8000));
+  sound.PlaySoundBGM(1, true);
+  sound.PlaySoundFX(SoundIndex::Claim, /*isLoop=*/true);
+  AskForInterstitial();
+  Play("wait 1");
+  const float heldAt = sound.GetTimeBGM();
+  Play("wait 1");
+  sound.PlaySoundFX(SoundIndex::Click);
+  EXPECT_FALSE(sound.GetBGMSource()->IsPlaying());
+  EXPECT_FALSE(sound.CheckSoundFXAvailable(SoundIndex::Claim));
+  EXPECT_FALSE(sound.CheckSoundFXAvailable(SoundIndex::Click));
+
+  // The effects go on as it closes, the music half a second later, from where they were held.
+  Play("until text Continue\n tap node CloseAd\n wait 0.1");
+  EXPECT_EQ(interstitialsDone, 1);
+  EXPECT_TRUE(sound.CheckSoundFXAvailable(SoundIndex::Claim));
+  EXPECT_FALSE(sound.GetBGMSource()->IsPlaying());
+  Play("wait 0.5");
+  EXPECT_TRUE(sound.GetBGMSource()->IsPlaying());
+  EXPECT_NEAR(sound.GetTimeBGM(), heldAt, 0.1);
+}
+
+TEST_F(AdsTest, OfflineNoAdCanBeShownAndEachRequestEndsAsWithNoneLoaded) {
+  Start("set ads watch\n set save AdTicket 1");
+  Play("set online off\n wait 1");
+  AskForInterstitial();
+  EXPECT_EQ(interstitialsDone, 1);
+  AskForReward();
+  Play("wait 0.5\n tap node WatchAd");
+  Play(kNoAdsNotice);
+  Play("expect save AdTicket 1");
+  CurrentSave().AdTicket = 0;
+  AskForReward();
+  Play(kNoAdsNotice);
+  EXPECT_EQ(outcomes, Outcomes{});
+
+  // Back online, the next retry loads one.
+  Play("set online on\n wait 70");
+  AskForReward();
+  Play("wait 0.5");
+  EXPECT_EQ(outcomes, Outcomes{"watched"});
 }
 
 TEST_F(AdsTest, AnAdIsReportedToAllThreeServices) {

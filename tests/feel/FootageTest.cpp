@@ -1,0 +1,59 @@
+#include "feel/Footage.h"
+
+#include <gtest/gtest.h>
+
+#include "feel/GameProcess.h"
+
+namespace qv::feel {
+namespace {
+
+constexpr int kTop = 600, kHeight = 280;
+constexpr double kLine = 826;
+
+/// One lane at 60 frames a second: a still bright line, and a note 30 rows tall that comes down at 600 rows a second,
+/// meets the line at 1 s and is gone from the frames shown from 0.99 s on.
+std::vector<StripFrame> Frames() {
+  std::vector<StripFrame> frames;
+  for (int index = 0; index < 80; ++index) {
+    StripFrame frame{index / 60.0, std::vector<float>(kHeight, 20)};
+    for (int row = -2; row <= 2; ++row) frame.rows[static_cast<int>(kLine) - kTop + row] = 200;
+    const double middle = kLine - 600 * (1 - frame.seconds);
+    if (frame.seconds < 0.99) {
+      for (int row = static_cast<int>(middle - 15); row < static_cast<int>(middle + 15); ++row) {
+        if (row >= kTop && row < kTop + kHeight) frame.rows[row - kTop] = 230;
+      }
+    }
+    frames.push_back(std::move(frame));
+  }
+  return frames;
+}
+
+TEST(FootageTest, FollowsTheMovingNoteNotTheStillLine) {
+  const Footage footage(Frames(), 1, kTop, kHeight);
+  EXPECT_NEAR(footage.LineRow(0, kLine + 10), kLine + 0.5, 0.5);
+
+  const std::vector<Sighting> sightings = footage.Follow(0, kLine, 0.985);
+  ASSERT_GE(sightings.size(), 10u);
+  for (const Sighting& sighting : sightings) {
+    // Cut off by the strip's top edge, a note's middle is not where it is.
+    if (sighting.middle < kTop + 20) continue;
+    EXPECT_NEAR(sighting.middle, kLine - 600 * (1 - sighting.seconds), 1) << sighting.seconds;
+  }
+  EXPECT_NEAR(*footage.Gone(0, sightings, 0.975), 1, 1e-9);
+  EXPECT_NEAR(footage.FrameIntervals(0.1, 0.9).front(), 1 / 60.0, 1e-9);
+}
+
+TEST(FootageTest, ReadsTheGamesJudgedLines) {
+  const std::optional<Judged> judged = ReadJudged("Judged lane 1 note 12.3450 at 12.3512 Perfect\n");
+  ASSERT_TRUE(judged);
+  EXPECT_EQ(judged->lane, 1);
+  EXPECT_DOUBLE_EQ(judged->noteTime, 12.345);
+  EXPECT_DOUBLE_EQ(judged->songSeconds, 12.3512);
+  EXPECT_EQ(judged->grade, "Perfect");
+  for (const char* other : {"Score: Miss", "Judged lane 1 note 12.3 Perfect", "Judged lane x note 1 at 2 Cool"}) {
+    EXPECT_FALSE(ReadJudged(other)) << other;
+  }
+}
+
+}  // namespace
+}  // namespace qv::feel

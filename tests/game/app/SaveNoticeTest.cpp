@@ -1,0 +1,60 @@
+#include "game/app/SaveNotice.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "drive/Session.h"
+#include "game/data/save/GameSave.h"
+#include "game/data/save/GameSaveManager.h"
+#include "support/FaultyDisk.h"
+
+namespace qv {
+namespace {
+
+TEST(SaveNoticeTest, SaysWhyProgressIsNotSavedWithoutStoppingPlayAndGoesOnceItIs) {
+  const struct {
+    int error;
+    WriteFault fault;
+  } cases[] = {
+      {ENOSPC, WriteFault::DiskFull},
+      {EROFS, WriteFault::ReadOnly},
+      {ENOTDIR, WriteFault::InTheWay},
+      {EIO, WriteFault::Other},
+  };
+  for (const auto& [error, fault] : cases) {
+    const std::string notice = SaveNotice::TextOf(fault);
+    SCOPED_TRACE(notice);
+    const auto disk = std::make_shared<FaultyDisk>();
+    drive::Session session;
+    session.disk = disk;
+    session.Run("set midgame\n set save Gem 10\n until started\n expect screen UIMainMenu");
+    session.Run(fmt::format("expect no text \"{}\"", notice));
+
+    disk->FailAll(error);
+    CurrentSave().Gem = 20;
+    GameSaveManager::Save();
+    session.Run(fmt::format("wait 1\n expect text \"{}\"\n tap \"Cards\"\n until screen UICardCollection", notice));
+    // It makes way, and comes back when asked.
+    session.Run(fmt::format("wait 10\n expect no text \"{}\"\n tap node SaveWarning\n wait 1\n expect text \"{}\"",
+                            notice, notice));
+
+    disk->Mend();
+    session.Run(fmt::format("wait 6\n expect no text \"{}\"\n expect disk Gem 20", notice));
+  }
+}
+
+TEST(SaveNoticeTest, ShowsInAMatchThatPlaysOnBelowIt) {
+  const std::string notice = SaveNotice::TextOf(WriteFault::DiskFull);
+  const auto disk = std::make_shared<FaultyDisk>();
+  drive::Session session;
+  session.disk = disk;
+  session.Run("set midgame\n enter solo 1001\n wait 2");
+  disk->FailAll(ENOSPC);
+  GameSaveManager::Save();
+  session.Run(fmt::format("wait 1\n expect scene Gameplay\n expect text \"{}\"\n play 0 keys notes 8", notice));
+  disk->Mend();
+  session.Run(fmt::format("wait 6\n expect no text \"{}\"", notice));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,179 @@
+#include "feel/Footage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/glm.hpp>
+
+namespace qv::feel {
+namespace {
+
+/// A note is far brighter than the dark lane behind it.
+constexpr float kStandout = 60;
+constexpr float kBrightest = 255;
+/// Rows of note with a dimmer row or two inside, as in a swipe's arrow, are one note.
+constexpr int kLargestGap = 3;
+constexpr double kSmallestNote = 6;
+/// A hold's body is longer; a note's head never is, at any height on screen.
+constexpr double kLargestNote = 90;
+/// The fastest a note moves down the screen near the line, in rows a second, and the least that a followed note
+/// moves from one frame to the next: what stands still is the line, its glow or an effect.
+constexpr double kFastest = 2000;
+constexpr double kShortestStep = 1.5;
+constexpr double kStepSlack = 10;
+/// The note may be seen on either side of the line before the game takes it.
+constexpr double kBelowLine = 40;
+/// How far from where the game puts it the drawn line is looked for, and its half height.
+constexpr int kLineSearch = 30;
+constexpr int kLineHalfHeight = 4;
+constexpr double kStillShare = 0.5;
+constexpr std::size_t kBackgroundFrames = 400;
+
+}  // namespace
+
+Footage::Footage(std::vector<StripFrame> frames, int lanes, int top, int height)
+    : frames_(std::move(frames)), top_(top), height_(height), background_(static_cast<std::size_t>(lanes) * height) {
+  // Notes pass any one row now and then; a low share of its values is the lane itself.
+  const std::size_t stride = std::max<std::size_t>(1, frames_.size() / kBackgroundFrames);
+  std::vector<float> values;
+  for (std::size_t cell = 0; cell < background_.size(); ++cell) {
+    values.clear();
+    for (std::size_t index = 0; index < frames_.size(); index += stride) values.push_back(frames_[index].rows[cell]);
+    if (values.empty()) continue;
+    const auto share = values.begin() + static_cast<std::ptrdiff_t>(kStillShare * static_cast<double>(values.size()));
+    std::ranges::nth_element(values, share);
+    background_[cell] = *share;
+  }
+}
+
+float Footage::Standout(const StripFrame& frame, int lane, int row) const {
+  const std::size_t cell = static_cast<std::size_t>(lane) * height_ + row;
+  return frame.rows[cell] - background_[cell];
+}
+
+std::vector<Footage::Blob> Footage::BlobsOf(const StripFrame& frame, int lane) const {
+  std::vector<Blob> blobs;
+  int start = -1, lastLit = -1, gap = 0;
+  for (int row = 0; row <= height_; ++row) {
+    // Where the lane itself is as bright as a note, as on the line, nothing can be told; a note goes on across it.
+    if (row < height_ && BackgroundAt(lane, row) > kBrightest - kStandout) continue;
+    const bool isLit = row < height_ && Standout(frame, lane, row) > kStandout;
+    if (isLit) {
+      if (start < 0) start = row;
+      lastLit = row;
+      gap = 0;
+    } else if (start >= 0 && (++gap > kLargestGap || row == height_)) {
+      const Blob blob{static_cast<double>(top_ + start), static_cast<double>(top_ + lastLit + 1)};
+      if (blob.bottom - blob.top >= kSmallestNote) blobs.push_back(blob);
+      start = -1;
+    }
+  }
+  return blobs;
+}
+
+std::vector<double> Footage::NotesIn(const StripFrame& frame, int lane) const {
+  std::vector<double> middles;
+  for (const Blob& blob : BlobsOf(frame, lane)) {
+    if (blob.bottom - blob.top <= kLargestNote) middles.push_back(blob.Middle());
+  }
+  return middles;
+}
+
+std::vector<Sighting> Footage::Follow(int lane, double lineY, double lastSeconds) const {
+  const auto end = std::ranges::upper_bound(frames_, lastSeconds, {}, &StripFrame::seconds);
+  if (end - frames_.begin() < 2) return {};
+  // The note is the lowest one above the line's far side that was also seen a step higher in the frame before.
+  const auto earlierOf = [&](auto frame, double middle) -> std::optional<double> {
+    const double longest = kFastest * (frame->seconds - std::prev(frame)->seconds) + kStepSlack;
+    std::optional<double> found;
+    for (const double earlier : NotesIn(*std::prev(frame), lane)) {
+      const double step = middle - earlier;
+      if (step >= kShortestStep && step <= longest && (!found || earlier > *found)) found = earlier;
+    }
+    return found;
+  };
+  auto frame = std::prev(end);
+  std::optional<double> middle;
+  for (const double candidate : NotesIn(*frame, lane)) {
+    if (candidate <= lineY + kBelowLine && (!middle || candidate > *middle) && earlierOf(frame, candidate)) {
+      middle = candidate;
+    }
+  }
+  std::vector<Sighting> sightings;
+  while (middle) {
+    sightings.push_back({frame->seconds, *middle});
+    if (frame == frames_.begin() + 1) break;
+    middle = earlierOf(frame, *middle);
+    --frame;
+  }
+  std::ranges::reverse(sightings);
+  return sightings;
+}
+
+double Footage::LineRow(int lane, double guess) const {
+  // Weighted by brightness over the few rows of the line, for a place finer than a row.
+  const int middle = static_cast<int>(std::lround(guess)) - top_;
+  int brightest = std::clamp(middle, 0, height_ - 1);
+  for (int row = std::max(0, middle - kLineSearch); row <= std::min(height_ - 1, middle + kLineSearch); ++row) {
+    if (BackgroundAt(lane, row) > BackgroundAt(lane, brightest)) brightest = row;
+  }
+  double weight = 0, sum = 0;
+  for (int row = std::max(0, brightest - kLineHalfHeight); row <= std::min(height_ - 1, brightest + kLineHalfHeight);
+       ++row) {
+    const double level = std::max(0.f, BackgroundAt(lane, row) - BackgroundAt(lane, brightest) / 2);
+    weight += level;
+    sum += level * (row + 0.5);
+  }
+  return top_ + sum / weight;
+}
+
+std::optional<double> Footage::Gone(int lane, const std::vector<Sighting>& sightings, double seconds) const {
+  if (sightings.size() < 2) return std::nullopt;
+  const Sighting& before = sightings[sightings.size() - 2];
+  const Sighting& last = sightings.back();
+  const double speed = (last.middle - before.middle) / (last.seconds - before.seconds);
+  for (auto frame = std::ranges::upper_bound(frames_, seconds, {}, &StripFrame::seconds); frame != frames_.end();
+       ++frame) {
+    const double expected = last.middle + speed * (frame->seconds - last.seconds);
+    const double slack = kShortestStep + kStepSlack + std::abs(speed) * (frame->seconds - last.seconds) / 2;
+    const bool isThere =
+        std::ranges::any_of(NotesIn(*frame, lane), [&](double middle) { return std::abs(middle - expected) < slack; });
+    if (!isThere) return frame->seconds;
+    if (frame->seconds > seconds + 1) break;
+  }
+  return std::nullopt;
+}
+
+std::vector<double> Footage::FrameIntervals(double from, double to) const {
+  std::vector<double> intervals;
+  for (std::size_t index = 1; index < frames_.size(); ++index) {
+    if (frames_[index - 1].seconds >= from && frames_[index].seconds <= to) {
+      intervals.push_back(frames_[index].seconds - frames_[index - 1].seconds);
+    }
+  }
+  return intervals;
+}
+
+Bitmap Footage::Picture(int lane, double from, double to, double lineY, const std::vector<double>& moments) const {
+  constexpr double kColumnSeconds = 0.001;
+  const int width = std::max(1, static_cast<int>((to - from) / kColumnSeconds));
+  Bitmap picture(width, height_);
+  auto frame = std::ranges::upper_bound(frames_, from, {}, &StripFrame::seconds);
+  if (frame != frames_.begin()) --frame;
+  for (int column = 0; column < width; ++column) {
+    const double seconds = from + column * kColumnSeconds;
+    while (std::next(frame) != frames_.end() && std::next(frame)->seconds <= seconds) ++frame;
+    const bool isMoment =
+        std::ranges::any_of(moments, [&](double moment) { return std::abs(moment - seconds) < kColumnSeconds / 2; });
+    for (int row = 0; row < height_; ++row) {
+      std::uint8_t* pixel = picture.At(column, row);
+      const auto level = static_cast<std::uint8_t>(std::clamp(Standout(*frame, lane, row), 0.f, 255.f));
+      pixel[0] = pixel[1] = pixel[2] = level;
+      pixel[3] = 255;
+      if (std::abs(top_ + row - lineY) < 0.5) pixel[1] = 255;
+      if (isMoment) pixel[0] = 255;
+    }
+  }
+  return picture;
+}
+
+}  // namespace qv::feel
