@@ -7,8 +7,8 @@ namespace qv {
 /// The sound card. While one is open it pulls the mix; when none can be had, the game runs silently.
 class AudioDevice {
  public:
-  /// The sound server's device, which says when each sample is heard; else SDL's, also when `SDL_AUDIODRIVER` asks for
-  /// one of its drivers; else none, and the silent clock runs.
+  /// The sound server's device, which says when each sample is heard; else SDL's, also when `SDL_AUDIODRIVER` names one
+  /// of SDL's drivers other than the sound server's (the tests name "dummy"); else none, and the silent clock runs.
   static std::unique_ptr<AudioDevice> Open();
 
   AudioDevice() = default;
