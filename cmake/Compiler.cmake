@@ -8,6 +8,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)
 add_link_options(-fuse-ld=mold)
+# Each segment starts on a page of its own. Packed tight, mold 1.10 may put a thread's variables just before the page
+# that starts the writable part, and the loader then fails to protect it ("cannot apply additional memory protection").
+add_link_options(LINKER:-z,separate-loadable-segments)
 
 find_program(CCACHE ccache)
 if(CCACHE)

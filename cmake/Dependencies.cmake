@@ -4,7 +4,7 @@ find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(PkgConfig REQUIRED)
 
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 glesv2 egl freetype2 imgui stb vorbisfile)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 glesv2 egl freetype2 imgui stb vorbisfile libpulse)
 pkg_check_modules(Network REQUIRED IMPORTED_TARGET libcurl libzip)
 pkg_check_modules(Studio REQUIRED IMPORTED_TARGET fluidsynth librsvg-2.0 vorbisenc vorbis ogg)
 pkg_check_modules(Feel REQUIRED IMPORTED_TARGET libpulse-simple x11 xext xtst)

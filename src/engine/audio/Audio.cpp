@@ -1,12 +1,16 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <optional>
 
+#include "engine/audio/HeardClock.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/PlaybackClock.h"
+#include "engine/core/Log.h"
+#include "engine/core/SteadyClock.h"
 
 namespace qv {
 namespace {
@@ -15,10 +19,16 @@ struct State {
   Mixer mixer;
   std::vector<Voice> voices;
   double heardFrame = 0;
+  double heardAt = 0;     ///< On the steady clock.
   double owedFrames = 0;  ///< The fraction of a frame that mixing by hand has left over.
   std::vector<float>* recording = nullptr;
-  std::optional<PlaybackClock> deviceClock;
   std::function<double()> steadyClock;
+  // One of these while a device is attached: a guess from its requests, or what it says it has played.
+  std::optional<PlaybackClock> guessedClock;
+  std::optional<HeardClock> heardClock;
+  double deviceOrigin = 0;  ///< The frame of the mix that the device was given first.
+  std::atomic<int> dropOuts = 0;
+  int loggedDropOuts = 0;
 };
 
 std::unique_ptr<State> state = std::make_unique<State>();
@@ -39,18 +49,33 @@ void MixByHand(double seconds) {
   state->heardFrame = Audio::NextFrame();
 }
 
+double ReadDeviceClock(double now) {
+  if (state->heardClock) return state->heardClock->Read(now);
+  return state->guessedClock->Read(now);
+}
+
+void LogDropOuts() {
+  const int dropOuts = state->dropOuts;
+  while (state->loggedDropOuts < dropOuts) Log::Warning("The sound dropped out ({} so far)", ++state->loggedDropOuts);
+}
+
 }  // namespace
 
 double Audio::Now() { return state->heardFrame / kMixRate; }
+double Audio::SteadyTimeOfNow() { return state->heardAt; }
+double Audio::NowAt(double steadySeconds) { return Now() + (steadySeconds - state->heardAt); }
 void Audio::SetVolume(float volume) { state->mixer.SetVolume(std::clamp(volume, 0.0f, 1.0f)); }
 float Audio::Volume() { return state->mixer.Volume(); }
 
 void Audio::BeginFrame(double seconds) {
   if (HasDevice()) {
-    state->heardFrame = std::max(state->heardFrame, state->deviceClock->Read(state->steadyClock()) * kMixRate);
+    state->heardAt = state->steadyClock();
+    state->heardFrame = std::max(state->heardFrame, ReadDeviceClock(state->heardAt) * kMixRate);
   } else {
+    state->heardAt = SteadySeconds();
     MixByHand(seconds);
   }
+  LogDropOuts();
   const auto hasEnded = [](const Voice& voice) { return voice.EndFrame() <= state->heardFrame; };
   if (std::erase_if(state->voices, hasEnded) > 0) state->mixer.Publish(state->voices);
 }
@@ -59,18 +84,42 @@ void Audio::RecordInto(std::vector<float>* samples) { state->recording = samples
 void Audio::Reset() { state = std::make_unique<State>(); }
 
 void Audio::AttachDevice(double latency, std::function<double()> steadyClock) {
-  state->deviceClock.emplace(latency);
+  state->heardClock.reset();
+  state->guessedClock.emplace(latency);
   state->steadyClock = std::move(steadyClock);
 }
 
-void Audio::DetachDevice() { state->deviceClock.reset(); }
-bool Audio::HasDevice() { return state->deviceClock.has_value(); }
+void Audio::AttachTimedDevice(std::function<double()> steadyClock) {
+  state->guessedClock.reset();
+  state->heardClock.emplace();
+  state->steadyClock = std::move(steadyClock);
+  state->deviceOrigin = NextFrame();
+}
+
+void Audio::DetachDevice() {
+  state->guessedClock.reset();
+  state->heardClock.reset();
+}
+
+bool Audio::HasDevice() { return state->guessedClock || state->heardClock; }
 
 void Audio::Render(std::span<float> out) {
   const double length = static_cast<double>(out.size()) / kMixChannels / kMixRate;
-  state->deviceClock->OnRequest(state->steadyClock(), NextFrame() / kMixRate, length);
+  const double mixTime = NextFrame() / kMixRate;
+  if (state->heardClock) {
+    state->heardClock->OnMixed(mixTime + length);
+  } else if (state->guessedClock->OnRequest(state->steadyClock(), mixTime, length)) {
+    CountDropOut();
+  }
   state->mixer.Mix(out, Mixer::Decoding::Skip);
 }
+
+void Audio::Heard(double steadySeconds, double frames, bool isPlaying) {
+  state->heardClock->OnHeard(steadySeconds, (state->deviceOrigin + frames) / kMixRate, isPlaying);
+}
+
+void Audio::CountDropOut() { state->dropOuts.fetch_add(1, std::memory_order_relaxed); }
+int Audio::DropOuts() { return state->dropOuts; }
 
 double Audio::HeardFrame() { return state->heardFrame; }
 double Audio::NextFrame() { return static_cast<double>(state->mixer.NextFrame()); }

@@ -14,8 +14,12 @@ namespace qv {
 /// unless it is being recorded.
 class Audio {
  public:
-  /// The audio clock in seconds, as it stood at the start of this frame.
+  /// The audio clock in seconds: the position being heard as this frame started.
   static double Now();
+  /// The moment, in `SteadySeconds`, at which `Now()` was heard.
+  static double SteadyTimeOfNow();
+  /// The audio clock at another steady moment near this frame, going on from `Now()` at the speed of the sound.
+  static double NowAt(double steadySeconds);
   static void SetVolume(float volume);
   static float Volume();
 
@@ -26,12 +30,23 @@ class Audio {
   /// Silence, full volume, no device and the clock at 0, for a new run.
   static void Reset();
 
-  /// From here on a device pulls the mix through `Render`. `steadyClock` gives seconds, on either thread.
+  /// From here on a device pulls the mix through `Render`. `steadyClock` gives seconds, on either thread. SDL cannot
+  /// say when a sample is heard, so for its devices the clock guesses from their requests, taking `latency` from a
+  /// punctual request to its sound.
   static void AttachDevice(double latency, std::function<double()> steadyClock);
+  /// The same for a device that says what it has played, by `Heard`.
+  static void AttachTimedDevice(std::function<double()> steadyClock);
   static void DetachDevice();
   static bool HasDevice();
   /// On the device's thread; neither locks nor allocates.
   static void Render(std::span<float> out);
+  /// On the device's thread: of all that `Render` gave it, `frames` had come out of the speaker at `steadySeconds`, and
+  /// more was coming out if `isPlaying`.
+  static void Heard(double steadySeconds, double frames, bool isPlaying);
+  /// On the device's thread: the sound broke off, as the device ran dry or asked for the mix too late.
+  static void CountDropOut();
+  /// Since the start. Each is logged too.
+  static int DropOuts();
 
   /// For players: the frame being heard, and the first one that can still be changed.
   static double HeardFrame();

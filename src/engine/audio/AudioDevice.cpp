@@ -2,57 +2,30 @@
 
 #include <SDL.h>
 
-#include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
-#include "engine/core/SteadyClock.h"
+#include <string_view>
+
+#include "engine/audio/PulseAudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
 
 namespace qv {
+
 namespace {
 
-constexpr int kBufferFrames = 512;
-/// SDL does not report the latency; its back-ends keep two buffers queued.
-constexpr double kLatency = 2.0 * kBufferFrames / kMixRate;
-
-void FillBuffer(void*, Uint8* bytes, int size) {
-  Audio::Render({reinterpret_cast<float*>(bytes), static_cast<std::size_t>(size) / sizeof(float)});
+/// With no driver named, or the sound server's, our own stream to the server plays; any other is SDL's.
+bool WantsTheSoundServer() {
+  const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+  if (!driver) return true;
+  const std::string_view name(driver);
+  return name == "pulseaudio" || name == "pipewire";
 }
 
 }  // namespace
 
-AudioDevice::AudioDevice() {
-  SDL_AudioSpec wanted{};
-  wanted.freq = kMixRate;
-  wanted.format = AUDIO_F32SYS;
-  wanted.channels = kMixChannels;
-  wanted.samples = kBufferFrames;
-  wanted.callback = FillBuffer;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) id_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, nullptr, 0);
-  if (id_ == 0) {
-    Log::Warning("No sound: {}", SDL_GetError());
-    return;
+std::unique_ptr<AudioDevice> AudioDevice::Open() {
+  if (WantsTheSoundServer()) {
+    if (std::unique_ptr<AudioDevice> device = PulseAudioDevice::Open()) return device;
   }
-  Audio::AttachDevice(kLatency, SteadySeconds);
-  SetPaused(false);
-}
-
-AudioDevice::~AudioDevice() {
-  Close();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-void AudioDevice::SetPaused(bool isPaused) {
-  if (id_ != 0) SDL_PauseAudioDevice(id_, isPaused);
-}
-
-void AudioDevice::CloseIfLost() {
-  if (id_ != 0 && SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED) Close();
-}
-
-void AudioDevice::Close() {
-  if (id_ == 0) return;
-  SDL_CloseAudioDevice(id_);
-  Audio::DetachDevice();
-  id_ = 0;
+  return std::make_unique<SdlAudioDevice>();
 }
 
 }  // namespace qv

@@ -20,12 +20,20 @@ Microphone::Microphone(int seconds, int sampleRate)
   wanted.channels = 1;
   wanted.callback = Capture;
   wanted.userdata = this;
+  // Recording goes through SDL whichever device plays.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   device_ = SDL_OpenAudioDevice(nullptr, SDL_TRUE, &wanted, nullptr, 0);
-  if (device_ != 0) SDL_PauseAudioDevice(device_, SDL_FALSE);
+  if (device_ != 0) {
+    SDL_PauseAudioDevice(device_, SDL_FALSE);
+  } else {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
 }
 
 Microphone::~Microphone() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Microphone::Capture(void* self, std::uint8_t* bytes, int size) {

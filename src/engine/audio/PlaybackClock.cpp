@@ -13,8 +13,10 @@ constexpr double kBreak = 0.1;
 
 }  // namespace
 
-void PlaybackClock::OnRequest(double now, double mixTime, double length) {
+bool PlaybackClock::OnRequest(double now, double mixTime, double length) {
   const double lead = mixTime - now;
+  // Later than the most punctual request by all that was queued.
+  const bool hasRunDry = lead < lead_ - latency_;
   const bool hasStoodStill = lead < lead_ - kBreak;
   if (hasStoodStill || now - windowStart_ >= kWindow) {
     previousBestLead_ = hasStoodStill ? kUnknown : bestLead_;
@@ -24,6 +26,7 @@ void PlaybackClock::OnRequest(double now, double mixTime, double length) {
   bestLead_ = std::max(bestLead_, lead);
   lead_ = std::max(bestLead_, previousBestLead_);
   mixed_ = mixTime + length;
+  return hasRunDry;
 }
 
 double PlaybackClock::Read(double now) {

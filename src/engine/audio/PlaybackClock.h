@@ -15,8 +15,9 @@ class PlaybackClock {
   /// `latency` lies between a punctual request and the moment its first frame is heard.
   explicit PlaybackClock(double latency) : latency_(latency) {}
 
-  /// On the device's thread: it asks for the mix from `mixTime` on, `length` of it.
-  void OnRequest(double now, double mixTime, double length);
+  /// On the device's thread: it asks for the mix from `mixTime` on, `length` of it. True when it asks so late that
+  /// it must have run dry meanwhile.
+  bool OnRequest(double now, double mixTime, double length);
   /// On the main thread. Never steps back, and never passes what has been mixed.
   double Read(double now);
 

@@ -29,7 +29,7 @@ void RunInWindow(ApplicationOptions options, bool isFullscreen) {
   Sprite::SetStreaming(true);
   std::ranges::for_each(kLoadingScreenAtlases, PrefetchAtlas);
   game.Start();
-  AudioDevice audio;
+  const std::unique_ptr<AudioDevice> audio = AudioDevice::Open();
   Renderer renderer;
 
   bool isShown = false;
@@ -42,8 +42,8 @@ void RunInWindow(ApplicationOptions options, bool isFullscreen) {
     game.Step(now - std::exchange(lastFrameAt, now));
     game.SetFocus(window.HasFocus());
     game.SetPaused(window.IsMinimised());
-    audio.SetPaused(game.IsPaused());
-    audio.CloseIfLost();
+    audio->SetPaused(game.IsPaused());
+    audio->CloseIfLost();
 
     if (game.IsPaused()) {
       window.WaitForEvents();

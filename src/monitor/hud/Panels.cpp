@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
@@ -76,6 +77,8 @@ void FPSPanel::Draw() {
   Hud::DrawRow("Max", kLabelWidth,
                _maxFPS > GraphMaxFPS ? fmt::format("{:.0f}+ fps", GraphMaxFPS) : fmt::format("{:.1f} fps", _maxFPS),
                Hud::ValueGood);
+  const int dropOuts = Audio::DropOuts();
+  Hud::DrawText(fmt::format("Sound drop-outs {}", dropOuts), dropOuts == 0 ? Hud::ValueGood : Hud::ValueCritical);
   Hud::DrawText("Auto Pause", Hud::LabelStyle);
   ImGui::SameLine(Hud::S(kLabelWidth + kValueWidth));
   ImGui::Checkbox("##AutoPause", &AutoPause);

@@ -32,7 +32,7 @@ class AudioDeviceTest : public testing::Test {
 
 TEST_F(AudioDeviceTest, ADevicePlaysWhatTheMicrophoneRecords) {
   UseBackEnd("dummy");
-  const AudioDevice device;
+  const auto device = AudioDevice::Open();
   const Microphone microphone(1, 44'100);
   ASSERT_TRUE(Eventually([&] { return microphone.Position() > 0; }));
   AudioPlayer player;
@@ -43,7 +43,7 @@ TEST_F(AudioDeviceTest, ADevicePlaysWhatTheMicrophoneRecords) {
 
 TEST_F(AudioDeviceTest, WithNoDeviceTheClockRunsSilently) {
   UseBackEnd("none such");
-  const AudioDevice device;
+  const auto device = AudioDevice::Open();
   Audio::BeginFrame(1.5);
   EXPECT_EQ(Audio::Now(), 1.5);
 }

@@ -138,5 +138,27 @@ TEST_F(AudioPlayerTest, TheClockWaitsForADeviceThatStandsStill) {
   EXPECT_NEAR(player.Time(), 2.1, 1e-3);
 }
 
+TEST_F(AudioPlayerTest, TheClockGoesByWhatADeviceSaysItPlayedAndRunsOnWhenTheDeviceGoes) {
+  constexpr double kBuffer = 0.01;
+  constexpr double kQueued = 0.03;
+  double now = 0;
+  Audio::AttachTimedDevice([&now] { return now; });
+  player.Play();
+  std::vector<float> out(static_cast<std::size_t>(kBuffer * kMixRate) * kMixChannels);
+  for (int i = 0; i < 100; ++i) {
+    Audio::Render(out);
+    Audio::Heard(now, std::max(0.0, now - kQueued) * kMixRate, now > kQueued);
+    now += kBuffer;
+    Audio::BeginFrame(0);
+  }
+  EXPECT_NEAR(player.Time(), 1 - kQueued, 1e-3);
+
+  // The silent clock goes on from what was mixed.
+  Audio::DetachDevice();
+  Audio::BeginFrame(1);
+  EXPECT_NEAR(player.Time(), 2, 1e-3);
+  ExpectAfter(0.5, 2.5f);
+}
+
 }  // namespace
 }  // namespace qv

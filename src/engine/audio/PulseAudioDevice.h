@@ -1,0 +1,60 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/ThreadPriority.h"
+
+struct pa_context;
+struct pa_mainloop_api;
+struct pa_time_event;
+struct timeval;
+struct pa_stream;
+struct pa_threaded_mainloop;
+
+namespace qv {
+
+/// A stream to the sound server (PulseAudio, or PipeWire, which speaks the same). The server says which sample is being
+/// heard, and the clock follows that.
+class PulseAudioDevice final : public AudioDevice {
+ public:
+  /// Null when no sound server answers.
+  static std::unique_ptr<AudioDevice> Open();
+  ~PulseAudioDevice() override;
+
+  void SetPaused(bool isPaused) override;
+  void CloseIfLost() override;
+
+ private:
+  PulseAudioDevice() = default;
+  bool Connect();
+  bool ConnectStream();
+  void Close();
+  void ReportHeard();
+
+  static void OnContextState(pa_context* context, void* self);
+  static void OnStreamState(pa_stream* stream, void* self);
+  static void OnWritable(pa_stream* stream, std::size_t bytes, void* self);
+  static void OnReportTimer(pa_mainloop_api* api, pa_time_event* timer, const timeval* due, void* self);
+  static void OnUnderflow(pa_stream* stream, void* self);
+
+  pa_threaded_mainloop* loop_ = nullptr;
+  pa_context* context_ = nullptr;
+  pa_stream* stream_ = nullptr;
+  pa_time_event* reportTimer_ = nullptr;
+  bool isAttached_ = false;
+  bool isPaused_ = false;
+  std::atomic<bool> isLost_ = false;
+
+  // On the server's thread, but while connecting.
+  double latency_ = 0;  ///< What we ask the server to hold for us, ahead of its own buffer.
+  bool hasAskedForPriority_ = false;
+
+  // Until they are logged.
+  std::atomic<std::optional<ThreadPriority>> priority_;  ///< What the mixing thread got.
+  std::atomic<double> lengthenedLatency_ = 0;
+};
+
+}  // namespace qv
