@@ -153,8 +153,11 @@ void ReportPicture(const Run& run, const Footage& footage, const std::string& de
     std::vector<double> estimates;
     const std::vector<Sighting>& seen = notes[index];
     for (const Sighting& sighting : std::span(seen).last(std::min(seen.size(), kNearestSightings))) {
-      estimates.push_back(sighting.seconds + SecondsBefore(run.plan, marks[index]->lane, sighting.middle) -
-                          lineBefore[marks[index]->lane]);
+      // Its middle along the lane is halfway between its edges' places, which the perspective sets unevenly apart.
+      const int lane = marks[index]->lane;
+      const double before =
+          (SecondsBefore(run.plan, lane, sighting.top) + SecondsBefore(run.plan, lane, sighting.bottom)) / 2;
+      estimates.push_back(sighting.seconds + before - lineBefore[marks[index]->lane]);
     }
     crossings.push_back(seen.size() < kFewestSightings ? std::nullopt : std::optional(Median(estimates)));
   }
@@ -167,6 +170,7 @@ void ReportPicture(const Run& run, const Footage& footage, const std::string& de
     momentsByLane[marks[index]->lane].push_back(*crossings[index]);
   }
   Tell(fmt::format("notes followed onto the line: {} of the {} pressed", syncs.size(), marks.size()));
+  if (syncs.empty()) throw std::runtime_error("no note was seen on the screen: is the game's window on the display?");
   Report("sync_median_ms", Median(syncs) * 1000);
   Report("sync_p10_ms", Percentile(syncs, 0.1) * 1000);
   Report("sync_p90_ms", Percentile(syncs, 0.9) * 1000);
@@ -187,7 +191,7 @@ void ReportPicture(const Run& run, const Footage& footage, const std::string& de
   for (std::size_t index = 0; index < marks.size(); ++index) {
     for (const Sighting& sighting : notes[index]) {
       sightingTable << fmt::format("{:.4f},{:.1f},{:.1f}\n", marks[index]->noteTime,
-                                   (sighting.seconds - pressMoments[index]) * 1000, sighting.middle);
+                                   (sighting.seconds - pressMoments[index]) * 1000, sighting.Middle());
     }
   }
 }
