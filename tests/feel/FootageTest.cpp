@@ -36,8 +36,8 @@ TEST(FootageTest, FollowsTheMovingNoteNotTheStillLine) {
   ASSERT_GE(sightings.size(), 10u);
   for (const Sighting& sighting : sightings) {
     // Cut off by the strip's top edge, a note's middle is not where it is.
-    if (sighting.middle < kTop + 20) continue;
-    EXPECT_NEAR(sighting.middle, kLine - 600 * (1 - sighting.seconds), 1) << sighting.seconds;
+    if (sighting.top <= kTop) continue;
+    EXPECT_NEAR(sighting.Middle(), kLine - 600 * (1 - sighting.seconds), 1) << sighting.seconds;
   }
   EXPECT_NEAR(*footage.Gone(0, sightings, 0.975), 1, 1e-9);
   EXPECT_NEAR(footage.FrameIntervals(0.1, 0.9).front(), 1 / 60.0, 1e-9);

@@ -22,9 +22,8 @@ constexpr double kShortestStep = 1.5;
 constexpr double kStepSlack = 10;
 /// The note may be seen on either side of the line before the game takes it.
 constexpr double kBelowLine = 40;
-/// How far from where the game puts it the drawn line is looked for, and its half height.
+/// How far from where the game puts it the drawn line is looked for.
 constexpr int kLineSearch = 30;
-constexpr int kLineHalfHeight = 4;
 constexpr double kStillShare = 0.5;
 constexpr std::size_t kBackgroundFrames = 400;
 
@@ -70,39 +69,36 @@ std::vector<Footage::Blob> Footage::BlobsOf(const StripFrame& frame, int lane) c
   return blobs;
 }
 
-std::vector<double> Footage::NotesIn(const StripFrame& frame, int lane) const {
-  std::vector<double> middles;
-  for (const Blob& blob : BlobsOf(frame, lane)) {
-    if (blob.bottom - blob.top <= kLargestNote) middles.push_back(blob.Middle());
-  }
-  return middles;
+std::vector<Footage::Blob> Footage::NotesIn(const StripFrame& frame, int lane) const {
+  std::vector<Blob> notes = BlobsOf(frame, lane);
+  std::erase_if(notes, [](const Blob& blob) { return blob.bottom - blob.top > kLargestNote; });
+  return notes;
 }
 
 std::vector<Sighting> Footage::Follow(int lane, double lineY, double lastSeconds) const {
   const auto end = std::ranges::upper_bound(frames_, lastSeconds, {}, &StripFrame::seconds);
   if (end - frames_.begin() < 2) return {};
   // The note is the lowest one above the line's far side that was also seen a step higher in the frame before.
-  const auto earlierOf = [&](auto frame, double middle) -> std::optional<double> {
+  const auto earlierOf = [&](auto frame, const Blob& later) -> std::optional<Blob> {
     const double longest = kFastest * (frame->seconds - std::prev(frame)->seconds) + kStepSlack;
-    std::optional<double> found;
-    for (const double earlier : NotesIn(*std::prev(frame), lane)) {
-      const double step = middle - earlier;
-      if (step >= kShortestStep && step <= longest && (!found || earlier > *found)) found = earlier;
+    std::optional<Blob> found;
+    for (const Blob& earlier : NotesIn(*std::prev(frame), lane)) {
+      const double step = later.Middle() - earlier.Middle();
+      if (step >= kShortestStep && step <= longest && (!found || earlier.Middle() > found->Middle())) found = earlier;
     }
     return found;
   };
   auto frame = std::prev(end);
-  std::optional<double> middle;
-  for (const double candidate : NotesIn(*frame, lane)) {
-    if (candidate <= lineY + kBelowLine && (!middle || candidate > *middle) && earlierOf(frame, candidate)) {
-      middle = candidate;
-    }
+  std::optional<Blob> note;
+  for (const Blob& candidate : NotesIn(*frame, lane)) {
+    const bool isLower = !note || candidate.Middle() > note->Middle();
+    if (candidate.Middle() <= lineY + kBelowLine && isLower && earlierOf(frame, candidate)) note = candidate;
   }
   std::vector<Sighting> sightings;
-  while (middle) {
-    sightings.push_back({frame->seconds, *middle});
+  while (note) {
+    sightings.push_back({frame->seconds, note->top, note->bottom});
     if (frame == frames_.begin() + 1) break;
-    middle = earlierOf(frame, *middle);
+    note = earlierOf(frame, *note);
     --frame;
   }
   std::ranges::reverse(sightings);
@@ -110,33 +106,38 @@ std::vector<Sighting> Footage::Follow(int lane, double lineY, double lastSeconds
 }
 
 double Footage::LineRow(int lane, double guess) const {
-  // Weighted by brightness over the few rows of the line, for a place finer than a row.
   const int middle = static_cast<int>(std::lround(guess)) - top_;
-  int brightest = std::clamp(middle, 0, height_ - 1);
-  for (int row = std::max(0, middle - kLineSearch); row <= std::min(height_ - 1, middle + kLineSearch); ++row) {
+  const int from = std::max(0, middle - kLineSearch), to = std::min(height_ - 1, middle + kLineSearch);
+  int brightest = std::clamp(middle, from, to);
+  for (int row = from; row <= to; ++row) {
     if (BackgroundAt(lane, row) > BackgroundAt(lane, brightest)) brightest = row;
   }
+  // The middle of the rows brighter than half of it, weighted by how much: a place finer than a row, and not thrown
+  // by a flat top of rows as bright as the screen can show.
+  const float half = BackgroundAt(lane, brightest) / 2;
+  int first = brightest, last = brightest;
+  while (first > from && BackgroundAt(lane, first - 1) > half) --first;
+  while (last < to && BackgroundAt(lane, last + 1) > half) ++last;
   double weight = 0, sum = 0;
-  for (int row = std::max(0, brightest - kLineHalfHeight); row <= std::min(height_ - 1, brightest + kLineHalfHeight);
-       ++row) {
-    const double level = std::max(0.f, BackgroundAt(lane, row) - BackgroundAt(lane, brightest) / 2);
+  for (int row = first; row <= last; ++row) {
+    const double level = BackgroundAt(lane, row) - half;
     weight += level;
     sum += level * (row + 0.5);
   }
-  return top_ + sum / weight;
+  return weight > 0 ? top_ + sum / weight : guess;
 }
 
 std::optional<double> Footage::Gone(int lane, const std::vector<Sighting>& sightings, double seconds) const {
   if (sightings.size() < 2) return std::nullopt;
   const Sighting& before = sightings[sightings.size() - 2];
   const Sighting& last = sightings.back();
-  const double speed = (last.middle - before.middle) / (last.seconds - before.seconds);
+  const double speed = (last.Middle() - before.Middle()) / (last.seconds - before.seconds);
   for (auto frame = std::ranges::upper_bound(frames_, seconds, {}, &StripFrame::seconds); frame != frames_.end();
        ++frame) {
-    const double expected = last.middle + speed * (frame->seconds - last.seconds);
+    const double expected = last.Middle() + speed * (frame->seconds - last.seconds);
     const double slack = kShortestStep + kStepSlack + std::abs(speed) * (frame->seconds - last.seconds) / 2;
-    const bool isThere =
-        std::ranges::any_of(NotesIn(*frame, lane), [&](double middle) { return std::abs(middle - expected) < slack; });
+    const bool isThere = std::ranges::any_of(
+        NotesIn(*frame, lane), [&](const Blob& blob) { return std::abs(blob.Middle() - expected) < slack; });
     if (!isThere) return frame->seconds;
     if (frame->seconds > seconds + 1) break;
   }

@@ -8,11 +8,11 @@
 
 namespace qv::feel {
 
-/// A note's middle as one frame showed it.
+/// A note as one frame showed it, from its top edge to its bottom one in window rows.
 struct Sighting {
   double seconds = 0;
-  /// In window rows.
-  double middle = 0;
+  double top = 0, bottom = 0;
+  double Middle() const { return (top + bottom) / 2; }
 };
 
 /// The strip's pictures of the lanes, with each lane's still background taken out, so that notes stand out.
@@ -39,8 +39,8 @@ class Footage {
     double Middle() const { return (top + bottom) / 2; }
   };
   std::vector<Blob> BlobsOf(const StripFrame& frame, int lane) const;
-  /// The middles of the blobs no taller than a note.
-  std::vector<double> NotesIn(const StripFrame& frame, int lane) const;
+  /// The blobs no taller than a note.
+  std::vector<Blob> NotesIn(const StripFrame& frame, int lane) const;
   float Standout(const StripFrame& frame, int lane, int row) const;
   float BackgroundAt(int lane, int row) const { return background_[static_cast<std::size_t>(lane) * height_ + row]; }
 

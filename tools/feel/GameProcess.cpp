@@ -89,7 +89,10 @@ std::vector<Judged> GameProcess::JudgedPresses() const {
   return judged_;
 }
 
-bool GameProcess::IsRunning() { return id_ > 0 && waitpid(id_, nullptr, WNOHANG) == 0; }
+bool GameProcess::IsRunning() {
+  if (id_ > 0 && waitpid(id_, nullptr, WNOHANG) != 0) id_ = -1;
+  return id_ > 0;
+}
 
 double GameProcess::CpuSeconds() const {
   std::ifstream file("/proc/" + std::to_string(id_) + "/stat");

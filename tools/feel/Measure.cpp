@@ -30,6 +30,8 @@ namespace {
 constexpr double kSecondsToSong = 90;
 /// For the last sounds and pictures to come in.
 constexpr double kAfterLastKey = 1;
+/// A song heard through drop-outs and stalls takes longer than its length.
+constexpr double kSlack = 15;
 /// The strip holds the notes' last approach and the line.
 constexpr int kRowsAboveLine = 220;
 constexpr int kRowsBelowLine = 60;
@@ -59,13 +61,14 @@ void Report(std::string_view name, double value) {
   std::fflush(stdout);
 }
 
-void Note(std::string_view text) { fmt::print(stderr, "{}\n", text); }
+void Tell(std::string_view text) { fmt::print(stderr, "{}\n", text); }
 
-void WaitFor(const std::function<bool()>& isDone, double seconds, const std::function<bool()>& isAlive) {
+void WaitFor(const std::function<bool()>& isDone, double seconds, const std::function<bool()>& isAlive,
+             const char* lateness) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!isDone()) {
     if (!isAlive()) throw std::runtime_error("the game ended before the song did");
-    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the song was never heard");
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(lateness);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
@@ -116,7 +119,7 @@ void ReportSound(const Run& run) {
     if (start) delays.push_back(run.clock.SecondsAt(*start) - sent.seconds);
   }
   Report("key_sound_median_ms", Median(delays) * 1000);
-  Note(fmt::format("hit sounds found after {} of {} presses", delays.size(),
+  Tell(fmt::format("hit sounds found after {} of {} presses", delays.size(),
                    std::ranges::count_if(run.sent, IsLaneKeyDown)));
 }
 
@@ -142,7 +145,7 @@ void ReportPicture(const Run& run, const Footage& footage, const std::string& de
   for (int lane = 0; lane < static_cast<int>(run.plan.laneX.size()); ++lane) {
     const double row = footage.LineRow(lane, run.plan.hitLineY);
     lineBefore.push_back(SecondsBefore(run.plan, lane, row));
-    Note(fmt::format("lane {}: the hit line drawn at row {:.1f}, met {:.1f} ms after the note's moment", lane, row,
+    Tell(fmt::format("lane {}: the hit line drawn at row {:.1f}, met {:.1f} ms after the note's moment", lane, row,
                      -lineBefore.back() * 1000));
   }
   std::vector<std::optional<double>> crossings;
@@ -150,8 +153,11 @@ void ReportPicture(const Run& run, const Footage& footage, const std::string& de
     std::vector<double> estimates;
     const std::vector<Sighting>& seen = notes[index];
     for (const Sighting& sighting : std::span(seen).last(std::min(seen.size(), kNearestSightings))) {
-      estimates.push_back(sighting.seconds + SecondsBefore(run.plan, marks[index]->lane, sighting.middle) -
-                          lineBefore[marks[index]->lane]);
+      // Its middle along the lane is halfway between its edges' places, which the perspective sets unevenly apart.
+      const int lane = marks[index]->lane;
+      const double before =
+          (SecondsBefore(run.plan, lane, sighting.top) + SecondsBefore(run.plan, lane, sighting.bottom)) / 2;
+      estimates.push_back(sighting.seconds + before - lineBefore[marks[index]->lane]);
     }
     crossings.push_back(seen.size() < kFewestSightings ? std::nullopt : std::optional(Median(estimates)));
   }
@@ -163,7 +169,8 @@ void ReportPicture(const Run& run, const Footage& footage, const std::string& de
     syncs.push_back(*crossings[index] - run.HeardSeconds(marks[index]->noteTime));
     momentsByLane[marks[index]->lane].push_back(*crossings[index]);
   }
-  Note(fmt::format("notes followed onto the line: {} of the {} pressed", syncs.size(), marks.size()));
+  Tell(fmt::format("notes followed onto the line: {} of the {} pressed", syncs.size(), marks.size()));
+  if (syncs.empty()) throw std::runtime_error("no note was seen on the screen: is the game's window on the display?");
   Report("sync_median_ms", Median(syncs) * 1000);
   Report("sync_p10_ms", Percentile(syncs, 0.1) * 1000);
   Report("sync_p90_ms", Percentile(syncs, 0.9) * 1000);
@@ -184,7 +191,7 @@ void ReportPicture(const Run& run, const Footage& footage, const std::string& de
   for (std::size_t index = 0; index < marks.size(); ++index) {
     for (const Sighting& sighting : notes[index]) {
       sightingTable << fmt::format("{:.4f},{:.1f},{:.1f}\n", marks[index]->noteTime,
-                                   (sighting.seconds - pressMoments[index]) * 1000, sighting.middle);
+                                   (sighting.seconds - pressMoments[index]) * 1000, sighting.Middle());
     }
   }
 }
@@ -217,7 +224,7 @@ void ReportClock(const Run& run, const std::string& debugDir) {
   const std::vector<double> residuals(run.clock.Residuals().begin(), run.clock.Residuals().end());
   double likeness = 0;
   for (const Match& match : run.matches) likeness += match.likeness;
-  Note(
+  Tell(
       fmt::format("sound server's clock {:+.1f} ppm, earliest arrivals within {:.3f} ms of the line (p90); "
                   "{} windows matched to the song, likeness {:.3f} on average",
                   run.clock.RatePpm(), Percentile(residuals, 0.9), run.matches.size(),
@@ -245,7 +252,7 @@ void Measure(const FeelOptions& options) {
   if (options.hitLineMs != 0) plan = MakePlan(options.chart, hitLineUnits);
   PrepareDataFolder(options.dataDir, hitLineUnits);
   if (!options.debugDir.empty()) std::filesystem::create_directories(options.debugDir);
-  Note(fmt::format("{} keys for {} notes; the hit line at row {:.1f}, the lanes at {:.1f}", plan.keys.size(),
+  Tell(fmt::format("{} keys for {} notes; the hit line at row {:.1f}, the lanes at {:.1f}", plan.keys.size(),
                    plan.presses, plan.hitLineY, fmt::join(plan.laneX, ", ")));
 
   const double songSeconds = static_cast<double>(plan.song.size()) / plan.sampleRate;
@@ -261,10 +268,10 @@ void Measure(const FeelOptions& options) {
   Presser presser(recording, plan, keyboard, lastSongSeconds);
 
   const auto isAlive = [&] { return game.IsRunning(); };
-  WaitFor([&] { return presser.FirstMatch().has_value(); }, kSecondsToSong, isAlive);
+  WaitFor([&] { return presser.FirstMatch().has_value(); }, kSecondsToSong, isAlive, "the song was never heard");
   if (!game.HasLogged()) throw std::runtime_error("the game logs nothing: it must be started as a tester");
   const double cpuStart = game.CpuSeconds(), wallStart = MonotonicSeconds();
-  WaitFor([&] { return presser.IsDone(); }, lastSongSeconds + kAfterLastKey, isAlive);
+  WaitFor([&] { return presser.IsDone(); }, lastSongSeconds + kSlack, isAlive, "the keys were not all pressed in time");
   std::this_thread::sleep_for(std::chrono::duration<double>(kAfterLastKey));
   const double cpuCores = (game.CpuSeconds() - cpuStart) / (MonotonicSeconds() - wallStart);
   presser.Stop();
@@ -284,7 +291,7 @@ void Measure(const FeelOptions& options) {
   run.cpuCores = cpuCores;
   run.firstKeySeconds = run.sent.front().seconds;
   run.lastKeySeconds = run.sent.back().seconds;
-  Note(fmt::format("{} grabs of {:.2f} ms at the median, {} frames", camera.Grabs(), camera.GrabMs(),
+  Tell(fmt::format("{} grabs of {:.2f} ms at the median, {} frames", camera.Grabs(), camera.GrabMs(),
                    camera.Frames().size()));
 
   ReportClock(run, options.debugDir);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <set>
 
 namespace qv::feel {
 namespace {
@@ -48,16 +49,16 @@ void Presser::Run() {
     if (isStopping_) break;
     sent_.push_back({step, keyboard_.Send(step.key, step.isDown)});
   }
-  // A key left down would hold the next run's first note.
-  for (const SentKey& sent : std::vector(sent_)) {
-    const bool isLeftDown = std::ranges::count_if(sent_, [&](const SentKey& other) {
-                              return other.step.key == sent.step.key && other.step.isDown;
-                            }) > std::ranges::count_if(sent_, [&](const SentKey& other) {
-                              return other.step.key == sent.step.key && !other.step.isDown;
-                            });
-    if (isLeftDown)
-      sent_.push_back({{sent.step.songSeconds, sent.step.key, false}, keyboard_.Send(sent.step.key, false)});
+  // A key left down stays down on the display after the song.
+  std::set<Key> down;
+  for (const SentKey& sent : sent_) {
+    if (sent.step.isDown) {
+      down.insert(sent.step.key);
+    } else {
+      down.erase(sent.step.key);
+    }
   }
+  for (const Key key : down) sent_.push_back({{.key = key}, keyboard_.Send(key, false)});
   isDone_ = true;
 }
 

@@ -25,7 +25,8 @@ class LoadingScene : public Component {
 
   /// For a player who has played a match.
   std::string sceneNameToLoad = SceneName::kMenu;
-  /// A chart that a tester asked for at launch, played solo in place of the menu or a lesson; 0 for none.
+  /// A chart that a tester asked for at launch, played solo in place of the menu (as the lesson, for a new save); 0 for
+  /// none.
   static inline int chartToPlay = 0;
   /// In seconds, as is the length of one dot step.
   float timeLoading = 8;
