@@ -4,10 +4,12 @@
 #include <net/if.h>
 #include <algorithm>
 #include <array>
+#include <thread>
 
 #include "engine/core/Strings.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/LocalSite.h"
+#include "platform/net/TimeProtocol.h"
 
 namespace qv {
 namespace {
@@ -76,6 +78,22 @@ WebRequestPtr Network::Download(std::string_view url, RequestLimits limits) {
   if (downloadMode == DownloadMode::Fail) return FailedRequest("The connection was lost");
   if (downloadMode == DownloadMode::Stall) return std::make_unique<StalledRequest>(*this, url, limits);
   return Get(url, limits);
+}
+
+std::future<std::optional<DateTime>> Network::AskTime(const std::string& server, int timeoutSeconds) {
+  std::promise<std::optional<DateTime>> answer;
+  std::future<std::optional<DateTime>> time = answer.get_future();
+  if (!IsReachable()) {
+    answer.set_value(std::nullopt);
+  } else if (host_.empty()) {
+    answer.set_value(ReadTimeReply(AnswerTimeFromLocalSite(clock_)));
+  } else {
+    // A name look-up cannot be interrupted, so nothing waits for the thread.
+    std::thread([answer = std::move(answer), server, timeoutSeconds]() mutable {
+      answer.set_value(QueryTimeServer(server, timeoutSeconds));
+    }).detach();
+  }
+  return time;
 }
 
 bool Network::HasOpenRequests() const { return http_->HasOpenRequests(); }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/DateTime.h"
 #include "platform/net/WebRequest.h"
 
 namespace qv {
@@ -26,6 +29,10 @@ class Network {
   WebRequestPtr Get(std::string_view url, RequestLimits limits = {});
   /// The same for a song's bundle.
   WebRequestPtr Download(std::string_view url, RequestLimits limits);
+  /// The time in UTC by the network time protocol: the packed site's, or with a web server the answer of the time
+  /// server `server`, which is asked on a thread of its own. None at once while offline, and none from a server that
+  /// has not answered within `timeoutSeconds`.
+  std::future<std::optional<DateTime>> AskTime(const std::string& server, int timeoutSeconds);
   /// Whether a real server is being waited for.
   bool HasOpenRequests() const;
 
