@@ -96,7 +96,7 @@ class Player {
       const NoteArea& area = *track.noteArea;
       // A swipe that a key has taken is out of the list, and still waits for its direction.
       if (area.currentNote && area.currentNote->progress.isTaken) return area.currentNote.Get();
-      return area.notesInRange.empty() ? nullptr : area.notesInRange.front().Get();
+      return area.notesInRange.empty() ? nullptr : area.notesInRange.begin()->second.Get();
     }
     // The press is judged in the next frame, which is to be the one nearest to its moment.
     const double reach = song_->songPosition + 1.5 * session_.FrameSeconds();
