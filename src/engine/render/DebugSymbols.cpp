@@ -131,7 +131,7 @@ void DebugSymbols::Paint(ImFontAtlas& atlas, unsigned char* pixels, int width) c
       for (int x = 0; x < pictograph.width; ++x) {
         unsigned char* pixel = pixels + (static_cast<std::ptrdiff_t>(rect.Y + y) * width + rect.X + x) * kBytesPerPixel;
         pixel[0] = pixel[1] = pixel[2] = 255;
-        pixel[3] = pictograph.coverage[static_cast<std::size_t>(y * pictograph.width + x)];
+        pixel[3] = pictograph.coverage[(static_cast<std::size_t>(y) * pictograph.width) + x];
       }
     }
   }
