@@ -66,6 +66,15 @@ bool Network::IsReachable() const {
   return !isCutOff && (host_.empty() || IsOnThisMachine(host_) || HasNetworkInterface());
 }
 
+std::string Network::HostOnThisMachine() const {
+  if (!IsOnThisMachine(host_)) return "";
+  const std::size_t start = host_.find("://") + 3;
+  const std::string place = host_.substr(start, host_.find('/', start) - start);
+  // Without its port: "[::1]:8080" is "[::1]", "127.0.0.1:8080" is "127.0.0.1".
+  const std::size_t port = place.starts_with('[') ? place.find(']') + 1 : place.find(':');
+  return place.substr(0, port);
+}
+
 WebRequestPtr Network::Get(std::string_view url, RequestLimits limits) {
   if (isCutOff) return FailedRequest("No network");
   if (Contains(url, "://")) return http_->Get(std::string(url), limits);

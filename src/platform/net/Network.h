@@ -24,6 +24,8 @@ class Network {
 
   /// With the local host, always; with a web server, while the machine has a way to it.
   bool IsReachable() const;
+  /// The web server's name or address when it runs on this machine, as in a test; empty otherwise.
+  std::string HostOnThisMachine() const;
 
   /// `url` is an http or https address, or a path on the host.
   WebRequestPtr Get(std::string_view url, RequestLimits limits = {});

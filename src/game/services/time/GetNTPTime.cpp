@@ -17,11 +17,13 @@ constexpr auto kPublicTimePool = "pool.ntp.org";
 constexpr auto kEventService = "time";
 constexpr auto kTimeFormat = "yyyy-MM-ddTHH:mm:ss.fff";
 
-/// Who answers: the packed site's own host, or a time server on the network.
-std::string TimeSource(const Platform& platform) {
+/// Who answers: the packed site's own host, or a time server on the network. A web host on this machine, as in a
+/// test, is asked itself rather than the public pool, so that nothing leaves the machine.
+std::string TimeSource(Platform& platform) {
   if (platform.Options().host.empty()) return "local host";
-  const std::string server = platform.ServiceKey("ntpServer");
-  return server.empty() ? kPublicTimePool : server;
+  if (std::string server = platform.ServiceKey("ntpServer"); !server.empty()) return server;
+  const std::string local = platform.Net().HostOnThisMachine();
+  return local.empty() ? kPublicTimePool : local;
 }
 
 }  // namespace

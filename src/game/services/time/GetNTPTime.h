@@ -6,7 +6,8 @@
 namespace qv {
 
 /// Asks for the time by the network time protocol, once: the packed site's host answers it, and with a web host the
-/// time server that the service key "ntpServer" names, or a public pool. The game's clock does not depend on it; what
+/// time server that the service key "ntpServer" names, or else a public pool (or the host's machine, when the host
+/// runs on this one). The game's clock does not depend on it; what
 /// it heard goes to the event log.
 class GetNTPTime : public Component {
  public:

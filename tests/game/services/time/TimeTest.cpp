@@ -161,6 +161,18 @@ TEST(NetworkTime, TheLocalHostOrTheNamedServerAnswersWithinItsTimeAndTheEventLog
   }
 }
 
+TEST(NetworkTime, AHostOnThisMachineWithNoTimeServerNamedIsAskedItself) {
+  for (const char* host : {"http://127.0.0.1:1", "http://[::1]:1/songs"}) {
+    drive::Session session;
+    session.options.game.host = host;
+    session.Run("wait 4");
+    std::vector<EventLine> reports = Reported("time", "network_time_failed");
+    if (reports.empty()) reports = Reported("time", "network_time");
+    ASSERT_EQ(reports.size(), 1u) << host;
+    EXPECT_EQ(reports[0]["source"], Contains(host, "[::1]") ? "[::1]" : "127.0.0.1");
+  }
+}
+
 TEST(RegionGroup, FollowsTheCurrency) {
   const std::pair<const char*, const char*> cases[] = {
       {"BRL", "US"}, {"GBP", "EU"}, {"AUD", "ASIA"}, {"usd", "ASIA"}, {"", "ASIA"}};
