@@ -5,7 +5,7 @@
 namespace qv {
 
 /// Counts the entries that the engine's and the game's shared lists step over as they are searched and changed. It
-/// does not depend on the machine, so the benchmark and the tests can tell how work grows with a load.
+/// does not depend on the machine, so that a test can tell how the work grows with a load.
 class Work {
  public:
   static void Count(std::uint64_t steps) { steps_ += steps; }
