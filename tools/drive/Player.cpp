@@ -98,7 +98,7 @@ class Player {
       const NoteArea& area = *track.noteArea;
       // A swipe that a key has taken is out of the list, and still waits for its direction.
       if (area.currentNote && area.currentNote->progress.isTaken) return area.currentNote.Get();
-      return area.notesInRange.empty() ? nullptr : area.notesInRange.front().Get();
+      return area.notesInRange.empty() ? nullptr : area.notesInRange.begin()->second.Get();
     }
     // Pressed between this frame and the next, at its own moment, the note is judged by the next frame.
     const double reach = song_->songPosition + session_.FrameSeconds() * song_->audioSource->Pitch();

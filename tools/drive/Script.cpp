@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -53,6 +54,12 @@ std::optional<Line> Script::Next() {
   const std::optional<std::string> text = readsInput ? ReadInputLine() : std::nullopt;
   if (!text) return std::nullopt;
   return Line{"stdin", ++inputLinesRead, *text};
+}
+
+std::optional<Line> Script::NextWithoutWaiting() {
+  pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
+  const bool hasInput = readsInput && poll(&input, 1, 0) == 1 && (input.revents & POLLIN);
+  return !pending.empty() || hasInput ? Next() : std::nullopt;
 }
 
 void Script::Include(const std::string& path, const Line& from) {

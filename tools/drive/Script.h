@@ -29,6 +29,8 @@ struct Script {
   static Script FromText(const std::string& name, const std::string& text, DriveOptions options);
 
   std::optional<Line> Next();
+  /// The same, but of the standard input only a line that has already come.
+  std::optional<Line> NextWithoutWaiting();
   /// Puts a file's lines next; `path` is relative to the including file.
   void Include(const std::string& path, const Line& from);
 

@@ -42,6 +42,16 @@ void ReportFailure(Session& session, const Line& line, const std::exception& err
   for (const std::string& logLine : session.RecentLog()) fmt::print(stderr, "  log {}\n", logLine);
 }
 
+/// A kill ends the script, so a line after it would pass unchecked. `restart` is the way to go on after one.
+void ExpectNothingAfterKill(Script& script) {
+  while (const std::optional<Line> next = script.NextWithoutWaiting()) {
+    if (!Arguments(next->text).IsEmpty()) {
+      Fail("{} comes after it, and would never run: a kill ends the script, and `restart` goes on after one",
+           next->Describe());
+    }
+  }
+}
+
 [[noreturn]] void Kill(Session& session) {
   std::fflush(nullptr);
   session.RemoveTemporaryFolder();
@@ -79,6 +89,7 @@ void RunLine(Session& session, Script& script, const Line& line) {
     Restart(session, script);
   } else if (args.Take("kill")) {
     args.ExpectEnd();
+    ExpectNothingAfterKill(script);
     Kill(session);
   } else {
     if (TakeCommand(args).kind == CommandKind::World) script.world.push_back(line);

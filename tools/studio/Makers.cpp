@@ -7,6 +7,7 @@
 #include "studio/covers/Covers.h"
 #include "studio/fonts/FontMaker.h"
 #include "studio/music/SongMaker.h"
+#include "studio/pages/PageMaker.h"
 #include "studio/remote/RemoteMaker.h"
 #include "studio/rules/TableRules.h"
 #include "studio/skeletons/Skeletons.h"
@@ -37,6 +38,7 @@ std::vector<Maker> Makers() {
   makers.push_back({"bundles", Phase::Site, MakeBundles, {"tools/studio/charts"}});
   makers.push_back({"covers", Phase::Assets, MakeCovers, {"tools/studio/covers", "tools/studio/art"}});
   makers.push_back({"skeletons", Phase::Assets, MakeSkeletons, {"tools/studio/skeletons", "src/engine/skeletal"}});
+  makers.push_back({"pages", Phase::Assets, MakePages, {"tools/studio/pages"}});
   makers.push_back({"sounds", Phase::Assets, MakeSounds, {"tools/studio/sounds", "tools/studio/music/sound"}});
   return makers;
 }

@@ -17,7 +17,7 @@ class SampleBuffer;
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-/// A piece of sound: Ogg Vorbis or 16-bit WAV, mono or stereo.
+/// A piece of sound: Ogg Vorbis or 16-bit WAV, mono, stereo or of more channels, of which it plays the front pair.
 ///
 /// Opening a Vorbis clip reads only its headers. It is decoded off the main thread when played, and a long clip's
 /// samples are dropped again once no player holds it, so a whole song list can be kept open.

@@ -37,7 +37,8 @@ std::array<float, kMixChannels> ReadStereo(const Voice& voice, double position, 
         voice.loop ? (frame + format.frames) % format.frames : std::clamp<std::int64_t>(frame, 0, format.frames - 1);
     if (decoding == Mixer::Decoding::Wait) buffer.DecodeNow(frame);
     left[tap] = buffer.At(frame, 0);
-    right[tap] = buffer.At(frame, format.channels - 1);
+    // Of more channels than two, the first two are the front pair.
+    right[tap] = buffer.At(frame, std::min(format.channels - 1, 1));
   }
   const auto fraction = static_cast<float>(position - static_cast<double>(whole));
   return {Interpolate(left, fraction), Interpolate(right, fraction)};

@@ -10,11 +10,12 @@ struct SampleFormat {
   int sampleRate = 0;
   std::int64_t frames = 0;
 
-  /// Mono or stereo, and no longer than we are willing to hold decoded.
+  /// Up to a surround layout of 7.1, and no longer than we are willing to hold decoded.
   bool IsPlayable() const {
+    constexpr int kMaxChannels = 8;
     constexpr int kMaxSampleRate = 192'000;
     constexpr std::int64_t kMaxFrames = 48'000LL * 60 * 30;
-    return (channels == 1 || channels == 2) && sampleRate > 0 && sampleRate <= kMaxSampleRate && frames > 0 &&
+    return channels >= 1 && channels <= kMaxChannels && sampleRate > 0 && sampleRate <= kMaxSampleRate && frames > 0 &&
            frames <= kMaxFrames;
   }
 };

@@ -65,6 +65,8 @@ class Collider : public Component {
     std::vector<Ref<Collider>> zones;
     /// Counts the disablings, each of which voids the contacts not yet reported.
     int spell = 0;
+    /// Its place among the enabled colliders.
+    std::size_t place = 0;
   };
 
   Pose CurrentPose() const;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Lists.h"
+#include "engine/core/Work.h"
 #include "engine/scene/Node.h"
 
 namespace qv {
@@ -25,7 +26,10 @@ Hook HookOf(Phase phase) {
   return nullptr;
 }
 
+/// The enabled colliders, oldest first. A disabled one leaves its place empty until the next look at them all, so that
+/// many can go in one frame without a search for each.
 std::vector<Collider*> colliders;
+std::size_t gaps = 0;
 
 /// The values of t, from `first` to `last`, for which some conditions hold.
 struct Interval {
@@ -67,6 +71,7 @@ struct Contacts::Report {
 };
 
 std::vector<RayHit> Contacts::RaycastAll(const Ray& ray) {
+  CloseGaps();
   std::vector<RayHit> hits;
   for (Collider* collider : colliders) {
     const Mat4 toLocal = glm::inverse(collider->GetNode()->WorldMatrix());
@@ -90,6 +95,7 @@ std::optional<RayHit> Contacts::Raycast(const Ray& ray) {
 }
 
 void Contacts::Step() {
+  CloseGaps();
   std::vector<Motion> bodies, zones;
   for (Collider* collider : colliders) {
     if (collider->kind == Collider::Kind::RaysOnly) continue;
@@ -103,14 +109,32 @@ void Contacts::Step() {
   for (const Report& report : reports) Deliver(report);
 }
 
-void Contacts::Add(Collider& collider) { colliders.push_back(&collider); }
+void Contacts::Add(Collider& collider) {
+  collider.sweep_->place = colliders.size();
+  colliders.push_back(&collider);
+}
 
 void Contacts::Remove(Collider& collider) {
-  std::erase(colliders, &collider);
+  const std::size_t place = collider.sweep_->place;
+  if (place < colliders.size() && colliders[place] == &collider) {
+    colliders[place] = nullptr;
+    ++gaps;
+  }
+  Work::Count(1);
   ++collider.sweep_->spell;
   collider.sweep_->zones.clear();
   if (collider.kind != Collider::Kind::Zone) return;
-  for (Collider* body : colliders) std::erase(body->sweep_->zones, &collider);
+  for (Collider* body : colliders) {
+    if (body) std::erase(body->sweep_->zones, &collider);
+  }
+}
+
+void Contacts::CloseGaps() {
+  // Once a frame at most, and no more than the pass over them all that follows.
+  if (gaps == 0) return;
+  std::erase(colliders, nullptr);
+  for (std::size_t place = 0; place < colliders.size(); ++place) colliders[place]->sweep_->place = place;
+  gaps = 0;
 }
 
 Contacts::Motion Contacts::TakeMotion(Collider& collider) {

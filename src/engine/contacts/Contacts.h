@@ -30,6 +30,7 @@ class Contacts {
 
   static void Add(Collider& collider);
   static void Remove(Collider& collider);
+  static void CloseGaps();
   static Motion TakeMotion(Collider& collider);
   static void Compare(const Motion& body, const Motion& zone, std::vector<Report>& reports);
   static void Deliver(const Report& report);

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/core/Work.h"
+
 namespace qv {
 
 template <class List>
@@ -29,11 +31,28 @@ bool Contains(const std::vector<T>& list, const Value& value) {
 }
 
 /// Removes the first equal element and tells whether there was one.
-template <class T, class Value>
-bool RemoveFirst(std::vector<T>& list, const Value& value) {
-  const int index = IndexOf(list, value);
-  if (index >= 0) list.erase(list.begin() + index);
-  return index >= 0;
+template <class List, class Value>
+bool RemoveFirst(List& list, const Value& value) {
+  const auto found = std::find(list.begin(), list.end(), value);
+  Work::Count(static_cast<std::uint64_t>(std::distance(list.begin(), found)) + 1);
+  const bool isFound = found != list.end();
+  if (isFound) list.erase(found);
+  return isFound;
+}
+
+/// Removes an element that the list holds once, and tells whether it was there. It looks from both ends at once, so
+/// that taking out the oldest or the newest of many is quick.
+template <class List, class Value>
+bool RemoveOnce(List& list, const Value& value) {
+  auto front = list.begin();
+  auto back = list.end();
+  while (front != back) {
+    Work::Count(1);
+    if (*front == value) return list.erase(front), true;
+    if (*--back == value) return list.erase(back), true;
+    if (front != back) ++front;
+  }
+  return false;
 }
 
 /// The first element whose `member` equals `value`, or null.

@@ -11,6 +11,7 @@
 #include "engine/assets/Content.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/DebugSymbols.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/scene/Time.h"
@@ -105,12 +106,15 @@ class Layer {
   void LoadFont(ImFontAtlas& atlas) {
     ImFontConfig config;
     config.OversampleH = config.OversampleV = 2;
-    if (Content::Exists(kFontFiles[0]))
+    if (Content::Exists(kFontFiles[0])) {
       atlas.AddFontFromFileTTF(Content::PathOf(kFontFiles[0]).c_str(), kFontSize, &config);
+      symbols_.AddTo(atlas, kFontSize);
+    }
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
     atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+    symbols_.Paint(atlas, pixels, width);
     Bitmap bitmap(width, height);
     std::memcpy(bitmap.pixels.data(), pixels, bitmap.pixels.size());
     font_ = std::make_unique<Texture>(bitmap);
@@ -154,6 +158,7 @@ class Layer {
     io.KeyShift = io.KeysDown[static_cast<int>(Key::Shift)];
   }
 
+  DebugSymbols symbols_;
   std::unique_ptr<Texture> font_;
   std::vector<bool*> released_;
 };

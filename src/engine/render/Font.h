@@ -8,6 +8,8 @@ class Texture;
 
 /// In the content: the typeface, then its fallback.
 inline constexpr const char* kFontFiles[] = {"fonts/Quicksand-Bold.ttf", "fonts/DejaVuSans-Bold.ttf"};
+/// In the content: colourless symbol fonts, which the debug layer falls back on for pictographs, the wider first.
+inline constexpr const char* kSymbolFontFiles[] = {"fonts/Symbola_hint.ttf", "fonts/unifont_upper.otf"};
 
 /// One character as a distance field, so that it is sharp at any size. Lengths are in ems from the pen's position.
 struct Glyph {

@@ -68,7 +68,7 @@ void Node::Destroy() {
   Lifecycle::QueueDestruction(*this);
   if (!parent_) return;
   // It still looks up to its parent, so that its last moments find the same surroundings.
-  std::erase(parent_->children_, this);
+  RemoveOnce(parent_->children_, this);
   RectTransform::hooks.changed(*parent_);
 }
 
@@ -108,7 +108,7 @@ bool Node::IsInside(const Node* ancestor) const { return this == ancestor || (pa
 int Node::SiblingIndex() const { return parent_ ? IndexOf(parent_->children_, this) : -1; }
 
 void Node::SetSiblingIndex(int index) {
-  if (!parent_ || !RemoveFirst(parent_->children_, this)) return;
+  if (!parent_ || !RemoveOnce(parent_->children_, this)) return;
   parent_->children_.insert(parent_->children_.begin() + std::clamp(index, 0, parent_->ChildCount()), this);
   RectTransform::hooks.changed(*parent_);
 }
@@ -165,7 +165,7 @@ void Node::Attach(Node* parent, const Template& build) {
 }
 
 void Node::Detach() {
-  std::erase(parent_->children_, this);
+  RemoveOnce(parent_->children_, this);
   RectTransform::hooks.changed(*std::exchange(parent_, nullptr));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ class Desktop {
   virtual ~Desktop() = default;
 
   virtual void CopyText(const std::string& text) { copiedText = text; }
-  /// Opens an http or https address in the browser; anything else is refused.
+  /// Opens an http or https address in the browser, or a file:// address of a file in the game's content, which is
+  /// read-only and its own; anything else is refused.
   bool OpenLink(const std::string& url);
   virtual void PlayHaptic(HapticPreset) { ++hapticsPlayed; }
 
@@ -25,5 +27,8 @@ class Desktop {
  protected:
   virtual bool Browse(const std::string& url);
 };
+
+/// The file:// address of an absolute path.
+std::string FileUrl(const std::filesystem::path& path);
 
 }  // namespace qv

@@ -33,4 +33,6 @@ WebAnswer AnswerFromLocalSite(std::string_view path, const WallClock& clock) {
   return {.status = 200, .body = std::move(*body)};
 }
 
+TimePacket AnswerTimeFromLocalSite(const WallClock& clock) { return WriteTimeReply(clock.UtcNow()); }
+
 }  // namespace qv

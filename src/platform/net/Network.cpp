@@ -4,10 +4,12 @@
 #include <net/if.h>
 #include <algorithm>
 #include <array>
+#include <thread>
 
 #include "engine/core/Strings.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/LocalSite.h"
+#include "platform/net/TimeProtocol.h"
 
 namespace qv {
 namespace {
@@ -64,6 +66,15 @@ bool Network::IsReachable() const {
   return !isCutOff && (host_.empty() || IsOnThisMachine(host_) || HasNetworkInterface());
 }
 
+std::string Network::HostOnThisMachine() const {
+  if (!IsOnThisMachine(host_)) return "";
+  const std::size_t start = host_.find("://") + 3;
+  const std::string place = host_.substr(start, host_.find('/', start) - start);
+  // Without its port: "[::1]:8080" is "[::1]", "127.0.0.1:8080" is "127.0.0.1".
+  const std::size_t port = place.starts_with('[') ? place.find(']') + 1 : place.find(':');
+  return place.substr(0, port);
+}
+
 WebRequestPtr Network::Get(std::string_view url, RequestLimits limits) {
   if (isCutOff) return FailedRequest("No network");
   if (Contains(url, "://")) return http_->Get(std::string(url), limits);
@@ -76,6 +87,22 @@ WebRequestPtr Network::Download(std::string_view url, RequestLimits limits) {
   if (downloadMode == DownloadMode::Fail) return FailedRequest("The connection was lost");
   if (downloadMode == DownloadMode::Stall) return std::make_unique<StalledRequest>(*this, url, limits);
   return Get(url, limits);
+}
+
+std::future<std::optional<DateTime>> Network::AskTime(const std::string& server, int timeoutSeconds) {
+  std::promise<std::optional<DateTime>> answer;
+  std::future<std::optional<DateTime>> time = answer.get_future();
+  if (!IsReachable()) {
+    answer.set_value(std::nullopt);
+  } else if (host_.empty()) {
+    answer.set_value(ReadTimeReply(AnswerTimeFromLocalSite(clock_)));
+  } else {
+    // A name look-up cannot be interrupted, so nothing waits for the thread.
+    std::thread([answer = std::move(answer), server, timeoutSeconds]() mutable {
+      answer.set_value(QueryTimeServer(server, timeoutSeconds));
+    }).detach();
+  }
+  return time;
 }
 
 bool Network::HasOpenRequests() const { return http_->HasOpenRequests(); }

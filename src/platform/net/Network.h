@@ -1,9 +1,12 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/DateTime.h"
 #include "platform/net/WebRequest.h"
 
 namespace qv {
@@ -21,11 +24,17 @@ class Network {
 
   /// With the local host, always; with a web server, while the machine has a way to it.
   bool IsReachable() const;
+  /// The web server's name or address when it runs on this machine, as in a test; empty otherwise.
+  std::string HostOnThisMachine() const;
 
   /// `url` is an http or https address, or a path on the host.
   WebRequestPtr Get(std::string_view url, RequestLimits limits = {});
   /// The same for a song's bundle.
   WebRequestPtr Download(std::string_view url, RequestLimits limits);
+  /// The time in UTC by the network time protocol: the packed site's, or with a web server the answer of the time
+  /// server `server`, which is asked on a thread of its own. None at once while offline, and none from a server that
+  /// has not answered within `timeoutSeconds`.
+  std::future<std::optional<DateTime>> AskTime(const std::string& server, int timeoutSeconds);
   /// Whether a real server is being waited for.
   bool HasOpenRequests() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -10,11 +11,15 @@
 namespace qv {
 
 inline constexpr std::size_t kTimePacketBytes = 48;
+using TimePacket = std::array<std::uint8_t, kTimePacketBytes>;
 
 /// The transmit time of a reply, in UTC and to the millisecond.
 DateTime ReadTimeReply(std::span<const std::uint8_t, kTimePacketBytes> reply);
+/// What a time server that reads `utc` from its clock sends back: a server's reply, with the time as it was sent.
+TimePacket WriteTimeReply(DateTime utc);
 
-/// Asks a time server by the network time protocol. It blocks; none when no whole reply comes in time.
-std::optional<DateTime> QueryTimeServer(const std::string& server, int timeoutSeconds, const std::string& port = "123");
+/// Asks a time server by the network time protocol. `server` is a name or an address, with ":port" when it is not
+/// the usual one ("[::1]:1230" for an IPv6 address). It blocks; none when no whole reply comes in time.
+std::optional<DateTime> QueryTimeServer(const std::string& server, int timeoutSeconds);
 
 }  // namespace qv

@@ -106,7 +106,7 @@ TEST(AudioClipTest, DamagedFilesAreRefused) {
                                "OggS and nothing more",
                                wav.substr(0, 30),
                                wav.substr(0, 44),
-                               EncodeWav(std::vector<float>(60), 6, kMixRate),
+                               EncodeWav(std::vector<float>(90), 9, kMixRate),
                                EncodeWav(std::vector<float>(60), 1, 0)};
   for (const std::string& bytes : cases) EXPECT_FALSE(AudioClip::FromMemory("bad", bytes)) << bytes.size();
   EXPECT_FALSE(AudioClip::FromFile("/no/such/file.ogg"));

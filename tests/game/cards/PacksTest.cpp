@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/contacts/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NodeSpec.h"
 #include "game/cards/CardScreens.h"
+#include "game/cards/cells/SlotCardLibraryItem.h"
+#include "game/cards/claimed/SlotCardClaimedItem.h"
+#include "game/cards/claimed/UIClaimed.h"
 #include "game/cards/packs/PackGachaItem.h"
 #include "game/cards/packs/PackRules.h"
 #include "game/cards/packs/UIOpenPackUpdate.h"
@@ -40,7 +45,9 @@ TEST_F(PackRules, AShopPackStoresEverySlotsCopiesOfACardOfItsRarity) {
   for (int index = 0; index < kShopPackCount; ++index) {
     const PackGachaData pack = ArenaPack(std::to_string(index));
     int expected = CopiesOwned();
-    const Ids ids = GrantPack(pack, false);
+    const PackDraw draw = GrantPack(pack, false);
+    const Ids& ids = draw.ids;
+    EXPECT_EQ(draw.copies, pack.lsNumberCards);
     Relaunch();
     ASSERT_EQ(ids.size(), pack.lsRarities.size());
     for (size_t slot = 0; slot < ids.size(); ++slot) {
@@ -55,7 +62,7 @@ TEST_F(PackRules, AShopPackStoresEverySlotsCopiesOfACardOfItsRarity) {
 }
 
 TEST_F(PackRules, ARarityWithNoCardGivesTheNextLowerOneAsWhatItIs) {
-  const Ids ids = GrantPack({.id = "2", .lsRarities = {CharacterRarity::Legendary}, .lsNumberCards = {1}}, false);
+  const Ids ids = GrantPack({.id = "2", .lsRarities = {CharacterRarity::Legendary}, .lsNumberCards = {1}}, false).ids;
   EXPECT_EQ(OwnedCard(ids.at(0))->rarity, CharacterRarity::Epic);
 }
 
@@ -63,15 +70,15 @@ TEST_F(PackRules, TheTutorialsPacksWidenTheDeckAndRaiseNoOtherAchievement) {
   GameSave& save = CurrentSave();
   save.SaveCardGame(CatalogueCard("Ovy_35_C1"), CharacterRarity::Common, 1);
   save.lsFirstUnlockCards.clear();
-  EXPECT_EQ(GrantPack(ArenaPack("4"), true), (Ids{"Ovy_23_C1", "Ovy_35_C1"}));
+  EXPECT_EQ(GrantPack(ArenaPack("4"), true), (PackDraw{{"Ovy_23_C1", "Ovy_35_C1"}, {1, 0}}));
   EXPECT_EQ(OwnedCard("Ovy_35_C1")->flagCharacter, 0) << "an owned card gains nothing";
   EXPECT_EQ(save.lsFirstUnlockCards, (Ids{"Ovy_23_C1", "Ovy_35_C1"}));
   EXPECT_EQ(save.numberCardUnlock, 3);
 
   save.numberCardUnlock = 4;
-  EXPECT_EQ(GrantPack(ArenaPack("5"), true).size(), 3u);
+  EXPECT_EQ(GrantPack(ArenaPack("5"), true).ids.size(), 3u);
   EXPECT_EQ(save.numberCardUnlock, kDeckSlots);
-  EXPECT_TRUE(GrantPack(ArenaPack("6"), true).empty());
+  EXPECT_EQ(GrantPack(ArenaPack("6"), true), PackDraw());
   using enum AchievementGameIndex;
   for (const auto other : {OpenStandardPack, WatchAds, AboveSSRank, ReachPoint}) EXPECT_EQ(Achieved(other), 0);
 }
@@ -106,6 +113,33 @@ TEST_F(PackScreens, APackOpensOnceHoweverOftenItIsAskedTo) {
   EXPECT_TRUE(screen->lsTxtNumbers[2]->GetNode()->IsActiveInHierarchy());
   Pass(1);
   EXPECT_TRUE(Screens()->FindUIVisible(UIIndex::UIClaimed));
+}
+
+TEST_F(PackScreens, TheRewardPopupListsTheCopiesThatTheSaveGot) {
+  // The first tutorial pack only presents the starting card; the second holds a card that the player has already.
+  for (const int packIndex : {0, 1}) {
+    SCOPED_TRACE(packIndex);
+    CurrentSave().currentPackIndex = packIndex;
+    CurrentSave().SaveCardGame(CatalogueCard("Ovy_35_C1"), CharacterRarity::Common, 1);
+    std::map<std::string, int> before;
+    for (const auto& card : CurrentSave().lsCharacterUnlockedDatas) before[card->idCard] = card->flagCharacter + 1;
+
+    const std::string idPack = std::to_string(packIndex + kShopPackCount);
+    Open<UIOpenPackUpdate>(UIIndex::UIOpenPackUpdate, {.idPack = idPack, .isTutorialPack = true})->OnOpenNowClicked();
+    Pass(4);
+    const auto popup = Screens()->FindUIVisible<UIClaimed>(UIIndex::UIClaimed);
+    ASSERT_TRUE(popup);
+    int entries = 0;
+    for (const SlotCardClaimedItem* entry : popup->transContent->GetAllInChildren<SlotCardClaimedItem>()) {
+      const std::string& id = entry->slotCardLibraryItem->GetIDCard();
+      const int gained = OwnedCard(id) ? OwnedCard(id)->flagCharacter + 1 - before[id] : 0;
+      EXPECT_EQ(entry->txtNumberBelow->GetText(), CopiesText(gained)) << id;
+      ++entries;
+    }
+    EXPECT_GT(entries, 0);
+    popup->Hide();
+    Frames();
+  }
 }
 
 TEST_F(PackScreens, TheShopsCellChargesOnceAndFollowsThePacksHeld) {

@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <cstdio>
 
+#include "engine/render/DebugSymbols.h"
 #include "game/data/GameManager.h"
 #include "game/theme/Palette.h"
 
@@ -38,7 +39,7 @@ std::optional<std::string> DebugConsole::Submit(std::string_view line) {
 
 void DebugConsole::Hear(Log::Level level, std::string_view text) {
   const std::lock_guard lock(linesMutex_);
-  lines_.push_back({level, std::string(text.substr(0, kLongestLine))});
+  lines_.push_back({level, ForDebugGui(text.substr(0, kLongestLine))});
   if (lines_.size() > kKeptLines) lines_.pop_front();
 }
 

@@ -9,7 +9,7 @@ namespace qv {
 
 void SlotCardClaimedItem::OnSetupCardClaimedItem(const std::string& idCard, int number, bool isUIClaimed) {
   slotCardLibraryItem->OnSetupCardClaim(idCard);
-  const std::string count = number > 0 ? "x" + std::to_string(number) : "";
+  const std::string count = CopiesText(number);
   txtNumber->SetText(count);
   txtNumber->SetActive(!isUIClaimed);
   txtNumber->color = kWhite;

@@ -35,7 +35,9 @@ void PackOpening::TakePack(const UIParamRef& param) {
   isHandedOver_ = false;
   EnableMenuBar(false);
   PlaySound(SoundIndex::GachaAppear);
-  lsIDCharacters = GrantPack(*packGachaData, uiPackConfirmationParam.isTutorialPack);
+  PackDraw draw = GrantPack(*packGachaData, uiPackConfirmationParam.isTutorialPack);
+  lsIDCharacters = std::move(draw.ids);
+  lsCopies = std::move(draw.copies);
 }
 
 void PackOpening::GuideFirstPack(const Action& onTapped) {
@@ -54,7 +56,7 @@ bool PackOpening::HandOver() {
   const bool leadsHome = uiPackConfirmationParam.isTutorialPack && !SceneName::IsMatch();
   Manager()->ShowUI(UIIndex::UIClaimed,
                     UIClaimedParam{.lsIdCardCharacters = lsIDCharacters,
-                                   .lsValueCardCharacters = packGachaData->lsNumberCards,
+                                   .lsValueCardCharacters = lsCopies,
                                    .isShowBarControl = !uiPackConfirmationParam.isBought,
                                    .uiIndexShow = leadsHome ? UIIndex::UIMainMenu : UIIndex::COUNT});
   return true;

@@ -18,6 +18,8 @@ class PackOpening : public BaseUI {
   const PackGachaData* packGachaData = nullptr;
   /// The cards drawn, in slot order.
   std::vector<std::string> lsIDCharacters;
+  /// The copies of each that the save got.
+  std::vector<int> lsCopies;
 
  protected:
   void TakePack(const UIParamRef& param);

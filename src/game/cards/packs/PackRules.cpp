@@ -24,37 +24,39 @@ void CountOpening(GameSave& save, const PackGachaData& pack, bool isTutorialPack
   save.UpdateSeasonalQuest(SeasonalQuestIndex::OpenPack, 1);
 }
 
-std::vector<std::string> DrawShopPack(GameSave& save, const PackGachaData& pack) {
-  std::vector<std::string> ids;
+PackDraw DrawShopPack(GameSave& save, const PackGachaData& pack) {
+  PackDraw draw;
   for (int slot = 0; slot < Count(pack.lsRarities); ++slot) {
     const auto& card = ConfigCharacterData::Instance()->GetRandomCardCharacterByRarity(pack.lsRarities[slot]);
     // Its own rarity, which is lower than the slot's when the arenas reached have none of that.
     save.SaveCardGame(card, CatalogueRarity(card.cardID), pack.lsNumberCards.at(slot));
-    ids.push_back(card.cardID);
+    draw.ids.push_back(card.cardID);
+    draw.copies.push_back(pack.lsNumberCards.at(slot));
   }
-  return ids;
+  return draw;
 }
 
-std::vector<std::string> DrawTutorialPack(GameSave& save, const PackGachaData& pack) {
+PackDraw DrawTutorialPack(GameSave& save, const PackGachaData& pack) {
   const ConfigDefault& config = *ConfigDefault::Instance();
   const int index = save.currentPackIndex;
   if (!HasIndex(config.lsIDCardUnlocks, index)) return {};
 
   // The very first pack only presents the card that a player starts with.
   const bool isGranted = index > 0;
-  const std::vector<std::string> ids = Split(config.lsIDCardUnlocks[index], '-');
-  for (int slot = 0; slot < Count(ids); ++slot) {
-    const std::string& id = ids[slot];
+  PackDraw draw{.ids = Split(config.lsIDCardUnlocks[index], '-')};
+  for (int slot = 0; slot < Count(draw.ids); ++slot) {
+    const std::string& id = draw.ids[slot];
     for (std::vector<std::string>* marks : {&save.lsNewCards, &save.lsFirstUnlockCards}) {
       if (!Contains(*marks, id)) marks->push_back(id);
     }
-    if (isGranted && !OwnedCard(id)) {
-      save.SaveCardGame(CatalogueCard(id), pack.lsRarities.at(slot), pack.lsNumberCards.at(slot));
-    }
+    // A card that the player has already is shown again, and brings nothing.
+    const int copies = isGranted && !OwnedCard(id) ? pack.lsNumberCards.at(slot) : 0;
+    if (copies > 0) save.SaveCardGame(CatalogueCard(id), pack.lsRarities.at(slot), copies);
+    draw.copies.push_back(copies);
   }
   save.numberCardUnlock = std::min(kDeckSlots, save.numberCardUnlock + config.lsNumberUnlockCards.at(index));
   ++save.currentPackIndex;
-  return ids;
+  return draw;
 }
 
 }  // namespace
@@ -75,13 +77,13 @@ const char* PackSkin(std::string_view idPack) {
   return idPack == "2" ? "Pack_3" : "Pack_1";
 }
 
-std::vector<std::string> GrantPack(const PackGachaData& pack, bool isTutorialPack) {
+PackDraw GrantPack(const PackGachaData& pack, bool isTutorialPack) {
   GameSave& save = CurrentSave();
   CountOpening(save, pack, isTutorialPack);
-  std::vector<std::string> ids = isTutorialPack ? DrawTutorialPack(save, pack) : DrawShopPack(save, pack);
+  PackDraw draw = isTutorialPack ? DrawTutorialPack(save, pack) : DrawShopPack(save, pack);
   save.isForceShowOpenPack = false;
   GameSaveManager::Save();
-  return ids;
+  return draw;
 }
 
 }  // namespace qv

@@ -20,8 +20,18 @@ int OwnedPackCount(const PackGachaData& pack);
 /// The skin that the pack's skeletal art wears.
 const char* PackSkin(std::string_view idPack);
 
-/// Draws and grants the cards, counts the opening toward quests and achievements, and writes the save. Returns the
-/// cards' ids in slot order. A tutorial pack holds the next fixed cards instead, and opens deck slots.
-std::vector<std::string> GrantPack(const PackGachaData& pack, bool isTutorialPack);
+/// What an opening gave, slot by slot.
+struct PackDraw {
+  std::vector<std::string> ids;
+  /// The copies that the save got: none for a tutorial pack's card that the player owned already, nor for the cards
+  /// of the first tutorial pack, which only presents them.
+  std::vector<int> copies;
+
+  bool operator==(const PackDraw&) const = default;
+};
+
+/// Draws and grants the cards, counts the opening toward quests and achievements, and writes the save. A tutorial
+/// pack holds the next fixed cards instead, and opens deck slots.
+PackDraw GrantPack(const PackGachaData& pack, bool isTutorialPack);
 
 }  // namespace qv

@@ -97,7 +97,7 @@ Routine UIOpenPackUpdate::RevealCard(int slot) {
   const CharacterRarity rarity = CatalogueRarity(id);
   const Ref<CardOpenPack> element = lsCardOpenPacks.at(slot);
   element->SetCardRarity(packGachaData->lsRarities.at(slot));
-  lsTxtNumbers[slot]->SetText("x" + std::to_string(packGachaData->lsNumberCards.at(slot)));
+  lsTxtNumbers[slot]->SetText(CopiesText(lsCopies.at(slot)));
   lsTxtNumbers[slot]->bottomColor = RarityColor(rarity);
 
   co_await Seconds(kSecondsToLight);

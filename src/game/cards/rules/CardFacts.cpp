@@ -46,4 +46,6 @@ std::shared_ptr<CharacterUnlockedData> OwnedCard(std::string_view cardId) {
 
 bool IsNewCard(std::string_view cardId) { return Contains(CurrentSave().lsNewCards, cardId); }
 
+std::string CopiesText(int copies) { return copies > 0 ? "x" + std::to_string(copies) : ""; }
+
 }  // namespace qv

@@ -30,5 +30,7 @@ const char* SkillIcon(const CardCharacterData& card);
 std::shared_ptr<CharacterUnlockedData> OwnedCard(std::string_view cardId);
 /// The player has not yet looked at it.
 bool IsNewCard(std::string_view cardId);
+/// "x" and the number of copies that a reward brings; nothing when it brings none.
+std::string CopiesText(int copies);
 
 }  // namespace qv

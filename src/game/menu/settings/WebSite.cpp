@@ -1,6 +1,12 @@
 #include "game/menu/settings/WebSite.h"
 
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "engine/assets/Content.h"
 #include "platform/Platform.h"
+#include "platform/desktop/Desktop.h"
 
 namespace qv {
 namespace {
@@ -12,11 +18,22 @@ std::string SiteUrl(const char* path) {
   return (site.empty() ? "https://quavelo.example" : site) + path;
 }
 
+std::string PageUrl(std::string_view page) {
+  const Platform& platform = Platform::Get();
+  if (const std::string site = platform.ServiceKey("website"); !site.empty()) return fmt::format("{}/{}/", site, page);
+  if (const std::string& host = platform.Options().host; !host.empty()) {
+    return fmt::format("{}{}{}", host, host.ends_with('/') ? "" : "/", PagePath(page));
+  }
+  return FileUrl(std::filesystem::absolute(Content::PathOf(PagePath(page))).lexically_normal());
+}
+
 }  // namespace
 
-std::string PrivacyPolicyUrl() { return SiteUrl("/privacy-policy/"); }
+std::string PagePath(std::string_view page) { return fmt::format("{}/{}.html", kPagesFolder, page); }
 
-std::string TermsUrl() { return SiteUrl("/terms-conditions/"); }
+std::string PrivacyPolicyUrl() { return PageUrl(kPrivacyPage); }
+
+std::string TermsUrl() { return PageUrl(kTermsPage); }
 
 std::string StorePageUrl() { return SiteUrl("/store/web/") + kPackageId; }
 

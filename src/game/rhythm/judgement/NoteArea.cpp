@@ -82,10 +82,9 @@ LaneRecorder* NoteArea::ActiveRecorder() const {
 
 void NoteArea::OnContactEnter(Collider& other) {
   Note* note = NoteOfHead(other);
-  if (!note || note->progress.isGraded || Contains(notesInRange, note)) return;
-  notesInRange.emplace_back(note);
-  // A rewind brings notes back in from behind.
-  std::ranges::stable_sort(notesInRange, {}, [](const Note* inRange) { return inRange->noteTime; });
+  if (!note || note->progress.isGraded || note->rangePlace) return;
+  // After those due at the same time; a rewind brings notes back in from behind.
+  note->rangePlace = notesInRange.emplace(note->noteTime, note);
   if (Match().isPVP) AddComboBot(*note);
 }
 
@@ -100,14 +99,21 @@ void NoteArea::LeaveArea(Note& note) {
   ForgetNote(note);
 }
 
+void NoteArea::TakeOutOfRange(Note& note) {
+  if (const auto place = std::exchange(note.rangePlace, std::nullopt)) notesInRange.erase(*place);
+}
+
 void NoteArea::ForgetNote(Note& note) {
-  std::erase(notesInRange, &note);
+  TakeOutOfRange(note);
   if (note.IsHold() && std::exchange(note.progress.isTaken, false)) Match().DisableHoldNoteVFX();
   if (currentNote == &note) prevNote = std::exchange(currentNote, nullptr);
 }
 
 void NoteArea::ResetNoteArea() {
   if (std::exchange(currentFingerID, kNoTouch) != kNoTouch) OnInteractionEnd.Invoke();
+  for (const auto& [time, note] : notesInRange) {
+    if (note) note->rangePlace.reset();
+  }
   notesInRange.clear();
 }
 
@@ -118,7 +124,8 @@ void NoteArea::TriggerNote(TouchWrapper touch) {
   currentFingerID = touch.fingerId;
   if (touch.phase == TouchPhase::Began) OnInteractionBegin.Invoke();
   if (LaneRecorder* recorder = ActiveRecorder()) return recorder->OnLaneTouched(*this, touch);
-  if (!notesInRange.empty() && !notesInRange.front()->progress.isGraded) PlayNote(*notesInRange.front(), touch);
+  Note* first = notesInRange.empty() ? nullptr : notesInRange.begin()->second.Get();
+  if (first && !first->progress.isGraded) PlayNote(*first, touch);
 }
 
 void NoteArea::PlayNote(Note& note, const TouchWrapper& touch) {

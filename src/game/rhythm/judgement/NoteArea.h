@@ -84,8 +84,8 @@ class NoteArea : public Component {
   Ref<BaseInputHandler> keyboardInputHandler;
   Ref<BaseTouchHandler> touchInputHandler;
 
-  /// In order of entry.
-  std::vector<Ref<Note>> notesInRange;
+  /// Each note knows its place here, so that any of many due together leaves at once.
+  NotesByTime notesInRange;
   Ref<Note> currentNote;
   Ref<Note> prevNote;
   /// The last finger that came down on the lane.
@@ -102,6 +102,7 @@ class NoteArea : public Component {
   };
 
   MatchHost& Match() const;
+  void TakeOutOfRange(Note& note);
   LaneRecorder* ActiveRecorder() const;
 
   void PlayNote(Note& note, const TouchWrapper& touch);

@@ -79,7 +79,7 @@ void NoteArea::TapLongNote(Note& note) {
   detecter.AddComboLongNote(CeilToInt(note.noteLength / songManager->secPerBeat) - 1, SecondsSince(pressedAt_));
 
   PlayHitSound(note);
-  std::erase(notesInRange, &note);
+  TakeOutOfRange(note);
 }
 
 void NoteArea::EndStageHold(Note& note) {
@@ -113,7 +113,7 @@ void NoteArea::OnAutoPlayLongNoteBot(LongNoteBotData data) {
 
 void NoteArea::TakeSwipe(Note& note, const TouchWrapper& touch) {
   if (touch.fingerId != TouchWrapper::kNoFinger && !IsFingerInsideCollider(touch.position)) return;
-  std::erase(notesInRange, &note);
+  TakeOutOfRange(note);
   touchDownPosition = touch.position;
   currentNote = &note;
   note.progress.isTaken = note.inInteraction = true;

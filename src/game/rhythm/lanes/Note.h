@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,11 @@ class SongManager;
 class Track;
 
 /// A note on a lane. It keeps the judgement zones that it overlaps, and reports its own miss when it passes the last.
+class Note;
+
+/// Notes by the time when they are due, and in order of arrival among those due together.
+using NotesByTime = std::multimap<float, Ref<Note>>;
+
 class Note : public Component {
  public:
   using NoteAction = qv::NoteAction;
@@ -131,6 +137,8 @@ class Note : public Component {
   bool isMoving = true;
   /// This stage-end hold has stepped the stage.
   bool isUpdateStage = false;
+  /// Its place among its lane's `notesInRange`, while it is there.
+  std::optional<NotesByTime::iterator> rangePlace;
   Progress progress;
   std::vector<Ref<Vesper_Loom::TrackCombo>> lsTrackCombos;
   std::vector<int> lsFingerIds;

@@ -1,6 +1,7 @@
 #include "game/rhythm/lanes/Track.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Lists.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "game/rhythm/judgement/NoteArea.h"
@@ -41,7 +42,7 @@ void Track::AttachNote(Note& noteInstance) {
 }
 
 void Track::ForgetNote(Note& note) {
-  std::erase(runtimeNote, &note);
+  RemoveOnce(runtimeNote, &note);
   noteArea->ForgetNote(note);
 }
 

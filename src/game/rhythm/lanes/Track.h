@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,8 @@ class Track : public Component {
   /// The first of them that is still to be spawned.
   int nextNote = 0;
   Ref<AudioSource> trackHitAudio;
-  /// The notes that are on the lane now, in the order in which they came.
-  std::vector<Ref<Note>> runtimeNote;
+  /// The notes that are on the lane now, in the order in which they came. The oldest leave first, from the front.
+  std::deque<Ref<Note>> runtimeNote;
   Ref<SpriteRenderer> spriteMask;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
+#include "engine/core/Work.h"
 #include "engine/scene/Templates.h"
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/save/GameSave.h"
@@ -63,8 +64,15 @@ void TrackManager::ResetMappingOverride() {
 
 void TrackManager::FillPool() {
   for (int noteType = 0; noteType < Count(notePrefabMapping.notesPrefab); ++noteType) {
-    for (int i = 0; i < notePrefabMapping.notesPrefab[noteType].poolSize; ++i) GetNewNoteObject(noteType);
+    for (int i = 0; i < notePrefabMapping.notesPrefab[noteType].poolSize; ++i) {
+      if (Note* note = GetNewNoteObject(noteType)) FreeNotesOf(noteType).emplace_front(note);
+    }
   }
+}
+
+std::deque<Ref<Note>>& TrackManager::FreeNotesOf(int noteType) {
+  if (!HasIndex(freeNotes, noteType)) freeNotes.resize(noteType + 1);
+  return freeNotes[noteType];
 }
 
 Note* TrackManager::GetNewNoteObject(int noteType) {
@@ -80,9 +88,15 @@ Note* TrackManager::GetNewNoteObject(int noteType) {
 }
 
 Note* TrackManager::GetUnUsedNote(int noteType) {
-  const auto free =
-      std::ranges::find_if(pooledNotes, [&](const Note* note) { return !note->inUse && note->noteType == noteType; });
-  Note* note = free != pooledNotes.end() ? free->Get() : GetNewNoteObject(noteType);
+  std::deque<Ref<Note>>& free = FreeNotesOf(noteType);
+  Note* note = nullptr;
+  // A note that was destroyed meanwhile leaves an empty reference behind.
+  while (!note && !free.empty()) {
+    note = free.back().Get();
+    free.pop_back();
+    Work::Count(1);
+  }
+  if (!note) note = GetNewNoteObject(noteType);
   if (note) note->inUse = true;
   return note;
 }
@@ -90,6 +104,7 @@ Note* TrackManager::GetUnUsedNote(int noteType) {
 void TrackManager::ResetNoteToPool(Node* noteObject) {
   Note* note = noteObject->Get<Note>();
   if (!note) return;
+  if (note->inUse) FreeNotesOf(note->noteType).emplace_back(note);
   noteObject->SetActive(false);
   note->ResetForPool();
   noteObject->SetParent(notesPoolParent);

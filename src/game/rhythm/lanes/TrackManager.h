@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -70,12 +71,16 @@ class TrackManager : public Component {
   Ref<Node> notesPoolParent;
   /// Every note that the pool has made, in use or not.
   std::vector<Ref<Note>> pooledNotes;
+  /// Those not in use, by note type, the next to be used last. Many notes due together are found at once, and each
+  /// lies at an end of the pool's children: the latest to come back at the back, the ones made at the start in front.
+  std::vector<std::deque<Ref<Note>>> freeNotes;
   /// How many notes have been set up.
   int count = 0;
   double scorePerNote = 0;
 
  private:
   void FillPool();
+  std::deque<Ref<Note>>& FreeNotesOf(int noteType);
   void AssignNotes(int lane);
   void CreateAllNoteNow();
   void UpdateNoteInPool(float songPosition);

@@ -102,16 +102,22 @@ TEST(ChartLibrary, WhatCannotBePlayedReadsAsMissing) {
   EXPECT_FALSE(LoadSongJson("Nothing"));
 }
 
-TEST(Onsets, AreFoundWhereASoundBegins) {
+TEST(Onsets, AreFoundWhereASoundBeginsInAnyOfTheChannels) {
   constexpr int kWindow = AudioAnalysis::kWindow;
-  std::vector<float> samples(40 * kWindow);
-  for (const int window : {7, 25}) {
-    for (int i = 0; i < kWindow; ++i) samples[window * kWindow + i] = std::sin(i * 0.3f) / 2;
+  constexpr int kWindows = 40;
+  for (const int channels : {1, 2, 3, 6}) {
+    // The beeps sound in the last channel alone; the others stay silent.
+    std::vector<float> samples(static_cast<size_t>(kWindows * kWindow * channels));
+    for (const int window : {7, 25}) {
+      for (int i = 0; i < kWindow; ++i) samples[((window * kWindow) + i + 1) * channels - 1] = std::sin(i * 0.3f) / 2;
+    }
+    const std::vector<float> onsets =
+        SongItem{.clip = AudioClip::FromSamples("beeps", samples, channels, 44100)}.GenerateOnset();
+    ASSERT_EQ(onsets.size(), size_t{kWindows}) << channels << " channels";
+    for (int window = 0; window < kWindows; ++window) {
+      EXPECT_EQ(onsets[window] > 0, window == 7 || window == 25) << channels << " channels, window " << window;
+    }
   }
-  const std::vector<float> onsets =
-      SongItem{.clip = AudioClip::FromSamples("beeps", samples, 1, 44100)}.GenerateOnset();
-  ASSERT_EQ(onsets.size(), 40u);
-  for (int window = 0; window < 40; ++window) EXPECT_EQ(onsets[window] > 0, window == 7 || window == 25) << window;
 }
 
 TEST(Onsets, TheTransformPacksItsSpectrumAndGoesBack) {

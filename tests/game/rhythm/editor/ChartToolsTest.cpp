@@ -2,11 +2,15 @@
 
 #include "drive/Session.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Work.h"
 #include "game/data/chart/NoteLists.h"
 #include "game/data/chart/onsets/AudioAnalysis.h"
+#include "game/data/save/GameSave.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "game/rhythm/editor/RecorderLists.h"
 #include "game/rhythm/editor/SequenceGenerator.h"
+#include "game/rhythm/lanes/TrackManager.h"
+#include "game/rhythm/playback/SongManager.h"
 #include "platform/files/FileStore.h"
 
 namespace qv::Tessaline {
@@ -94,6 +98,41 @@ TEST(NoteRecorder, SavesQuantisedNotesInsideItsFolderWhateverTheChartIsCalled) {
   Scenes::Find<NoteRecorderStorage>()->RefreshUI();
   session.Run("tap \"Takes\"\n tap \"junk\"");
   EXPECT_EQ(recorder.mode, NoteRecorder::Mode::Recording);
+}
+
+/// The work of the lists that the lanes and the engine keep, for each note of a chart of 2,000 that comes on the lanes
+/// in the editor, with `together` notes due at each moment, all in one lane, and the player's taps as they come.
+double WorkForEachNote(int together) {
+  constexpr int kNotes = 2000;
+  constexpr double kSeconds = 60;
+  drive::Session session;
+  session.Run("options --scene ChartEditor\n until text \"Record >\"");
+  CurrentSave().isAutoPlay = true;
+  NoteRecorder& recorder = *NoteRecorder::INSTANCE;
+  LiteSongItem chart;
+  chart.bpm = 120;
+  for (int note = 0; note < kNotes; ++note) {
+    const float beat = 4 + static_cast<float>(note / together);
+    chart.notes.push_back({.noteName = SongItem::noteNameMapping[0],
+                           .time = BeatsToSeconds(beat, chart.bpm),
+                           .noteLength = BeatsToSeconds(1, chart.bpm),
+                           .beatIndex = beat,
+                           .beatLengthIndex = 1});
+  }
+  recorder.SetPreview(chart, "crowd");
+  session.Run("tap \"Play\"");
+  const TrackManager& lanes = *recorder.targetSongManager->trackManager;
+  const int countBefore = lanes.count;
+  const std::uint64_t before = Work::Done();
+  session.Run(fmt::format("wait {}", kSeconds));
+  EXPECT_GT(lanes.count - countBefore, 200) << together;
+  return static_cast<double>(Work::Done() - before) / (lanes.count - countBefore);
+}
+
+TEST(ChartEditor, ManyNotesAtOneMomentCostNoMoreEachThanFew) {
+  const double few = WorkForEachNote(2);
+  const double many = WorkForEachNote(50);
+  EXPECT_LT(many, few * 2) << few << " steps a note for 2 at a time, " << many << " for 50";
 }
 
 TEST(TapToStart, EachShowingCountsOnlyItsOwnTouches) {

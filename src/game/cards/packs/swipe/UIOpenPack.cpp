@@ -143,7 +143,7 @@ void UIOpenPack::AnnounceCard() {
   EnableVFXCard({});
   EnableAuraCard({});
   txtCountCard->SetText(std::to_string(CardsLeft() - 1));
-  txtNumber->SetText("x" + std::to_string(packGachaData->lsNumberCards.at(index)));
+  txtNumber->SetText(CopiesText(lsCopies.at(index)));
   txtNumber->bottomColor = RarityColor(rarity);
   txtRarity->SetText(std::string(EnumName(rarity)));
   txtRarity->color = RarityColor(rarity);

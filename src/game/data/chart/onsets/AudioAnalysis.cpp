@@ -1,5 +1,7 @@
 #include "game/data/chart/onsets/AudioAnalysis.h"
 
+#include <numeric>
+
 namespace qv::Tessaline {
 
 AudioAnalysis::AudioAnalysis(AudioClipPtr clip) : clip(clip), onsetDetection(clip, kWindow) {}
@@ -19,12 +21,18 @@ float AudioAnalysis::getTimeFromIndex(const AudioClip& clip, int index) {
 }
 
 std::vector<float> AudioAnalysis::ReadMonoPCM(std::vector<float> output) const {
-  return clip->Channels() == 2 ? ConvertStereoToMono(output) : std::move(output);
+  return clip->Channels() > 1 ? MixToMono(output, clip->Channels()) : std::move(output);
 }
 
-std::vector<float> AudioAnalysis::ConvertStereoToMono(std::span<const float> input) {
-  std::vector<float> mono(input.size() / 2);
-  for (size_t i = 0; i < mono.size(); ++i) mono[i] = (input[2 * i] + input[2 * i + 1]) / 2;
+std::vector<float> AudioAnalysis::ConvertStereoToMono(std::span<const float> input) { return MixToMono(input, 2); }
+
+std::vector<float> AudioAnalysis::MixToMono(std::span<const float> input, int channels) {
+  const auto width = static_cast<size_t>(channels);
+  std::vector<float> mono(input.size() / width);
+  for (size_t frame = 0; frame < mono.size(); ++frame) {
+    const std::span<const float> together = input.subspan(frame * width, width);
+    mono[frame] = std::accumulate(together.begin(), together.end(), 0.0f) / static_cast<float>(channels);
+  }
   return mono;
 }
 

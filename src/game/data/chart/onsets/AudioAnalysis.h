@@ -24,6 +24,8 @@ class AudioAnalysis {
 
   std::vector<float> ReadMonoPCM(std::vector<float> output) const;
   static std::vector<float> ConvertStereoToMono(std::span<const float> input);
+  /// Each frame of interleaved samples becomes the mean of its channels.
+  static std::vector<float> MixToMono(std::span<const float> input, int channels);
 
  private:
   AudioClipPtr clip;
