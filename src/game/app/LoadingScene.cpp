@@ -62,6 +62,10 @@ bool LoadingScene::IsShowing() {
   return root && root->isLoadingScreenShown;
 }
 
+Wait LoadingScene::Gone() {
+  return Until([] { return !IsShowing(); });
+}
+
 void LoadingScene::Awake() { GameManager::Instance()->isLoadingScreenShown = true; }
 
 void LoadingScene::Start() { StartRoutine(Run()); }

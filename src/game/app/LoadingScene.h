@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "game/framework/SceneName.h"
 
 namespace qv {
@@ -22,6 +23,8 @@ class LoadingScene : public Component {
 
   /// Whether start-up is still under way.
   static bool IsShowing();
+  /// Until start-up is over: what opens under this screen waits for it to show itself.
+  static Wait Gone();
 
   /// For a player who has played a match.
   std::string sceneNameToLoad = SceneName::kMenu;

@@ -83,8 +83,8 @@ NodeSpec Bar(NodeSpec fill) {
       .FillWidth();
 }
 
-NodeSpec Bar(NodeSpec fill, Wording text) {
-  return Bar(std::move(fill)).Child(Outlined(text.Sized(text_size::kSmallest)));
+NodeSpec Bar(NodeSpec fill, Wording text, float textSize) {
+  return Bar(std::move(fill)).Child(Outlined(text.Sized(textSize)));
 }
 
 NodeSpec AsSlider(NodeSpec bar) {

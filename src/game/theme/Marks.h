@@ -42,7 +42,7 @@ NodeSpec CountBadge(Wording count);
 NodeSpec BarFill(Color color = palette::kGold, float amount = 0);
 /// A progress bar as wide as its parent, unless it is given a width.
 NodeSpec Bar(NodeSpec fill = BarFill());
-NodeSpec Bar(NodeSpec fill, Wording text);
+NodeSpec Bar(NodeSpec fill, Wording text, float textSize = text_size::kSmallest);
 /// Lets a screen drive the bar through a `Slider`, which takes no touches: `AsSlider(Bar()).Into(ui.sliderProgress)`.
 NodeSpec AsSlider(NodeSpec bar);
 

@@ -1,5 +1,6 @@
 #include "game/cards/cells/CardCellViews.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/ui/Button.h"
@@ -25,6 +26,8 @@ constexpr float kLipDepth = 0.02f;
 constexpr float kNameSize = 0.095f;
 constexpr float kLevelSize = 0.14f;
 constexpr float kLevelSizeUnderName = 0.115f;
+/// The count of copies grows with a large card, so that it still reads while the level-up gathers the card in.
+constexpr float kCopiesSize = 0.066f;
 constexpr Vec2 kInnerRim{0.03f, 0.0225f};
 /// By slot; the first has no role.
 constexpr std::array kRoleIcons{"icon_talent", "icon_crown", "icon_visual", "icon_vocal", "icon_dance"};
@@ -55,7 +58,8 @@ NodeSpec Plate(CardCell& cell, const CellShape& shape) {
 
 NodeSpec CopiesBar(CardCell& cell, const CellShape& shape) {
   const NodeSpec arrow = Stack({Floating(Icon("icon_upgrade", std::min(72.f, shape.width * 0.3f)), 4)});
-  const NodeSpec bar = Bar(BarFill().Into(cell.imgProgress), Caption().Into(cell.txtProgress))
+  const float copiesSize = std::max(text_size::kSmallest, shape.width * kCopiesSize);
+  const NodeSpec bar = Bar(BarFill().Into(cell.imgProgress), Caption().Into(cell.txtProgress), copiesSize)
                            .Child(NodeSpec(arrow).At(anchor::kLeft, {-14, 4}).Into(cell.goArrowUpLevel));
   return Row({AsSlider(bar).Into(cell.sliderProgress)})
       .Padding(shape.width * 0.03f, 0)

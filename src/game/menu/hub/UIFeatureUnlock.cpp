@@ -8,7 +8,7 @@
 #include "engine/ui/GraphicTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/data/GameManager.h"
+#include "game/app/LoadingScene.h"
 #include "game/data/save/GameSave.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "game/menu/bar/BarControl.h"
@@ -93,10 +93,9 @@ void UIFeatureUnlock::OnSetUp(const UIParamRef& param) {
 
 Routine UIFeatureUnlock::Present() {
   // Under the start-up screen nobody would see it, so the show waits for that to go.
-  const auto isCovered = [] { return GameManager::Instance()->isLoadingScreenShown; };
-  if (isCovered()) {
+  if (LoadingScene::IsShowing()) {
     goShow->SetActive(false);
-    co_await Until([&] { return !isCovered(); });
+    co_await LoadingScene::Gone();
     goShow->SetActive(true);
   }
   PlaySound(SoundIndex::PopupOpen);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
+#include "game/app/LoadingScene.h"
 #include "game/data/save/GameSave.h"
 #include "game/menu/bar/BarControl.h"
 #include "game/menu/settings/WebSite.h"
@@ -39,6 +40,16 @@ void UIRating::OnSetUp(const UIParamRef& /*param*/) {
   goRating->SetActive(true);
   goThanks->SetActive(false);
   OnRatingClicked(0);
+  StartRoutine(Present());
+}
+
+Routine UIRating::Present() {
+  // The hub may ask while the start-up screen still stands over it; the question waits to be seen.
+  if (LoadingScene::IsShowing()) {
+    goShow->SetActive(false);
+    co_await LoadingScene::Gone();
+    goShow->SetActive(true);
+  }
   PlaySound(SoundIndex::PopupOpen);
 }
 

@@ -16,6 +16,8 @@ class UIRating : public BaseUI {
  public:
   std::vector<Ref<Node>> lsStars;
   Ref<Node> goThanks, goRating, goHighlight;
+  /// The whole popup, held back while the start-up screen is up.
+  Ref<Node> goShow;
   Ref<Button> btnConfirm;
 
   void OnSetUp(const UIParamRef& param) override;
@@ -33,6 +35,7 @@ class UIRating : public BaseUI {
 
  private:
   /// With `force`, the store's page opens when no handle can be had.
+  Routine Present();
   Routine InitReview(bool force);
   Routine LaunchReview();
 

@@ -38,7 +38,8 @@ NodeSpec RatingView(UIRating& ui) {
       NodeSpec(rating).Gap(metrics::kLargeGap).FillWidth().Into(ui.goRating),
       NodeSpec(thanks).Gap(metrics::kLargeGap).FillWidth().Into(ui.goThanks),
   });
-  return Popup("Rate us", body, CloseButton().OnClick(ui, &BaseUI::OnCloseClick));
+  const NodeSpec popup = Popup("Rate us", body, CloseButton().OnClick(ui, &BaseUI::OnCloseClick));
+  return Group({NodeSpec(popup).Stretch().Into(ui.goShow)}).Stretch();
 }
 
 }  // namespace qv

@@ -47,10 +47,12 @@ NodeSpec TutorialGameplayView(UI& ui) {
       Embed(CountdownView).Into(ui.countdown).At(kCountdownPlace),
       Thumbs(ui),
   });
-  const NodeSpec playing =
-      Group({Embed(InstructionView).Into(ui.tutorialItem).At(kInstructionPlace), Embed(LessonHandView).Named("Hand")});
+  const NodeSpec playing = Group({Embed(InstructionView).Into(ui.tutorialItem).At(kInstructionPlace)});
   return Group({
       Group().Named("Tap").Stretch().With<Button>().Into(ui.btnTap),
+      // Under the bands, so that a hand miming below the hit line leaves the keys' hint in sight. It shows only while
+      // a lesson's note is due.
+      Embed(LessonHandView).Named("Hand"),
       Band(Syllabus(ui), anchor::kTop, kTopBandHeight).Into(ui.rectBlurTop),
       Band(Controls(ui), anchor::kBottom, kBottomBandHeight).Into(ui.rectBlurBot),
       NodeSpec(waiting).Stretch().Into(ui.lsTutorialSteps),
