@@ -77,6 +77,22 @@ TEST_F(Drawing, AGlowIsEvenAcrossTheSmoothedRows) {
   for (int y = 0; y < picture.height; ++y) EXPECT_NEAR(picture.At(picture.width / 2, y)[2], 128, 2) << "row " << y;
 }
 
+TEST_F(Drawing, AShadowJustOverASteepFloorShowsInTheSmoothedRows) {
+  AddFlatCamera();
+  constexpr float kLift = 0.01f;
+  // Tilted either way, since the depth of a sample off the pixel's centre is nearer on one side of it.
+  for (const float tilt : {80.f, -80.f}) {
+    MeshRenderer* floor =
+        Place<MeshRenderer>({5.4f, 9.6f, 0}, Share(primitives::Quad({20, 20})), Material::Unlit(kRed));
+    floor->GetNode()->SetLocalEuler({tilt, 0, 0});
+    Node* shadow = floor->GetNode()->AddChild("shadow");
+    shadow->SetLocalPosition({0, 0, -kLift});
+    shadow->Add<MeshRenderer>(Share(primitives::Quad({20, 20})), Material::Transparent(Color{0, 0, 1, 0.5f}));
+    ExpectColors({{{540, 960}, {0.5f, 0, 0.5f}}});
+    floor->GetNode()->Destroy();
+  }
+}
+
 TEST_F(Drawing, OnlyACoverOfTheWholeCanvasHidesWhatIsUnderIt) {
   AddFlatCamera();
   Place<MeshRenderer>({2, 9, 0}, Share(primitives::Quad({2, 2})), Material::Unlit(kRed));

@@ -13,6 +13,8 @@ namespace {
 constexpr GLuint kWindow = 0;
 /// How many buffers that the last frame did not use are kept: a new one can cost as much as a frame.
 constexpr std::size_t kExtraTargets = 3;
+/// How far an outline is pushed behind its mesh, in steps of depth and of the slope over a pixel.
+constexpr float kYieldingOffset = 1;
 
 void Enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -58,7 +60,7 @@ Rasterizer::Rasterizer() {
   DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, shading));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
-  glPolygonOffset(1, 1);
+  glPolygonOffset(kYieldingOffset, kYieldingOffset);
   glFrontFace(GL_CW);
   glDisable(GL_DITHER);
 }
@@ -154,14 +156,22 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
     Begin(samples.Framebuffer());
     Confine(band.area);
     ClearColor(background);
-    for (const Pass& pass : smoothed) DrawPass(pass, band.area);
-    samples.CopyTo(picture.Framebuffer(), band.area.Intersection(limit_));
+    // The last smoothed pass's see-through parts bring their own soft edges: drawn after the copy, they cost a quarter.
+    const Pass& last = smoothed.back();
+    const auto isSampled = [](const Batch& batch) { return batch.state.writesDepth || batch.state.yields; };
+    const auto lastSampled = std::ranges::find_if(last.batches.rbegin(), last.batches.rend(), isSampled);
+    const std::span<const Batch> seeThrough(lastSampled.base(), last.batches.end());
+    for (const Pass& pass : smoothed.first(smoothed.size() - 1)) DrawPass(pass, band.area);
+    DrawPass(last, band.area, /*skipsOpaque=*/false, last.batches.size() - seeThrough.size());
+    samples.CopyTo(picture.Framebuffer(), band.area.Intersection(limit_), {0, 0},
+                   GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Begin(picture.Framebuffer());
+    DrawBatches(last, band.area, seeThrough);
   }
   for (const Pass& pass : passes.subspan(band.passCount)) DrawPass(pass, whole);
 }
 
-void Rasterizer::DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque) {
+void Rasterizer::DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque, std::size_t batchCount) {
   if (!pass.viewport.Overlaps(area)) return;
   SetArea(glViewport, pass.viewport);
   Confine(pass.viewport.Intersection(area));
@@ -173,11 +183,25 @@ void Rasterizer::DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque) 
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  for (const Batch& batch : pass.batches) {
+  for (const Batch& batch : std::span(pass.batches).first(std::min(batchCount, pass.batches.size()))) {
     if (skipsOpaque && writesDepth(batch)) continue;
     Enable(GL_DEPTH_TEST, usesDepth && batch.state.testsDepth);
     DrawBatch(batch, pass);
   }
+}
+
+void Rasterizer::DrawBatches(const Pass& pass, const Rect& area, std::span<const Batch> batches) {
+  if (batches.empty() || !pass.viewport.Overlaps(area)) return;
+  SetArea(glViewport, pass.viewport);
+  Confine(pass.viewport.Intersection(area));
+  // The copied depth is that of one sample, off the pixel's centre: pulled nearer by that much, a shadow lying just
+  // over the floor is not lost under it.
+  glPolygonOffset(-kYieldingOffset, -kYieldingOffset);
+  for (const Batch& batch : batches) {
+    Enable(GL_DEPTH_TEST, batch.state.testsDepth);
+    DrawBatch(batch, pass, /*isPulled=*/true);
+  }
+  glPolygonOffset(kYieldingOffset, kYieldingOffset);
 }
 
 void Rasterizer::DrawInterface(const Pass& pass) {
@@ -190,7 +214,7 @@ void Rasterizer::DrawInterface(const Pass& pass) {
   }
 }
 
-void Rasterizer::DrawBatch(const Batch& batch, const Pass& pass) {
+void Rasterizer::DrawBatch(const Batch& batch, const Pass& pass, bool isPulled) {
   const DrawState& state = batch.state;
   if (state.clip.maskTexture) {
     glActiveTexture(Shaders::kMaskUnit);
@@ -201,7 +225,7 @@ void Rasterizer::DrawBatch(const Batch& batch, const Pass& pass) {
   if (state.view != DrawState::kNoView) glBindTexture(GL_TEXTURE_2D, views_[state.view]->ColorTexture());
   Enable(GL_BLEND, state.blends);
   Enable(GL_CULL_FACE, state.cullBack);
-  Enable(GL_POLYGON_OFFSET_FILL, state.yields);
+  Enable(GL_POLYGON_OFFSET_FILL, state.yields || isPulled);
   glDepthMask(state.writesDepth);
   shaders_.Use(state, pass.viewProjection);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <span>
 #include <vector>
@@ -39,9 +41,13 @@ class Rasterizer {
   void Begin(GLuint framebuffer) const;
   void Confine(const Rect& pixels) const;
   void DrawScene(const Geometry& geometry, std::span<const Pass> passes, Color background, const RenderTarget& picture);
-  void DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque = false);
+  /// Draws only the first `batchCount` of its batches.
+  void DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque = false, std::size_t batchCount = SIZE_MAX);
+  /// Draws `batches`, a part of the pass's, over what the pass has already drawn and its depth.
+  void DrawBatches(const Pass& pass, const Rect& area, std::span<const Batch> batches);
   void DrawInterface(const Pass& pass);
-  void DrawBatch(const Batch& batch, const Pass& pass);
+  /// `isPulled` draws it as near the camera as an outline is pushed away from it.
+  void DrawBatch(const Batch& batch, const Pass& pass, bool isPulled = false);
 
   Shaders shaders_;
   TextureCache textures_;

@@ -50,14 +50,14 @@ RenderTarget::~RenderTarget() {
   glDeleteRenderbuffers(2, renderbuffers_);
 }
 
-void RenderTarget::CopyTo(GLuint framebuffer, const Rect& area, glm::ivec2 offset) const {
+void RenderTarget::CopyTo(GLuint framebuffer, const Rect& area, glm::ivec2 offset, GLbitfield buffers) const {
   const glm::ivec2 min{area.min};
   const glm::ivec2 max{area.max};
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x + offset.x, min.y + offset.y, max.x + offset.x, max.y + offset.y,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                    buffers, GL_NEAREST);
 }
 
 }  // namespace qv

@@ -29,7 +29,9 @@ class RenderTarget {
   GLuint Framebuffer() const { return framebuffer_; }
   GLuint ColorTexture() const { return texture_; }
 
-  void CopyTo(GLuint framebuffer, const Rect& area, glm::ivec2 offset = {0, 0}) const;
+  /// `buffers` as `glBlitFramebuffer` takes them; depth only between buffers of the same size, at no offset.
+  void CopyTo(GLuint framebuffer, const Rect& area, glm::ivec2 offset = {0, 0},
+              GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
 
  private:
   Kind kind_;
