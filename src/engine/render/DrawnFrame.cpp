@@ -172,6 +172,16 @@ std::vector<Rect> DrawnFrame::ChangedAreas(const Frame& frame) const {
 void DrawnFrame::Remember(const Frame& frame) {
   // Assigned, so that the vectors keep their memory.
   frame_ = frame;
+  NoteTextures();
+}
+
+void DrawnFrame::TakeOver(Frame& frame) {
+  std::swap(frame_, frame);
+  NoteTextures();
+}
+
+void DrawnFrame::NoteTextures() {
+  const Frame& frame = frame_;
   isKept_ = true;
   pictures_.clear();
   ForEachTexture(frame, [this](const Texture& texture) {

@@ -18,6 +18,9 @@ class DrawnFrame {
   /// last, apart: none when it would draw the same, and all of it when nothing was drawn or the two cannot be compared.
   std::vector<Rect> ChangedAreas(const Frame& frame) const;
   void Remember(const Frame& frame);
+  /// The same without a copy: `frame` is left holding the frame remembered before, to be reset and built again in
+  /// the memory that it already has.
+  void TakeOver(Frame& frame);
   /// After anything else was drawn into the renderer's buffer.
   void Forget() { isKept_ = false; }
 
@@ -34,6 +37,8 @@ class DrawnFrame {
   bool IsSame(const Frame& frame, std::uint32_t nowIndex, std::uint32_t beforeIndex, std::uint32_t count) const;
   bool IsSame(const Frame& frame, const Batch& now, const Batch& before) const;
   bool IsSame(const Frame& frame, const Pass& now, const Pass& before) const;
+  /// Marks the frame kept and notes its textures' revisions.
+  void NoteTextures();
 
   Frame frame_;
   bool isKept_ = false;

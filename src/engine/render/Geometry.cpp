@@ -8,7 +8,13 @@
 namespace qv {
 namespace {
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); }
+/// Rounds half up, as lround does for these, without its call: a vertex's colour is packed for every vertex of every
+/// dancer each frame.
+std::uint8_t ToByte(float value) {
+  const float scaled = Clamp01(value) * 255;
+  const int whole = static_cast<int>(scaled);
+  return static_cast<std::uint8_t>(scaled - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
+}
 
 }  // namespace
 

@@ -155,7 +155,8 @@ void Renderer::DrawToWindow() {
   if (!changed.empty()) {
     const bool isWhole = changed.front() == Rect{{0, 0}, frame_.size};
     GetRasterizer().Draw(frame_, isWhole ? std::span<const Rect>{} : std::span(changed));
-    drawn_.Remember(frame_);
+    // The next frame is built over the memory of the one shown before.
+    drawn_.TakeOver(frame_);
   }
   rasterizer_->CopyToWindow(Screen::Viewport().min);
 }

@@ -80,5 +80,20 @@ TEST(DrawnFrame, OnlyWhatWouldBeDrawnOtherwiseIsChanged) {
   }
 }
 
+TEST(DrawnFrame, TakingAFrameOverRemembersItAsACopyWould) {
+  const auto texture = std::make_unique<Texture>(1, 1);
+  const Frame shown = TwoQuads(*texture);
+  Frame built = shown;
+  DrawnFrame drawn;
+  drawn.TakeOver(built);
+  EXPECT_EQ(built, Frame{}) << "the frame remembered before, none yet, is handed back";
+  EXPECT_TRUE(drawn.ChangedAreas(shown).empty());
+  Frame moved = shown;
+  moved.geometry.vertices[4].color[0] = 1;
+  drawn.TakeOver(moved);
+  EXPECT_EQ(moved, shown) << "the frame taken over before is handed back";
+  EXPECT_FALSE(drawn.ChangedAreas(shown).empty());
+}
+
 }  // namespace
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/app/console/DebugConsole.h"
+#include "game/framework/SceneName.h"
 #include "game/framework/screens/UIManager.h"
 #include "game/theme/Kit.h"
 #include "platform/Platform.h"
@@ -15,6 +16,8 @@ namespace {
 /// The hub at rest: no popup, page or match with it. (A screen that the hub opens in its set-up comes first in the
 /// list.)
 bool IsHubAlone() {
+  // A match has no hub, and looking for it would search the whole match scene each frame.
+  if (SceneName::IsMatch()) return false;
   const UIManager* menu = UIManager::Find();
   const auto isHubOrPanel = [](const BaseUI* ui) {
     return ui && (ui->uiIndex == UIIndex::UIMainMenu || ui->uiIndex == UIIndex::UICheat);
