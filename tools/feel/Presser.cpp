@@ -18,13 +18,6 @@ constexpr double kFollowSeconds = 0.25;
 constexpr double kAwakeSeconds = 0.001;
 constexpr double kAgreement = 2;
 
-void SleepUntil(double seconds) {
-  timespec until{};
-  until.tv_sec = static_cast<time_t>(seconds);
-  until.tv_nsec = static_cast<long>((seconds - static_cast<double>(until.tv_sec)) * 1e9);
-  clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
-}
-
 }  // namespace
 
 Presser::Presser(const Recording& recording, const Plan& plan, Keyboard& keyboard, double lastSongSeconds)

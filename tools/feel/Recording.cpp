@@ -22,6 +22,13 @@ double MonotonicSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+void SleepUntil(double seconds) {
+  timespec until{};
+  until.tv_sec = static_cast<time_t>(seconds);
+  until.tv_nsec = static_cast<long>((seconds - static_cast<double>(until.tv_sec)) * 1e9);
+  clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
+}
+
 Recording::Recording(const std::string& source, int sampleRate, double longestSeconds)
     : sampleRate_(sampleRate), samples_(static_cast<std::size_t>(longestSeconds * sampleRate)) {
   const pa_sample_spec spec{

@@ -44,5 +44,7 @@ class Recording {
 };
 
 double MonotonicSeconds();
+/// Sleeps until that moment on CLOCK_MONOTONIC.
+void SleepUntil(double seconds);
 
 }  // namespace qv::feel

@@ -19,13 +19,6 @@ namespace {
 /// A grab takes a fraction of this; between grabs the thread rests so as not to take a core from the game.
 constexpr double kGrabIntervalSeconds = 0.001;
 
-void SleepUntil(double seconds) {
-  timespec until{};
-  until.tv_sec = static_cast<time_t>(seconds);
-  until.tv_nsec = static_cast<long>((seconds - static_cast<double>(until.tv_sec)) * 1e9);
-  clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
-}
-
 }  // namespace
 
 StripCamera::StripCamera(const std::string& display, int top, int height, std::vector<float> laneX, int halfBand)
