@@ -51,6 +51,10 @@ constexpr float kHoldLookScale = 0.8f;
 constexpr float kCapShare = 0.46f;
 constexpr float kIconSide = 0.62f;
 constexpr float kBoxThickness = 0.2f;
+/// A tile's picture has its face over a lip, the block's front: the face, which a player reads as the note, has its
+/// middle this share of the picture above the picture's middle (rows 18 to 178 of 220). The tile is drawn that much
+/// down the lane, so that the face meets the line on the beat.
+constexpr float kFaceRise = 12.0f / 220;
 
 /// It lies along x, with its picture's top up the lane.
 MeshPtr TileMesh(float length) {
@@ -63,6 +67,7 @@ void AddHead(Note& note) {
   const float scale = note.IsHold() ? kHoldLookScale : 1;
   Node& look = *note.GetNode()->AddChild("Look");
   look.SetLocalScale({scale, 1, 1});
+  look.SetLocalPosition({-kFaceRise * kTileSize.y, 0, 0});
   const Material material = Material::Transparent(kWhite, Sprite::Find(note.EndsStage() ? "note_stage" : "note_pink"));
   note.meshRenderer = look.AddChild("Head")->Add<LaneMesh>(TileMesh(kTileSize.y / scale), material);
   note.meshRenderer->sortingOrder = lane::kNoteOrder;
