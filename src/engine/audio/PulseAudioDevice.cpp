@@ -120,8 +120,8 @@ void PulseAudioDevice::SetPaused(bool isPaused) {
 }
 
 void PulseAudioDevice::CloseIfLost() {
-  if (const std::optional<ThreadPriority> priority = priority_.exchange(std::nullopt)) {
-    Log::Info("The mixing thread runs at {}", Describe(*priority));
+  if (hasPriority_.exchange(false, std::memory_order_acquire)) {
+    Log::Info("The mixing thread runs at {}", Describe(priority_));
   }
   if (const double latency = lengthenedLatency_.exchange(0); latency > 0) {
     Log::Info("The sound server now holds {:.0f} ms of sound, after a drop-out", latency * 1000);
@@ -171,7 +171,10 @@ void PulseAudioDevice::OnStreamState(pa_stream* stream, void* self) {
 
 void PulseAudioDevice::OnWritable(pa_stream* stream, std::size_t bytes, void* self) {
   auto& device = *static_cast<PulseAudioDevice*>(self);
-  if (!std::exchange(device.hasAskedForPriority_, true)) device.priority_ = RaiseThisThreadsPriority();
+  if (!std::exchange(device.hasAskedForPriority_, true)) {
+    device.priority_ = RaiseMixingPriority();
+    device.hasPriority_.store(true, std::memory_order_release);
+  }
   while (bytes >= kFrameBytes) {
     void* samples = nullptr;
     std::size_t size = bytes;

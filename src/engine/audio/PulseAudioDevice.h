@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/ThreadPriority.h"
+#include "engine/core/ThreadPriority.h"
 
 struct pa_context;
 struct pa_mainloop_api;
@@ -53,7 +53,8 @@ class PulseAudioDevice final : public AudioDevice {
   bool hasAskedForPriority_ = false;
 
   // Until they are logged.
-  std::atomic<std::optional<ThreadPriority>> priority_;  ///< What the mixing thread got.
+  ThreadPriority priority_;  ///< What the mixing thread got, written once before `hasPriority_`.
+  std::atomic<bool> hasPriority_ = false;
   std::atomic<double> lengthenedLatency_ = 0;
 };
 
