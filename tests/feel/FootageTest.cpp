@@ -34,11 +34,17 @@ TEST(FootageTest, FollowsTheMovingNoteNotTheStillLine) {
 
   const std::vector<Sighting> sightings = footage.Follow(0, kLine, 0.985);
   ASSERT_GE(sightings.size(), 10u);
+  int cut = 0;
   for (const Sighting& sighting : sightings) {
-    // Cut off by the strip's top edge, a note's middle is not where it is.
-    if (sighting.top <= kTop) continue;
+    // Cut off by the strip's top edge or the line's glow, a note's middle is not where it is.
+    if (!sighting.isWhole) {
+      ++cut;
+      continue;
+    }
     EXPECT_NEAR(sighting.Middle(), kLine - 600 * (1 - sighting.seconds), 1) << sighting.seconds;
   }
+  // The first came in over the strip's top.
+  EXPECT_GE(cut, 1);
   EXPECT_NEAR(*footage.Gone(0, sightings, 0.975), 1, 1e-9);
   EXPECT_NEAR(footage.FrameIntervals(0.1, 0.9).front(), 1 / 60.0, 1e-9);
 }

@@ -50,18 +50,22 @@ float Footage::Standout(const StripFrame& frame, int lane, int row) const {
 }
 
 std::vector<Footage::Blob> Footage::BlobsOf(const StripFrame& frame, int lane) const {
+  const auto isBlind = [&](int row) { return BackgroundAt(lane, row) > kBrightest - kStandout; };
+  // A note's edge is known where the row beyond it shows the lane.
+  const auto showsLane = [&](int row) { return row >= 0 && row < height_ && !isBlind(row); };
   std::vector<Blob> blobs;
   int start = -1, lastLit = -1, gap = 0;
   for (int row = 0; row <= height_; ++row) {
     // Where the lane itself is as bright as a note, as on the line, nothing can be told; a note goes on across it.
-    if (row < height_ && BackgroundAt(lane, row) > kBrightest - kStandout) continue;
+    if (row < height_ && isBlind(row)) continue;
     const bool isLit = row < height_ && Standout(frame, lane, row) > kStandout;
     if (isLit) {
       if (start < 0) start = row;
       lastLit = row;
       gap = 0;
     } else if (start >= 0 && (++gap > kLargestGap || row == height_)) {
-      const Blob blob{static_cast<double>(top_ + start), static_cast<double>(top_ + lastLit + 1)};
+      const Blob blob{static_cast<double>(top_ + start), static_cast<double>(top_ + lastLit + 1),
+                      showsLane(start - 1) && showsLane(lastLit + 1)};
       if (blob.bottom - blob.top >= kSmallestNote) blobs.push_back(blob);
       start = -1;
     }
@@ -96,7 +100,7 @@ std::vector<Sighting> Footage::Follow(int lane, double lineY, double lastSeconds
   }
   std::vector<Sighting> sightings;
   while (note) {
-    sightings.push_back({frame->seconds, note->top, note->bottom});
+    sightings.push_back({frame->seconds, note->top, note->bottom, note->isWhole});
     if (frame == frames_.begin() + 1) break;
     note = earlierOf(frame, *note);
     --frame;

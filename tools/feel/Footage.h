@@ -12,6 +12,9 @@ namespace qv::feel {
 struct Sighting {
   double seconds = 0;
   double top = 0, bottom = 0;
+  /// False when an edge met the strip's end or rows where the lane is as bright as a note, such as the line's: the
+  /// note may go on beyond it.
+  bool isWhole = true;
   double Middle() const { return (top + bottom) / 2; }
 };
 
@@ -36,6 +39,7 @@ class Footage {
  private:
   struct Blob {
     double top, bottom;
+    bool isWhole;
     double Middle() const { return (top + bottom) / 2; }
   };
   std::vector<Blob> BlobsOf(const StripFrame& frame, int lane) const;

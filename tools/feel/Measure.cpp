@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <span>
 #include <stdexcept>
 #include <thread>
@@ -151,7 +152,8 @@ void ReportPicture(const Run& run, const Footage& footage, const std::string& de
   std::vector<std::optional<double>> crossings;
   for (std::size_t index = 0; index < marks.size(); ++index) {
     std::vector<double> estimates;
-    const std::vector<Sighting>& seen = notes[index];
+    std::vector<Sighting> seen;
+    std::ranges::copy_if(notes[index], std::back_inserter(seen), &Sighting::isWhole);
     for (const Sighting& sighting : std::span(seen).last(std::min(seen.size(), kNearestSightings))) {
       // Its middle along the lane is halfway between its edges' places, which the perspective sets unevenly apart.
       const int lane = marks[index]->lane;
