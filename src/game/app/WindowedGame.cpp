@@ -7,7 +7,6 @@
 #include "engine/assets/AtlasPage.h"
 #include "engine/assets/Sprite.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Log.h"
 #include "engine/core/SteadyClock.h"
 #include "engine/core/ThreadPriority.h"
 #include "engine/render/Renderer.h"
@@ -25,7 +24,7 @@ constexpr const char* kCommonAtlases[] = {"avatars", "frames", "items", "league"
 
 void RunInWindow(ApplicationOptions options, bool isFullscreen) {
   // Before the window, whose renderer starts its workers from this thread.
-  Log::Info("The frame runs at {}", Describe(RaiseFramePriority()));
+  RaiseFramePriority();
   Window window("Quavelo", options.windowSize, isFullscreen);
   options.windowSize = Screen::WindowSize();
   options.platform.desktop = MakeSdlDesktop();
