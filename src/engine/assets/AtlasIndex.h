@@ -25,8 +25,10 @@ struct AtlasSpriteEntry {
   float top = 0;
   float right = 0;
   float bottom = 0;
+  /// No texel lets anything through, so it may be drawn without blending.
+  bool opaque = false;
 
-  QV_FIELDS(name, x, y, pixelWidth, pixelHeight, width, height, left, top, right, bottom)
+  QV_FIELDS(name, x, y, pixelWidth, pixelHeight, width, height, left, top, right, bottom, opaque)
 };
 
 struct AtlasPageEntry {

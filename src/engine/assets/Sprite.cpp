@@ -87,6 +87,7 @@ class SpriteLibrary {
                                              .uvMax = (corner + Vec2(sprite.pixelWidth, sprite.pixelHeight)) / pageSize,
                                              .size = {sprite.width, sprite.height},
                                              .borders = {sprite.left, sprite.top, sprite.right, sprite.bottom},
+                                             .isOpaque = sprite.opaque,
                                              .page = &page});
       }
     }

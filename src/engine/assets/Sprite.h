@@ -29,6 +29,8 @@ struct Sprite {
   /// In canvas units, whatever scale the picture was baked at.
   Vec2 size{0, 0};
   SliceBorders borders;
+  /// No texel lets anything through.
+  bool isOpaque = false;
   AtlasPage* page = nullptr;
 
   /// Loads the page on first use, so a run that draws nothing decodes nothing. Null when the page cannot be read.

@@ -59,4 +59,6 @@ Vec2 TextureRegion::Uv(Vec2 point) const {
   return sprite_ ? sprite_->uvMin + (sprite_->uvMax - sprite_->uvMin) * fromTop : fromTop;
 }
 
+bool TextureRegion::IsOpaque() const { return sprite_ && sprite_->isOpaque; }
+
 }  // namespace qv

@@ -62,6 +62,8 @@ class TextureRegion {
   const Texture* GetTexture() const;
   /// The texture coordinates of a point of the picture: (0, 0) is its bottom left and (1, 1) its top right.
   Vec2 Uv(Vec2 point) const;
+  /// Known to let nothing through: a sprite whose texels are all opaque.
+  bool IsOpaque() const;
 
   explicit operator bool() const { return sprite_ || texture_; }
   bool operator==(const TextureRegion&) const = default;

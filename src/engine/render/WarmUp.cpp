@@ -30,7 +30,11 @@ std::vector<Frame> WarmUpFrames(glm::ivec2 size) {
       add(kSmoothedWorld,
           {.texture = texture, .shading = shading, .blends = false, .testsDepth = true, .writesDepth = true});
     }
-    for (const bool testsDepth : {true, false}) add(kSmoothedWorld, {.texture = texture, .testsDepth = testsDepth});
+    for (const bool testsDepth : {true, false}) {
+      add(kSmoothedWorld, {.texture = texture, .testsDepth = testsDepth});
+      // An opaque sprite.
+      if (texture) add(kSmoothedWorld, {.texture = texture, .blends = false, .testsDepth = testsDepth});
+    }
     add(kPlainWorld, {.texture = texture, .testsDepth = true});
   }
   add(kSmoothedWorld, {.blends = false, .testsDepth = true, .writesDepth = true, .yields = true});

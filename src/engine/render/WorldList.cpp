@@ -135,11 +135,18 @@ void WorldList::AddFaces(const MeshInstance& instance, std::size_t slot, std::si
 void WorldList::BeginQuads(TextureRegion picture, bool additive, Vec3 anchor) {
   quadPicture_ = picture;
   quadsAreAdditive_ = additive;
-  Open({.texture = picture.GetTexture()}, anchor);
+  quadAnchor_ = anchor;
+  Open({.texture = picture.GetTexture(), .blends = additive || !picture.IsOpaque()}, anchor, /*isLayered=*/true);
 }
 
 void WorldList::AddQuad(const WorldQuad& quad) {
   if (quad.color.a <= 0) return;
+  if (quad.color.a < 1 && !items_.back().state.blends) {
+    // Faded, it lets through what lies behind it, as do the rest of the run.
+    DrawState state = items_.back().state;
+    state.blends = true;
+    Open(state, quadAnchor_, /*isLayered=*/true);
+  }
   AppendQuadIndices(indices_, geometry_->vertices.size());
   items_.back().indexCount = indices_.size() - items_.back().firstIndex;
   const auto parts = Corners(quad.part);
@@ -150,21 +157,22 @@ void WorldList::AddQuad(const WorldQuad& quad) {
   }
 }
 
-WorldList::Item& WorldList::Open(DrawState state, Vec3 anchor) {
+WorldList::Item& WorldList::Open(DrawState state, Vec3 anchor, bool isLayered) {
   state.testsDepth = state.writesDepth || !ignoresDepth_;
   std::size_t kind = 0;
-  if (!state.blends) {
+  if (!state.blends && !isLayered) {
     kind = std::ranges::find(opaqueKinds_, state) - opaqueKinds_.begin();
     if (kind == opaqueKinds_.size()) opaqueKinds_.push_back(state);
   }
-  return items_.emplace_back(state, sortingOrder_, (view_ * Vec4{anchor, 1}).z, kind, indices_.size());
+  return items_.emplace_back(state, sortingOrder_, (view_ * Vec4{anchor, 1}).z, kind, isLayered, indices_.size());
 }
 
 void WorldList::End(std::vector<Batch>& batches) {
   // Opaque things go from near to far, so that hidden pixels are never shaded.
   const auto order = [](const Item* item) {
-    return item->state.blends ? std::tuple(true, item->sortingOrder, -item->distance, item)
-                              : std::tuple(false, static_cast<int>(item->kind), item->distance, item);
+    return item->state.blends || item->isLayered
+               ? std::tuple(true, item->sortingOrder, -item->distance, item)
+               : std::tuple(false, static_cast<int>(item->kind), item->distance, item);
   };
   std::vector<const Item*> sorted;
   for (const Item& item : items_) {

@@ -45,12 +45,13 @@ class WorldList {
   Vec3 Up() const { return {view_[0].y, view_[1].y, view_[2].y}; }
 
   /// For what is added next; WorldRenderer explains both.
-  void SetSorting(int sortingOrder, bool ignoresDepth);  /// How much of the picture's height is taken by something
-                                                         /// `height` tall that stands at `position`.
+  void SetSorting(int sortingOrder, bool ignoresDepth);
+  /// How much of the picture's height is taken by something `height` tall that stands at `position`.
   float ShareOfPicture(Vec3 position, float height) const;
 
   void AddMesh(const MeshInstance& instance);
-  /// Starts a run of transparent quads, which is sorted as one thing standing at `anchor`.
+  /// Starts a run of quads, which is sorted as one see-through thing standing at `anchor`. An opaque picture in full
+  /// colour is drawn without blending, as it lets nothing through.
   void BeginQuads(TextureRegion picture, bool additive, Vec3 anchor);
   void AddQuad(const WorldQuad& quad);
 
@@ -64,6 +65,8 @@ class WorldList {
     float distance;
     /// Numbers opaque items' states in the order in which they first appear.
     std::size_t kind;
+    /// Drawn in its place among the see-through things, though it may not blend.
+    bool isLayered;
     std::size_t firstIndex;
     std::size_t indexCount = 0;
   };
@@ -85,7 +88,7 @@ class WorldList {
   void AddSkin(const MeshInstance& instance);
   void AddHull(const MeshInstance& instance, std::size_t skin);
   void AddFaces(const MeshInstance& instance, std::size_t slot, std::size_t firstVertex, bool isHull);
-  Item& Open(DrawState state, Vec3 anchor);
+  Item& Open(DrawState state, Vec3 anchor, bool isLayered = false);
 
   Geometry* geometry_ = nullptr;
   Mat4 view_{1};
@@ -99,6 +102,7 @@ class WorldList {
   bool ignoresDepth_ = false;
   TextureRegion quadPicture_;
   bool quadsAreAdditive_ = false;
+  Vec3 quadAnchor_{0};
 };
 
 }  // namespace qv

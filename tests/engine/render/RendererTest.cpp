@@ -106,6 +106,17 @@ TEST_F(Drawing, OnlyACoverOfTheWholeCanvasHidesWhatIsUnderIt) {
   ExpectColors({{{200, 900}, kBlack}, {{200, 200}, kBlack}}, coverUpTo(Screen::Size().x));
 }
 
+TEST_F(Drawing, AClearIsLeftOutOnlyUnderAPictureThatFillsTheCanvas) {
+  // The buffers are kept from frame to frame, so a clear left out in error would show the frame before.
+  AddFlatCamera();
+  Material paint = Material::Unlit(kRed);
+  paint.doubleSided = true;
+  MeshRenderer* backdrop = Place<MeshRenderer>({5.4f, 9.6f, 0}, Share(primitives::Quad({11, 19.4f})), paint);
+  ExpectColors({{{540, 960}, kRed}, {{10, 10}, kRed}, {{1070, 1910}, kRed}});
+  backdrop->GetNode()->SetLocalScale({0.9f, 1, 1});
+  ExpectColors({{{540, 960}, kRed}, {{10, 960}, kBlack}, {{1070, 960}, kBlack}});
+}
+
 TEST_F(Drawing, ATextureWithASourceIsReadAgainOnlyForItsPixels) {
   Bitmap bitmap(1, 1);
   bitmap.pixels = {0, 255, 0, 255};

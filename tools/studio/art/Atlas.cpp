@@ -83,10 +83,20 @@ void Paint(Bitmap& page, const Cell& cell) {
   }
 }
 
+bool IsOpaque(const Bitmap& bitmap) {
+  constexpr std::uint8_t kWhole = 255;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.At(x, y)[3] != kWhole) return false;
+    }
+  }
+  return true;
+}
+
 AtlasSpriteEntry EntryOf(const Cell& cell) {
   const auto& [name, bitmap, size, borders] = *cell.picture;
-  return {name,   cell.x + kGutter, cell.y + kGutter, bitmap.width,  bitmap.height, size.x,
-          size.y, borders.left,     borders.top,      borders.right, borders.bottom};
+  return {name,   cell.x + kGutter, cell.y + kGutter, bitmap.width,  bitmap.height,  size.x,
+          size.y, borders.left,     borders.top,      borders.right, borders.bottom, IsOpaque(bitmap)};
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "engine/render/gl/Rasterizer.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "engine/render/SmoothedBand.h"
@@ -43,6 +46,40 @@ void ClearColor(Color color) {
 Vec2 ToPixels(const Pass& pass, Vec2 point) {
   const Vec2 unit = Vec2{pass.viewProjection * Vec4{point, 0, 1}} / 2.0f + 0.5f;
   return pass.viewport.min + unit * pass.viewport.Size();
+}
+
+/// Whether the pass's first draw call paints every pixel of `area` and lets nothing through, so that clearing the
+/// area before it would change nothing: one opaque rectangle over it, as a backdrop is.
+bool PaintsOver(const Geometry& geometry, const Pass& pass, const Rect& area) {
+  constexpr std::uint32_t kQuadIndices = 6;
+  constexpr float kSlack = 0.01f;
+  const auto holds = [](const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+  };
+  if (pass.batches.empty() || !holds(pass.viewport, area)) return false;
+  const Batch& first = pass.batches.front();
+  if (first.state.blends || first.state.cullBack || first.indexCount != kQuadIndices) return false;
+  std::array<Vec2, kQuadIndices> corners;
+  Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (std::uint32_t i = 0; i < kQuadIndices; ++i) {
+    const Vec4 clip = pass.viewProjection * Vec4{geometry.vertices[geometry.indices[first.firstIndex + i]].position, 1};
+    // Cut by the near or the far plane, it may leave a gap.
+    if (clip.w <= 0 || std::abs(clip.z) > clip.w) return false;
+    corners[i] = pass.viewport.min + (Vec2{clip} / clip.w / 2.0f + 0.5f) * pass.viewport.Size();
+    bounds = {glm::min(bounds.min, corners[i]), glm::max(bounds.max, corners[i])};
+  }
+  // Two triangles that fill their bounds between them, with every corner on a corner of it.
+  const auto isOnCorner = [&](Vec2 point) {
+    const Vec2 off = glm::min(glm::abs(point - bounds.min), glm::abs(point - bounds.max));
+    return off.x < kSlack && off.y < kSlack;
+  };
+  const auto area2 = [&](int i) {
+    const Vec2 a = corners[i + 1] - corners[i], b = corners[i + 2] - corners[i];
+    return std::abs(a.x * b.y - a.y * b.x);
+  };
+  const Vec2 size = bounds.Size();
+  return std::ranges::all_of(corners, isOnCorner) && std::abs(area2(0) + area2(3) - 2 * size.x * size.y) < kSlack &&
+         holds(bounds, area);
 }
 
 }  // namespace
@@ -143,7 +180,8 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
       RenderTarget::CanMultisample(picture.Size()) ? FindSmoothedBand(geometry, passes, whole.max) : SmoothedBand{};
   const std::span<const Pass> smoothed = passes.first(band.passCount);
   Begin(picture.Framebuffer());
-  if (band.area != whole) ClearColor(background);
+  const bool isPaintedOver = !passes.empty() && PaintsOver(geometry, passes.front(), whole.Intersection(limit_));
+  if (band.area != whole && !isPaintedOver) ClearColor(background);
 
   if (!smoothed.empty()) {
     for (const Rect& strip : {Rect{whole.min, {whole.max.x, band.area.min.y}}, Rect{{0, band.area.max.y}, whole.max}}) {
@@ -153,14 +191,17 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
   // Else the copy of an empty overlap would be a mirrored one.
   if (!smoothed.empty() && band.area.Overlaps(limit_)) {
     const RenderTarget& samples = TakeSamples(picture.Size());
-    Begin(samples.Framebuffer());
-    Confine(band.area);
-    ClearColor(background);
     // The last smoothed pass's see-through parts bring their own soft edges: drawn after the copy, they cost a quarter.
     const Pass& last = smoothed.back();
     const auto isSampled = [](const Batch& batch) { return batch.state.writesDepth || batch.state.yields; };
     const auto lastSampled = std::ranges::find_if(last.batches.rbegin(), last.batches.rend(), isSampled);
     const std::span<const Batch> seeThrough(lastSampled.base(), last.batches.end());
+    Begin(samples.Framebuffer());
+    Confine(band.area);
+    const bool isFirstSampled = smoothed.size() > 1 || seeThrough.size() < last.batches.size();
+    if (!isFirstSampled || !PaintsOver(geometry, smoothed.front(), band.area.Intersection(limit_))) {
+      ClearColor(background);
+    }
     for (const Pass& pass : smoothed.first(smoothed.size() - 1)) DrawPass(pass, band.area);
     DrawPass(last, band.area, /*skipsOpaque=*/false, last.batches.size() - seeThrough.size());
     samples.CopyTo(picture.Framebuffer(), band.area.Intersection(limit_), {0, 0},
