@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 #include <thread>
 
@@ -51,15 +50,6 @@ void EndAtOnceIfDisplayIsLost() {
   });
 }
 
-/// A software renderer draws with this share of the cores. The frame runs ahead of ordinary work, so with every core
-/// it would crowd out the display and sound servers, which the picture and the music wait on, and all else.
-void LeaveCoresToOthers() {
-  constexpr char kSoftwareWorkers[] = "LP_NUM_THREADS";
-  if (std::getenv(kSoftwareWorkers)) return;
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  setenv(kSoftwareWorkers, std::to_string(std::max(2u, (cores + 1) / 2)).c_str(), 0);
-}
-
 }  // namespace
 
 Window::Window(const std::string& title, glm::ivec2 size, bool isFullscreen) {
@@ -77,7 +67,6 @@ Window::Window(const std::string& title, glm::ivec2 size, bool isFullscreen) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (isFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  LeaveCoresToOthers();
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail(std::string("cannot open an OpenGL ES 3 window: ") + SDL_GetError());
