@@ -145,6 +145,32 @@ TEST_F(JudgementTest, APressIsGradedAtItsOwnMomentWhateverTheFrames) {
   }
 }
 
+/// A swipe by keys is the lane's key with an arrow, pressed on the beat. A slow frame can take in all four of its keys
+/// at once, or read them only after the note has passed.
+TEST_F(JudgementTest, ASwipeByKeysCountsHoweverTheFramesFallOverItsKeys) {
+  const struct {
+    const char* name;
+    bool isInOneFrame;
+    double stall;
+  } kCases[] = {{"down, then up in the next frame", false, 0},
+                {"down and up in one frame", true, 0},
+                {"read after a stalled frame", false, 0.3}};
+  for (const auto& [name, isInOneFrame, stall] : kCases) {
+    SCOPED_TRACE(name);
+    Start({{1, kSwipeUp, 1}});
+    const KeyboardInputHandler& keyboard = *song->GetNode()->GetInChildren<KeyboardInputHandler>();
+    const Key keys[] = {keyboard.LaneKey(1), keyboard.DirectionKey(Note::SwipeDirection::Up)};
+    PlayTo(0.99f);
+    const double onTheBeat = Time::RealNow() + 1 - song->songPosition;
+    for (const Key key : keys) Input::Push({.type = InputEvent::Type::KeyDown, .key = key, .time = onTheBeat});
+    if (!isInOneFrame) session.Step(stall > 0 ? stall : session.FrameSeconds());
+    for (const Key key : keys) Input::Push({.type = InputEvent::Type::KeyUp, .key = key});
+    PlayTo(2);
+    EXPECT_EQ(Grades(), Only(Grade::Perfect));
+    EXPECT_EQ(stats->missed, 0);
+  }
+}
+
 TEST_F(JudgementTest, ATouchAnywhereInTheLowerHalfReachesOneLane) {
   const struct {
     Vec2 point;
