@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "feel/GameProcess.h"
 
 namespace qv::feel {
@@ -47,6 +50,20 @@ TEST(FootageTest, FollowsTheMovingNoteNotTheStillLine) {
   EXPECT_GE(cut, 1);
   EXPECT_NEAR(*footage.Gone(0, sightings, 0.975), 1, 1e-9);
   EXPECT_NEAR(footage.FrameIntervals(0.1, 0.9).front(), 1 / 60.0, 1e-9);
+}
+
+TEST(FootageTest, TellsTheFrameRateThroughTheCamerasBeat) {
+  // Frames at 60 a second, each first seen by a camera that grabs every millisecond: the intervals seen are 16 and
+  // 17 ms, twice as many of the longer.
+  std::vector<StripFrame> frames;
+  for (int index = 0; index < 240; ++index) {
+    frames.push_back({std::ceil(index * 1000 / 60.0) / 1000, std::vector<float>(kHeight, 20)});
+  }
+  const Footage footage(std::move(frames), 1, kTop, kHeight);
+  std::vector<double> rates = footage.FrameRates(0.5, 3.5, 30);
+  ASSERT_FALSE(rates.empty());
+  std::ranges::nth_element(rates, rates.begin() + rates.size() / 2);
+  EXPECT_NEAR(rates[rates.size() / 2], 60, 0.15);
 }
 
 TEST(FootageTest, ReadsTheGamesJudgedLines) {

@@ -158,6 +158,16 @@ std::vector<double> Footage::FrameIntervals(double from, double to) const {
   return intervals;
 }
 
+std::vector<double> Footage::FrameRates(double from, double to, int frames) const {
+  std::vector<double> rates;
+  const auto count = static_cast<std::size_t>(frames);
+  for (std::size_t index = 0; index + count < frames_.size(); ++index) {
+    const double start = frames_[index].seconds, end = frames_[index + count].seconds;
+    if (start >= from && end <= to && end > start) rates.push_back(frames / (end - start));
+  }
+  return rates;
+}
+
 Bitmap Footage::Picture(int lane, double from, double to, double lineY, const std::vector<double>& moments) const {
   constexpr double kColumnSeconds = 0.001;
   const int width = std::max(1, static_cast<int>((to - from) / kColumnSeconds));

@@ -32,6 +32,9 @@ class Footage {
   std::optional<double> Gone(int lane, const std::vector<Sighting>& sightings, double seconds) const;
   /// The intervals between frames from `from` to `to`, in seconds.
   std::vector<double> FrameIntervals(double from, double to) const;
+  /// Frames a second from `from` to `to`, each over the next `frames` frames. Seen by a camera that grabs on its own
+  /// beat, one interval is a whole number of grabs, so no single interval tells the rate.
+  std::vector<double> FrameRates(double from, double to, int frames) const;
 
   /// The lane's notes over time, left to right, with the line and these moments marked: to look at.
   Bitmap Picture(int lane, double from, double to, double lineY, const std::vector<double>& moments) const;

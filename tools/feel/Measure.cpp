@@ -43,6 +43,9 @@ constexpr double kFramesBeforeIt = 0.004;
 /// A note seen fewer times may be something else.
 constexpr std::size_t kFewestSightings = 3;
 constexpr std::size_t kNearestSightings = 3;
+/// A rate is read over this many frames, half a second at 60: long enough that the camera's beat hardly shows, short
+/// enough that a slow stretch does.
+constexpr int kFramesPerRate = 30;
 /// The shortest loss of sound that counts as a drop-out.
 constexpr double kGapSeconds = 0.002;
 
@@ -177,7 +180,7 @@ void ReportPicture(const Run& run, const Footage& footage, const std::string& de
   Report("sync_p10_ms", Percentile(syncs, 0.1) * 1000);
   Report("sync_p90_ms", Percentile(syncs, 0.9) * 1000);
   Report("key_picture_median_ms", Median(pictureDelays) * 1000);
-  Report("fps_median", 1 / Median(footage.FrameIntervals(run.firstKeySeconds, run.lastKeySeconds)));
+  Report("fps_median", Median(footage.FrameRates(run.firstKeySeconds, run.lastKeySeconds, kFramesPerRate)));
 
   if (debugDir.empty()) return;
   constexpr double kPictureSeconds = 4;
@@ -189,6 +192,10 @@ void ReportPicture(const Run& run, const Footage& footage, const std::string& de
   }
   std::ofstream syncTable(debugDir + "/sync.csv");
   for (double sync : syncs) syncTable << sync * 1000 << "\n";
+  std::ofstream frameTable(debugDir + "/frames.csv");
+  for (double interval : footage.FrameIntervals(run.firstKeySeconds, run.lastKeySeconds)) {
+    frameTable << interval * 1000 << "\n";
+  }
   std::ofstream sightingTable(debugDir + "/sightings.csv");
   for (std::size_t index = 0; index < marks.size(); ++index) {
     for (const Sighting& sighting : notes[index]) {
