@@ -158,7 +158,7 @@ void Renderer::DrawToWindow() {
     // The next frame is built over the memory of the one shown before.
     drawn_.TakeOver(frame_);
   }
-  rasterizer_->CopyToWindow(Screen::Viewport().min);
+  rasterizer_->CopyToWindow(Screen::Viewport().min, Screen::WindowSize());
 }
 
 void Renderer::DrawOffscreen() {

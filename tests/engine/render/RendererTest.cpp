@@ -117,6 +117,37 @@ TEST_F(Drawing, AClearIsLeftOutOnlyUnderAPictureThatFillsTheCanvas) {
   ExpectColors({{{540, 960}, kRed}, {{10, 960}, kBlack}, {{1070, 960}, kBlack}});
 }
 
+TEST_F(Drawing, AStillBackdropIsKeptFromFrameToFrameAndFollowsEachChange) {
+  // A camera of its own for the backdrop, under one that draws a mesh, whose rows are multisampled.
+  Camera* under = AddFlatCamera();
+  under->layerMask = Camera::LayerBit(1);
+  Camera* over = AddFlatCamera();
+  over->depth = 1;
+  over->layerMask = Camera::LayerBit(0);
+  Place<MeshRenderer>({2, 9, 0}, Share(primitives::Quad({2, 2})), Material::Unlit(kRed));
+  MeshRenderer* backdrop =
+      Place<MeshRenderer>({5.4f, 9.6f, 1}, Share(primitives::Quad({11, 19.4f})), Material::Transparent(kGreen));
+  backdrop->GetNode()->layer = 1;
+
+  const auto expect = [&](Color color, const char* after) {
+    SCOPED_TRACE(after);
+    // Above the smoothed rows, beside the mesh in them, and the mesh itself.
+    ExpectColors({{{540, 1800}, color}, {{800, 900}, color}, {{200, 900}, kRed}});
+  };
+  // Kept from the second frame, and copied from the third.
+  for (const char* frame : {"the first frame", "the second", "the third"}) expect(kGreen, frame);
+  backdrop->materials.front().color = kBlue;
+  expect(kBlue, "a new colour");
+  expect(kBlue, "a new colour, kept");
+  backdrop->GetNode()->SetLocalScale({0.5f, 1, 1});
+  ExpectColors({{{540, 1800}, kBlue}, {{100, 1800}, kBlack}, {{1000, 900}, kBlack}});
+  ExpectColors({{{540, 1800}, kBlack}}, [](DrawList& list) { list.Cover({{0, 0}, Screen::Size()}); });
+  backdrop->GetNode()->SetLocalScale({1, 1, 1});
+  expect(kBlue, "a frame without cameras between");
+  backdrop->GetNode()->SetActive(false);
+  expect(kBlack, "the backdrop gone");
+}
+
 TEST_F(Drawing, ATextureWithASourceIsReadAgainOnlyForItsPixels) {
   Bitmap bitmap(1, 1);
   bitmap.pixels = {0, 255, 0, 255};

@@ -82,6 +82,14 @@ bool PaintsOver(const Geometry& geometry, const Pass& pass, const Rect& area) {
          holds(bounds, area);
 }
 
+/// A camera that uses no depth and shows no view draws the same pixels over the same ones whenever its calls are the
+/// same, so that it can be kept.
+bool CanBeKept(const Pass& pass) {
+  return std::ranges::none_of(pass.batches, [](const Batch& batch) {
+    return batch.state.writesDepth || batch.state.view != DrawState::kNoView;
+  });
+}
+
 }  // namespace
 
 Rasterizer::Rasterizer() {
@@ -125,12 +133,40 @@ void Rasterizer::Draw(const Frame& frame, std::span<const Rect> onlyWithin) {
     DrawScene(frame.geometry, {&view, 1}, kClear, *views_.back());
   }
   picture_ = lastPicture ? lastPicture : &TakeTarget(RenderTarget::Kind::Picture, frame.size);
+  const std::size_t stillCount = KeepStillCameras(frame);
   const Rect whole{{0, 0}, frame.size};
   for (const Rect& area : lastPicture ? onlyWithin : std::span(&whole, 1)) {
     limit_ = area;
-    DrawScene(frame.geometry, frame.cameras, frame.background, *picture_);
+    DrawScene(frame.geometry, frame.cameras, frame.background, *picture_, stillCount);
     DrawInterface(frame.interface);
   }
+}
+
+std::size_t Rasterizer::KeepStillCameras(const Frame& frame) {
+  // Something is drawn over a kept layer, or it would be the whole frame, which is not drawn again when still.
+  std::size_t count = 0;
+  while (count + 1 < frame.cameras.size() && CanBeKept(frame.cameras[count])) ++count;
+  const std::span<const Pass> cameras = std::span(frame.cameras).first(count);
+  // A frame without such cameras, as a menu over everything is, leaves the layer for the next one that has them.
+  if (count == 0) return 0;
+  if (!still_.Matches(frame.geometry, cameras)) {
+    // Kept from the second frame that draws them alike.
+    still_.Record(frame.geometry, cameras);
+    isStillDrawn_ = false;
+    return 0;
+  }
+  if (!isStillDrawn_ || stillLayer_->Size() != frame.size) {
+    if (!stillLayer_ || stillLayer_->Size() != frame.size) {
+      stillLayer_ = std::make_unique<RenderTarget>(RenderTarget::Kind::Picture, frame.size);
+    }
+    const Rect whole{{0, 0}, frame.size};
+    limit_ = whole;
+    Begin(stillLayer_->Framebuffer());
+    if (!PaintsOver(frame.geometry, cameras.front(), whole)) ClearColor(frame.background);
+    for (const Pass& pass : cameras) DrawPass(pass, whole);
+    isStillDrawn_ = true;
+  }
+  return count;
 }
 
 RenderTarget& Rasterizer::TakeSamples(glm::ivec2 size) {
@@ -174,18 +210,22 @@ RenderTarget& Rasterizer::TakeTarget(RenderTarget::Kind kind, glm::ivec2 size) {
 }
 
 void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passes, Color background,
-                           const RenderTarget& picture) {
+                           const RenderTarget& picture, std::size_t stillCount) {
   const Rect whole{{0, 0}, picture.Size()};
   const SmoothedBand band =
       RenderTarget::CanMultisample(picture.Size()) ? FindSmoothedBand(geometry, passes, whole.max) : SmoothedBand{};
   const std::span<const Pass> smoothed = passes.first(band.passCount);
+  if (stillCount > 0)
+    stillLayer_->CopyTo(picture.Framebuffer(), whole.Intersection(limit_), {0, 0}, GL_COLOR_BUFFER_BIT);
   Begin(picture.Framebuffer());
   const bool isPaintedOver = !passes.empty() && PaintsOver(geometry, passes.front(), whole.Intersection(limit_));
-  if (band.area != whole && !isPaintedOver) ClearColor(background);
+  if (band.area != whole && !isPaintedOver && stillCount == 0) ClearColor(background);
 
   if (!smoothed.empty()) {
     for (const Rect& strip : {Rect{whole.min, {whole.max.x, band.area.min.y}}, Rect{{0, band.area.max.y}, whole.max}}) {
-      for (const Pass& pass : smoothed) DrawPass(pass, strip, /*skipsOpaque=*/pass.smoothsEdges);
+      for (const Pass& pass : smoothed.subspan(std::min(stillCount, smoothed.size()))) {
+        DrawPass(pass, strip, /*skipsOpaque=*/pass.smoothsEdges);
+      }
     }
   }
   // Else the copy of an empty overlap would be a mirrored one.
@@ -209,7 +249,7 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
     Begin(picture.Framebuffer());
     DrawBatches(last, band.area, seeThrough);
   }
-  for (const Pass& pass : passes.subspan(band.passCount)) DrawPass(pass, whole);
+  for (const Pass& pass : passes.subspan(std::max(band.passCount, stillCount))) DrawPass(pass, whole);
 }
 
 void Rasterizer::DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque, std::size_t batchCount) {
@@ -278,10 +318,10 @@ void Rasterizer::Upload(const Texture& texture) {
   textures_.Bind(texture);
 }
 
-void Rasterizer::CopyToWindow(glm::ivec2 corner) const {
+void Rasterizer::CopyToWindow(glm::ivec2 corner, glm::ivec2 windowSize) const {
   glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
   glDisable(GL_SCISSOR_TEST);
-  ClearColor(kBlack);
+  if (corner != glm::ivec2{0, 0} || picture_->Size() != windowSize) ClearColor(kBlack);
   picture_->CopyTo(kWindow, {{0, 0}, picture_->Size()}, corner);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Bitmap.h"
 #include "engine/render/Frame.h"
+#include "engine/render/PassRecord.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/TextureCache.h"
@@ -25,8 +26,8 @@ class Rasterizer {
   /// Draws into a buffer of its own, on which the next three calls act. Given `onlyWithin`, rectangles of pixels, the
   /// last frame drawn stays outside them, as it is the same there.
   void Draw(const Frame& frame, std::span<const Rect> onlyWithin = {});
-  /// With its bottom left at `corner`, on black.
-  void CopyToWindow(glm::ivec2 corner) const;
+  /// With its bottom left at `corner`, on black where it leaves the window's `windowSize` pixels uncovered.
+  void CopyToWindow(glm::ivec2 corner, glm::ivec2 windowSize) const;
   void WaitUntilDrawn() const;
   /// Each square of `shrink` by `shrink` pixels is averaged into one.
   Bitmap ReadPixels(int shrink) const;
@@ -40,7 +41,12 @@ class Rasterizer {
   /// Binds the buffer, and limits drawing to what is to be drawn of it.
   void Begin(GLuint framebuffer) const;
   void Confine(const Rect& pixels) const;
-  void DrawScene(const Geometry& geometry, std::span<const Pass> passes, Color background, const RenderTarget& picture);
+  /// How many of the frame's first cameras the still layer holds for it, drawing them there if they are the same as
+  /// in the frame before.
+  std::size_t KeepStillCameras(const Frame& frame);
+  /// The first `stillCount` passes are copied from the still layer, where they lie outside the band.
+  void DrawScene(const Geometry& geometry, std::span<const Pass> passes, Color background, const RenderTarget& picture,
+                 std::size_t stillCount = 0);
   /// Draws only the first `batchCount` of its batches.
   void DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque = false, std::size_t batchCount = SIZE_MAX);
   /// Draws `batches`, a part of the pass's, over what the pass has already drawn and its depth.
@@ -59,6 +65,11 @@ class Rasterizer {
   std::vector<std::unique_ptr<RenderTarget>> spareTargets_;
   std::vector<const RenderTarget*> views_;
   const RenderTarget* picture_ = nullptr;
+  /// Cameras that draw the same frame after frame, such as a backdrop, are drawn once into a layer of their own and
+  /// copied from there. The record is of the cameras last seen, and the layer holds them when `isStillDrawn_`.
+  PassRecord still_;
+  std::unique_ptr<RenderTarget> stillLayer_;
+  bool isStillDrawn_ = false;
   /// What is drawn of the current buffer, in pixels.
   Rect limit_;
 };
