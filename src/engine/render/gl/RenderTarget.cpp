@@ -1,7 +1,8 @@
 #include "engine/render/gl/RenderTarget.h"
 
 #include <string_view>
-#include <thread>
+
+#include "engine/render/SoftwareWorkers.h"
 
 namespace qv {
 namespace {
@@ -19,7 +20,7 @@ void Attach(GLuint renderbuffer, GLenum attachment, GLenum format, glm::ivec2 si
 }  // namespace
 
 bool RenderTarget::CanMultisample(glm::ivec2 size) {
-  static const unsigned affordable = kMultisampledPixelsPerCore * std::thread::hardware_concurrency();
+  static const unsigned affordable = kMultisampledPixelsPerCore * SoftwareWorkers();
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const bool isSoftware = name && std::string_view(name).starts_with("llvmpipe");
   return !isSoftware || static_cast<unsigned>(size.x * size.y) <= affordable;
