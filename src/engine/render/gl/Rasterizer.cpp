@@ -90,19 +90,29 @@ bool CanBeKept(const Pass& pass) {
   });
 }
 
+void DescribeVertices() {
+  DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+  DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, shading));
+}
+
 }  // namespace
 
 Rasterizer::Rasterizer() {
+  glGenVertexArrays(1, &layerArray_);
+  glGenBuffers(1, &layerBuffer_);
+  glBindVertexArray(layerArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, layerBuffer_);
+  DescribeVertices();
+
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-  DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-  DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, shading));
+  DescribeVertices();
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   glPolygonOffset(kYieldingOffset, kYieldingOffset);
@@ -114,6 +124,8 @@ Rasterizer::~Rasterizer() {
   glDeleteVertexArrays(1, &vertexArray_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
+  glDeleteVertexArrays(1, &layerArray_);
+  glDeleteBuffers(1, &layerBuffer_);
 }
 
 void Rasterizer::Draw(const Frame& frame, std::span<const Rect> onlyWithin) {
@@ -239,10 +251,13 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
     Begin(samples.Framebuffer());
     Confine(band.area);
     const bool isFirstSampled = smoothed.size() > 1 || seeThrough.size() < last.batches.size();
-    if (!isFirstSampled || !PaintsOver(geometry, smoothed.front(), band.area.Intersection(limit_))) {
+    if (stillCount > 0) {
+      // Its pixels are what its cameras would draw into every sample of them.
+      DrawStillLayer(band.area);
+    } else if (!isFirstSampled || !PaintsOver(geometry, smoothed.front(), band.area.Intersection(limit_))) {
       ClearColor(background);
     }
-    for (const Pass& pass : smoothed.first(smoothed.size() - 1)) DrawPass(pass, band.area);
+    for (const Pass& pass : smoothed.first(smoothed.size() - 1).subspan(stillCount)) DrawPass(pass, band.area);
     DrawPass(last, band.area, /*skipsOpaque=*/false, last.batches.size() - seeThrough.size());
     samples.CopyTo(picture.Framebuffer(), band.area.Intersection(limit_), {0, 0},
                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -293,6 +308,34 @@ void Rasterizer::DrawInterface(const Pass& pass) {
     Confine({ToPixels(pass, batch.state.clip.rect.min), ToPixels(pass, batch.state.clip.rect.max)});
     DrawBatch(batch, pass);
   }
+}
+
+void Rasterizer::DrawStillLayer(const Rect& area) {
+  const Vec2 size = stillLayer_->Size();
+  const auto corner = [&](float x, float y) {
+    const Vec2 point = glm::mix(area.min, area.max, Vec2{x, y});
+    return Vertex{.position = {point, 0}, .uv = point / size, .color = Pack(kWhite)};
+  };
+  const std::array<Vertex, 4> corners{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+  glBindVertexArray(layerArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, layerBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
+
+  SetArea(glViewport, {{0, 0}, size});
+  Confine(area);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_FALSE);
+  // Pixels to the buffer's corners.
+  const Mat4 toClip = glm::translate(Mat4{1}, {-1, -1, 0}) * glm::scale(Mat4{1}, {2 / size.x, 2 / size.y, 1});
+  shaders_.Use({.view = 0, .blends = false}, toClip);
+  glBindTexture(GL_TEXTURE_2D, stillLayer_->ColorTexture());
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(corners.size()));
+
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
 }
 
 void Rasterizer::DrawBatch(const Batch& batch, const Pass& pass, bool isPulled) {

@@ -52,6 +52,8 @@ class Rasterizer {
   /// Draws `batches`, a part of the pass's, over what the pass has already drawn and its depth.
   void DrawBatches(const Pass& pass, const Rect& area, std::span<const Batch> batches);
   void DrawInterface(const Pass& pass);
+  /// Paints `area` with the still layer's pixels, in the buffer that is bound.
+  void DrawStillLayer(const Rect& area);
   /// `isPulled` draws it as near the camera as an outline is pushed away from it.
   void DrawBatch(const Batch& batch, const Pass& pass, bool isPulled = false);
 
@@ -60,6 +62,9 @@ class Rasterizer {
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;
+  /// The rectangle on which the still layer is drawn.
+  GLuint layerArray_ = 0;
+  GLuint layerBuffer_ = 0;
   /// This frame's targets, and those of earlier frames that have not been taken again, the latest first.
   std::vector<std::unique_ptr<RenderTarget>> targets_;
   std::vector<std::unique_ptr<RenderTarget>> spareTargets_;

@@ -100,7 +100,7 @@ void Storyboard::AddCamera() {
   Node& node = Props(kThroughout);
   node.name = "Camera";
   Camera& camera = *node.Add<Camera>();
-  camera.layerMask = Camera::LayerBit(stage::kLayer);
+  camera.layerMask = Camera::LayerBit(stage::kLayer) | Camera::LayerBit(stage::kSceneryLayer);
   camera.depth = stage::kCutsceneDepth;
   camera.clearColor = palette::kInk;
   node.Add<Animator>();

@@ -54,6 +54,12 @@ Camera* BuildStageCamera(Node& node) {
   camera->layerMask = Camera::LayerBit(kLayer);
   camera->depth = kDepth;
   node.Add<FitWidth>();
+
+  Node& scenery = *node.AddChild("Scenery");
+  Camera& sceneryCamera = *scenery.Add<Camera>();
+  sceneryCamera.layerMask = Camera::LayerBit(kSceneryLayer);
+  sceneryCamera.depth = kSceneryDepth;
+  scenery.Add<FitWidth>();
   return camera;
 }
 

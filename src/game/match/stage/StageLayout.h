@@ -10,9 +10,13 @@ inline constexpr int kBackdropLayer = 9;
 inline constexpr int kLayer = 10;
 inline constexpr int kPreviewLayer = 11;
 inline constexpr int kCoverLayer = 12;
+/// The arena's scenery behind the podium, seen by a camera of its own that stands with the stage's: it does not move,
+/// so that it is drawn once and kept with the backdrop.
+inline constexpr int kSceneryLayer = 15;
 
 // The cameras' depths. The lanes lie between the stage and the cover.
-inline constexpr int kBackdropDepth = -2;
+inline constexpr int kBackdropDepth = -3;
+inline constexpr int kSceneryDepth = -2;
 inline constexpr int kDepth = -1;
 inline constexpr int kCoverDepth = 5;
 inline constexpr int kCutsceneDepth = 6;

@@ -104,6 +104,7 @@ SpriteRenderer* BuildStage(Node& root, int arenaIndex) {
   AddMotes(root, look);
 
   Node& flat = *root.AddChild("Scenery");
+  flat.layer = kSceneryLayer;
   flat.SetLocalPosition({0, 0, kSceneryZ});
   SpriteRenderer* scenery = flat.Add<SpriteRenderer>(TextureRegion(), kScenerySize);
   scenery->color = kSceneryShade;
