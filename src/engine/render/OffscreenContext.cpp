@@ -4,13 +4,11 @@
 #include <EGL/eglext.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/SoftwareWorkers.h"
 
 namespace qv {
 
 std::unique_ptr<OffscreenContext> OffscreenContext::Create() {
   constexpr EGLint kVersion[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-  ChooseSoftwareWorkers();
   // The display is the whole process's, and other threads may have contexts on it: it is never terminated.
   EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
   EGLContext context = EGL_NO_CONTEXT;

@@ -13,7 +13,6 @@
 #include "engine/core/Screen.h"
 #include "engine/core/SteadyClock.h"
 #include "engine/input/Input.h"
-#include "engine/render/SoftwareWorkers.h"
 #include "engine/window/Display.h"
 #include "engine/window/SdlInput.h"
 #include "engine/window/WindowSize.h"
@@ -68,7 +67,6 @@ Window::Window(const std::string& title, glm::ivec2 size, bool isFullscreen) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (isFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  ChooseSoftwareWorkers();
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail(std::string("cannot open an OpenGL ES 3 window: ") + SDL_GetError());

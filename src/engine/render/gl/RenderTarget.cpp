@@ -1,8 +1,7 @@
 #include "engine/render/gl/RenderTarget.h"
 
 #include <string_view>
-
-#include "engine/render/SoftwareWorkers.h"
+#include <thread>
 
 namespace qv {
 namespace {
@@ -20,7 +19,7 @@ void Attach(GLuint renderbuffer, GLenum attachment, GLenum format, glm::ivec2 si
 }  // namespace
 
 bool RenderTarget::CanMultisample(glm::ivec2 size) {
-  static const unsigned affordable = kMultisampledPixelsPerCore * SoftwareWorkers();
+  static const unsigned affordable = kMultisampledPixelsPerCore * std::thread::hardware_concurrency();
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const bool isSoftware = name && std::string_view(name).starts_with("llvmpipe");
   return !isSoftware || static_cast<unsigned>(size.x * size.y) <= affordable;
