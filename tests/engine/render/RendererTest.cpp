@@ -141,6 +141,12 @@ TEST_F(Drawing, AStillBackdropIsKeptFromFrameToFrameAndFollowsEachChange) {
   expect(kBlue, "a new colour, kept");
   backdrop->GetNode()->SetLocalScale({0.5f, 1, 1});
   ExpectColors({{{540, 1800}, kBlue}, {{100, 1800}, kBlack}, {{1000, 900}, kBlack}});
+  ExpectColors({{{540, 1800}, kBlue}, {{100, 1800}, kBlack}, {{1000, 900}, kBlack}});
+  // The ground under it, the first camera's clear colour, is none of its calls.
+  under->clearColor = kRed;
+  ExpectColors({{{540, 1800}, kBlue}, {{100, 1800}, kRed}, {{1000, 900}, kRed}});
+  ExpectColors({{{540, 1800}, kBlue}, {{100, 1800}, kRed}, {{1000, 900}, kRed}});
+  under->clearColor.reset();
   ExpectColors({{{540, 1800}, kBlack}}, [](DrawList& list) { list.Cover({{0, 0}, Screen::Size()}); });
   backdrop->GetNode()->SetLocalScale({1, 1, 1});
   expect(kBlue, "a frame without cameras between");

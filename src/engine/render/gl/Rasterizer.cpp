@@ -161,9 +161,10 @@ std::size_t Rasterizer::KeepStillCameras(const Frame& frame) {
   const std::span<const Pass> cameras = std::span(frame.cameras).first(count);
   // A frame without such cameras, as a menu over everything is, leaves the layer for the next one that has them.
   if (count == 0) return 0;
-  if (!still_.Matches(frame.geometry, cameras)) {
+  if (!still_.Matches(frame.geometry, cameras) || frame.background != stillBackground_) {
     // Kept from the second frame that draws them alike.
     still_.Record(frame.geometry, cameras);
+    stillBackground_ = frame.background;
     isStillDrawn_ = false;
     return 0;
   }

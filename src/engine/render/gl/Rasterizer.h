@@ -73,6 +73,8 @@ class Rasterizer {
   /// Cameras that draw the same frame after frame, such as a backdrop, are drawn once into a layer of their own and
   /// copied from there. The record is of the cameras last seen, and the layer holds them when `isStillDrawn_`.
   PassRecord still_;
+  /// What the layer's cameras are drawn over.
+  Color stillBackground_ = kBlack;
   std::unique_ptr<RenderTarget> stillLayer_;
   bool isStillDrawn_ = false;
   /// What is drawn of the current buffer, in pixels.
