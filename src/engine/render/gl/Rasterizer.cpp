@@ -228,8 +228,9 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
   const SmoothedBand band =
       RenderTarget::CanMultisample(picture.Size()) ? FindSmoothedBand(geometry, passes, whole.max) : SmoothedBand{};
   const std::span<const Pass> smoothed = passes.first(band.passCount);
-  if (stillCount > 0)
+  if (stillCount > 0) {
     stillLayer_->CopyTo(picture.Framebuffer(), whole.Intersection(limit_), {0, 0}, GL_COLOR_BUFFER_BIT);
+  }
   Begin(picture.Framebuffer());
   const bool isPaintedOver = !passes.empty() && PaintsOver(geometry, passes.front(), whole.Intersection(limit_));
   if (band.area != whole && !isPaintedOver && stillCount == 0) ClearColor(background);
@@ -258,7 +259,8 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
     } else if (!isFirstSampled || !PaintsOver(geometry, smoothed.front(), band.area.Intersection(limit_))) {
       ClearColor(background);
     }
-    for (const Pass& pass : smoothed.first(smoothed.size() - 1).subspan(stillCount)) DrawPass(pass, band.area);
+    const std::span<const Pass> sampled = smoothed.first(smoothed.size() - 1);
+    for (const Pass& pass : sampled.subspan(std::min(stillCount, sampled.size()))) DrawPass(pass, band.area);
     DrawPass(last, band.area, /*skipsOpaque=*/false, last.batches.size() - seeThrough.size());
     samples.CopyTo(picture.Framebuffer(), band.area.Intersection(limit_), {0, 0},
                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
