@@ -104,11 +104,7 @@ bool DrawnFrame::IsSame(const Frame& frame, const Batch& now, const Batch& befor
 }
 
 bool DrawnFrame::IsSame(const Frame& frame, const Pass& now, const Pass& before) const {
-  if (now.viewProjection != before.viewProjection || now.viewport != before.viewport ||
-      now.clearColor != before.clearColor || now.smoothsEdges != before.smoothsEdges ||
-      now.batches.size() != before.batches.size()) {
-    return false;
-  }
+  if (!IsSameSetting(now, before)) return false;
   for (std::size_t i = 0; i < now.batches.size(); ++i) {
     if (!IsSame(frame, now.batches[i], before.batches[i])) return false;
   }

@@ -20,6 +20,13 @@ struct Pass {
   bool operator==(const Pass&) const = default;
 };
 
+/// The same camera over the same area, with as many calls: whether the calls draw alike is their own question.
+inline bool IsSameSetting(const Pass& now, const Pass& before) {
+  return now.viewProjection == before.viewProjection && now.viewport == before.viewport &&
+         now.clearColor == before.clearColor && now.smoothsEdges == before.smoothsEdges &&
+         now.batches.size() == before.batches.size();
+}
+
 /// A frame that is ready to be drawn. Its textures must live until then.
 struct Frame {
   /// In pixels. The window's letterbox is no part of it.

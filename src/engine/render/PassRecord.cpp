@@ -8,14 +8,10 @@ namespace qv {
 namespace {
 
 bool IsAlike(const Pass& now, const Pass& before) {
-  if (now.viewProjection != before.viewProjection || now.viewport != before.viewport ||
-      now.clearColor != before.clearColor || now.smoothsEdges != before.smoothsEdges ||
-      now.batches.size() != before.batches.size()) {
-    return false;
-  }
-  return std::ranges::equal(now.batches, before.batches, [](const Batch& a, const Batch& b) {
-    return a.state == b.state && a.indexCount == b.indexCount;
-  });
+  return IsSameSetting(now, before) &&
+         std::ranges::equal(now.batches, before.batches, [](const Batch& a, const Batch& b) {
+           return a.state == b.state && a.indexCount == b.indexCount;
+         });
 }
 
 }  // namespace
