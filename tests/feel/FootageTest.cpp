@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "feel/GameProcess.h"
 
@@ -76,6 +79,26 @@ TEST(FootageTest, ReadsTheGamesJudgedLines) {
   for (const char* other : {"Score: Miss", "Judged lane 1 note 12.3 Perfect", "Judged lane x note 1 at 2 Cool"}) {
     EXPECT_FALSE(ReadJudged(other)) << other;
   }
+}
+
+TEST(FootageTest, TellsTheProcessorTimeOfEachKindOfThread) {
+  for (const auto& [name, kind] : std::vector<std::pair<std::string, std::string>>{{"llvmpipe-12", "llvmpipe"},
+                                                                                   {"quavelo:disk$0", "quavelo:disk"},
+                                                                                   {"threaded-ml", "threaded-ml"},
+                                                                                   {"x264", "x264"},
+                                                                                   {"-7", "-7"}}) {
+    EXPECT_EQ(ThreadKind(name), kind) << name;
+  }
+  const ThreadTimes before{{10, {"main thread", 5}}, {11, {"llvmpipe", 2}}, {12, {"llvmpipe", 3}}, {13, {"gone", 9}}};
+  const ThreadTimes after{
+      {10, {"main thread", 6}}, {11, {"llvmpipe", 4}}, {12, {"llvmpipe", 4.5}}, {14, {"llvmpipe", 1}}};
+  const std::vector<ThreadTime> spent = SpentByKind(before, after);
+  ASSERT_EQ(spent.size(), 2u);
+  EXPECT_EQ(spent[0].kind, "llvmpipe");
+  EXPECT_EQ(spent[0].threads, 3);
+  EXPECT_DOUBLE_EQ(spent[0].seconds, 2 + 1.5 + 1);
+  EXPECT_EQ(spent[1].kind, "main thread");
+  EXPECT_DOUBLE_EQ(spent[1].seconds, 1);
 }
 
 }  // namespace

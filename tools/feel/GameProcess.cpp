@@ -4,18 +4,43 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 namespace qv::feel {
 namespace {
 
 constexpr auto kPatienceToEnd = std::chrono::seconds(5);
+/// What stands between a pool's name and a worker's number.
+constexpr std::string_view kNumberMarks = "-_:$# ";
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+/// The user and system time in a `stat` file of /proc.
+double StatCpuSeconds(const std::string& path) {
+  const std::string text = ReadFile(path);
+  const std::size_t nameEnd = text.rfind(')');
+  if (nameEnd == std::string::npos) return 0;
+  // The name, in brackets, may hold spaces; the fields after it are the 14th and 15th from the start.
+  std::istringstream fields(text.substr(nameEnd + 2));
+  std::string field;
+  double ticks = 0;
+  for (int index = 3; index <= 15 && fields >> field; ++index) {
+    if (index >= 14) ticks += std::stod(field);
+  }
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 }  // namespace
 
@@ -94,17 +119,42 @@ bool GameProcess::IsRunning() {
   return id_ > 0;
 }
 
-double GameProcess::CpuSeconds() const {
-  std::ifstream file("/proc/" + std::to_string(id_) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  // The name, in brackets, may hold spaces; the fields after it are the 14th and 15th from the start.
-  std::istringstream fields(text.substr(text.rfind(')') + 2));
-  std::string field;
-  double ticks = 0;
-  for (int index = 3; index <= 15 && fields >> field; ++index) {
-    if (index >= 14) ticks += std::stod(field);
+double GameProcess::CpuSeconds() const { return StatCpuSeconds("/proc/" + std::to_string(id_) + "/stat"); }
+
+ThreadTimes GameProcess::ThreadSeconds() const {
+  ThreadTimes times;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(id_) + "/task", error)) {
+    const pid_t thread = std::stoi(task.path().filename().string());
+    std::string name = ReadFile(task.path() / "comm");
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    const std::string kind = thread == id_ ? "main thread" : ThreadKind(name);
+    times[thread] = {kind, StatCpuSeconds(task.path() / "stat")};
   }
-  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return times;
+}
+
+std::string ThreadKind(const std::string& name) {
+  const std::size_t digits = name.find_last_not_of("0123456789") + 1;
+  if (digits == name.size() || digits < 2 || kNumberMarks.find(name[digits - 1]) == std::string_view::npos) return name;
+  return name.substr(0, digits - 1);
+}
+
+std::vector<ThreadTime> SpentByKind(const ThreadTimes& before, const ThreadTimes& after) {
+  std::vector<ThreadTime> kinds;
+  for (const auto& [thread, time] : after) {
+    const auto earlier = before.find(thread);
+    const double spent = time.seconds - (earlier != before.end() ? earlier->second.seconds : 0);
+    const auto kind = std::ranges::find(kinds, time.kind, &ThreadTime::kind);
+    if (kind == kinds.end()) {
+      kinds.push_back({time.kind, spent});
+    } else {
+      kind->seconds += spent;
+      ++kind->threads;
+    }
+  }
+  std::ranges::sort(kinds, std::ranges::greater{}, &ThreadTime::seconds);
+  return kinds;
 }
 
 void GameProcess::End() {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,6 +23,21 @@ struct Judged {
 /// "Judged lane 1 note 12.3450 at 12.3512 Perfect"; nothing for any other line.
 std::optional<Judged> ReadJudged(const std::string& line);
 
+/// The processor time of one thread, or of all the threads of one kind.
+struct ThreadTime {
+  std::string kind;
+  double seconds = 0;
+  int threads = 1;
+};
+/// By thread id.
+using ThreadTimes = std::map<pid_t, ThreadTime>;
+
+/// What a thread does, from its name: a pool's workers, such as "llvmpipe-3" and "llvmpipe-12", are one kind.
+std::string ThreadKind(const std::string& name);
+/// What each kind of thread spent from `before` to `after`, the most first. A thread that started between counts
+/// from nothing; one that ended between is lost.
+std::vector<ThreadTime> SpentByKind(const ThreadTimes& before, const ThreadTimes& after);
+
 /// The game, started with these arguments, its standard error read line by line as it comes.
 class GameProcess {
  public:
@@ -36,6 +52,8 @@ class GameProcess {
   std::vector<Judged> JudgedPresses() const;
   /// The processor time of all its threads so far, in seconds.
   double CpuSeconds() const;
+  /// Each thread's so far; the first is the "main thread".
+  ThreadTimes ThreadSeconds() const;
   /// Asks it to end, and waits.
   void End();
 

@@ -67,6 +67,16 @@ void Report(std::string_view name, double value) {
 
 void Tell(std::string_view text) { fmt::print(stderr, "{}\n", text); }
 
+/// Where the game's processor time went, for whoever makes it cheaper.
+void TellThreadTimes(const std::vector<ThreadTime>& kinds, double wallSeconds) {
+  std::vector<std::string> parts;
+  for (const ThreadTime& kind : kinds) {
+    const std::string threads = kind.threads > 1 ? fmt::format(" ({} threads)", kind.threads) : "";
+    parts.push_back(fmt::format("{}{} {:.2f}", kind.kind, threads, kind.seconds / wallSeconds));
+  }
+  Tell(fmt::format("the game's processor time, in cores: {}", fmt::join(parts, ", ")));
+}
+
 void WaitFor(const std::function<bool()>& isDone, double seconds, const std::function<bool()>& isAlive,
              const char* lateness) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -280,9 +290,12 @@ void Measure(const FeelOptions& options) {
   WaitFor([&] { return presser.FirstMatch().has_value(); }, kSecondsToSong, isAlive, "the song was never heard");
   if (!game.HasLogged()) throw std::runtime_error("the game logs nothing: it must be started as a tester");
   const double cpuStart = game.CpuSeconds(), wallStart = MonotonicSeconds();
+  const ThreadTimes threadsAtStart = game.ThreadSeconds();
   WaitFor([&] { return presser.IsDone(); }, lastSongSeconds + kSlack, isAlive, "the keys were not all pressed in time");
   std::this_thread::sleep_for(std::chrono::duration<double>(kAfterLastKey));
-  const double cpuCores = (game.CpuSeconds() - cpuStart) / (MonotonicSeconds() - wallStart);
+  const double wallSeconds = MonotonicSeconds() - wallStart;
+  const double cpuCores = (game.CpuSeconds() - cpuStart) / wallSeconds;
+  TellThreadTimes(SpentByKind(threadsAtStart, game.ThreadSeconds()), wallSeconds);
   presser.Stop();
   camera.Stop();
   recording.Stop();
