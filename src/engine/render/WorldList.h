@@ -32,6 +32,9 @@ struct WorldQuad {
   std::array<Vec2, 4> corners;
   Rect part{{0, 0}, {1, 1}};
   Color color = kWhite;
+  /// The share of the colour's alpha at each corner, in the order of `corners`: a quad without a picture can shade
+  /// from one edge to another.
+  std::array<float, 4> fades{1, 1, 1, 1};
 };
 
 /// What one camera's renderers draw into. Vertices are moved into the world here, on the processor, so that any number

@@ -2,7 +2,9 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Strings.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldList.h"
 #include "game/rhythm/effects/ConvertEffectFromJson.h"
+#include "game/rhythm/lanes/LaneArt.h"
 #include "game/rhythm/lanes/PoolNoteManager.h"
 #include "game/rhythm/lanes/Track.h"
 
@@ -11,6 +13,47 @@ namespace {
 
 using namespace NoteCode;
 using EffectsTest = LanesFixture;
+
+/// The glow's alpha at a point of its axis, from 0 to 1.
+float AlphaAt(const Glow& glow, float at) {
+  for (std::size_t i = 0; i + 1 < glow.stops.size(); ++i) {
+    const GlowStop& from = glow.stops[i];
+    const GlowStop& to = glow.stops[i + 1];
+    if (at <= to.at) return Lerp(from.alpha, to.alpha, InverseLerp(from.at, to.at, at));
+  }
+  return glow.stops.back().alpha;
+}
+
+TEST(LaneGlow, ItsStripsCoverItsRectangleShadedAsItsStops) {
+  const Rect rect{{-1, -2}, {3, 4}};
+  for (const Glow* glow : {&kNeonGlow, &kLaneGlow}) {
+    Geometry geometry;
+    WorldList list;
+    list.Begin(geometry, Mat4{1});
+    list.BeginQuads(nullptr, false, Vec3{0});
+    AddGlow(list, {.origin = Vec3{0}, .right = {1, 0, 0}, .up = {0, 1, 0}, .color = kWhite}, rect, *glow);
+    const int axis = glow->axis;
+    float reached = rect.min[axis];
+    bool isLit = false;
+    for (std::size_t first = 0; first < geometry.vertices.size(); first += 4) {
+      const auto strip = std::span(geometry.vertices).subspan(first, 4);
+      float from = INFINITY, to = -INFINITY;
+      for (const Vertex& corner : strip) {
+        const Vec2 point{corner.position};
+        EXPECT_TRUE(point[1 - axis] == rect.min[1 - axis] || point[1 - axis] == rect.max[1 - axis]);
+        const float alpha = AlphaAt(*glow, InverseLerp(rect.min[axis], rect.max[axis], point[axis]));
+        EXPECT_NEAR(corner.color[3], alpha * 255, 1) << point.x << ", " << point.y;
+        from = std::min(from, point[axis]);
+        to = std::max(to, point[axis]);
+        isLit |= corner.color[3] == 255;
+      }
+      EXPECT_FLOAT_EQ(from, reached);
+      reached = to;
+    }
+    EXPECT_FLOAT_EQ(reached, rect.max[axis]);
+    EXPECT_TRUE(isLit);
+  }
+}
 
 TEST_F(EffectsTest, EveryAnimationThatTheTableNamesExists) {
   Start({{1}});
