@@ -163,6 +163,22 @@ void WorldList::AddQuad(const WorldQuad& quad) {
   }
 }
 
+void WorldList::AddGradient(WorldQuad quad, const Rect& rect, const Gradient& gradient) {
+  const int axis = gradient.axis;
+  for (std::size_t i = 0; i + 1 < gradient.stops.size(); ++i) {
+    const auto& [from, fromAlpha] = gradient.stops[i];
+    const auto& [to, toAlpha] = gradient.stops[i + 1];
+    Rect strip = rect;
+    strip.min[axis] = Lerp(rect.min[axis], rect.max[axis], from);
+    strip.max[axis] = Lerp(rect.min[axis], rect.max[axis], to);
+    quad.corners = Corners(strip);
+    // The corners run anticlockwise from the bottom left.
+    quad.fades = axis == 0 ? std::array{fromAlpha, toAlpha, toAlpha, fromAlpha}
+                           : std::array{fromAlpha, fromAlpha, toAlpha, toAlpha};
+    AddQuad(quad);
+  }
+}
+
 WorldList::Item& WorldList::Open(DrawState state, Vec3 anchor, bool isLayered) {
   state.testsDepth = state.writesDepth || !ignoresDepth_;
   std::size_t kind = 0;

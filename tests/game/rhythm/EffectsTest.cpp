@@ -14,34 +14,46 @@ namespace {
 using namespace NoteCode;
 using EffectsTest = LanesFixture;
 
-/// The glow's alpha at a point of its axis, from 0 to 1.
-float AlphaAt(const Glow& glow, float at) {
-  for (std::size_t i = 0; i + 1 < glow.stops.size(); ++i) {
-    const GlowStop& from = glow.stops[i];
-    const GlowStop& to = glow.stops[i + 1];
-    if (at <= to.at) return Lerp(from.alpha, to.alpha, InverseLerp(from.at, to.at, at));
+/// The gradient's alpha at a point from 0 to 1 of its way.
+float AlphaAt(const Gradient& gradient, float at) {
+  const std::span<const GradientStop> stops = gradient.stops;
+  if (at <= stops.front().at) return stops.front().alpha;
+  for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
+    if (at <= stops[i + 1].at)
+      return Lerp(stops[i].alpha, stops[i + 1].alpha, InverseLerp(stops[i].at, stops[i + 1].at, at));
   }
-  return glow.stops.back().alpha;
+  return stops.back().alpha;
 }
 
-TEST(LaneGlow, ItsStripsCoverItsRectangleShadedAsItsStops) {
+struct Drawn {
+  Geometry geometry;
+  std::vector<std::span<const Vertex>> quads;
+};
+
+Drawn DrawGradient(const Gradient& gradient, const Rect& rect) {
+  Drawn drawn;
+  WorldList list;
+  list.Begin(drawn.geometry, Mat4{1});
+  list.BeginQuads(nullptr, false, Vec3{0});
+  list.AddGradient({.origin = Vec3{0}, .right = {1, 0, 0}, .up = {0, 1, 0}, .color = kWhite}, rect, gradient);
+  for (std::size_t first = 0; first < drawn.geometry.vertices.size(); first += 4) {
+    drawn.quads.push_back(std::span(drawn.geometry.vertices).subspan(first, 4));
+  }
+  return drawn;
+}
+
+TEST(Gradients, StripsCoverTheirRectangleEdgeToEdgeShadedAsTheirStops) {
   const Rect rect{{-1, -2}, {3, 4}};
-  for (const Glow* glow : {&kNeonGlow, &kLaneGlow}) {
-    Geometry geometry;
-    WorldList list;
-    list.Begin(geometry, Mat4{1});
-    list.BeginQuads(nullptr, false, Vec3{0});
-    AddGlow(list, {.origin = Vec3{0}, .right = {1, 0, 0}, .up = {0, 1, 0}, .color = kWhite}, rect, *glow);
-    const int axis = glow->axis;
+  for (const Gradient* gradient : {&kNeonGradient, &kLaneGradient}) {
+    const int axis = gradient->axis;
     float reached = rect.min[axis];
     bool isLit = false;
-    for (std::size_t first = 0; first < geometry.vertices.size(); first += 4) {
-      const auto strip = std::span(geometry.vertices).subspan(first, 4);
+    for (const std::span<const Vertex> strip : DrawGradient(*gradient, rect).quads) {
       float from = INFINITY, to = -INFINITY;
       for (const Vertex& corner : strip) {
         const Vec2 point{corner.position};
         EXPECT_TRUE(point[1 - axis] == rect.min[1 - axis] || point[1 - axis] == rect.max[1 - axis]);
-        const float alpha = AlphaAt(*glow, InverseLerp(rect.min[axis], rect.max[axis], point[axis]));
+        const float alpha = AlphaAt(*gradient, InverseLerp(rect.min[axis], rect.max[axis], point[axis]));
         EXPECT_NEAR(corner.color[3], alpha * 255, 1) << point.x << ", " << point.y;
         from = std::min(from, point[axis]);
         to = std::max(to, point[axis]);

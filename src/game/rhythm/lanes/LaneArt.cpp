@@ -11,9 +11,9 @@ namespace {
 /// How far a billboard travels while it grows.
 constexpr float kGrowingLength = 0.9f;
 
-constexpr GlowStop kNeonStops[] = {{0, 0},     {0.25f, 0.1f},  {0.43f, 0.42f}, {0.46f, 1},
-                                   {0.54f, 1}, {0.57f, 0.42f}, {0.75f, 0.1f},  {1, 0}};
-constexpr GlowStop kLaneStops[] = {{0, 0}, {0.14f, 1}, {0.5f, 0.4f}, {1, 0}};
+constexpr GradientStop kNeonStops[] = {{0, 0},     {0.25f, 0.1f},  {0.43f, 0.42f}, {0.46f, 1},
+                                       {0.54f, 1}, {0.57f, 0.42f}, {0.75f, 0.1f},  {1, 0}};
+constexpr GradientStop kLaneStops[] = {{0, 0}, {0.14f, 1}, {0.5f, 0.4f}, {1, 0}};
 
 /// Where the lanes end on one of a node's own axes.
 float FarEndOn(const Mat4& world, int axis) { return (lane::kFarEnd - world[3].z) / world[axis].z; }
@@ -22,8 +22,8 @@ template <class Renderer>
 SpriteRenderer& Add(Node& parent, std::string name, const Decal& decal) {
   Node& node = *parent.AddChild(std::move(name));
   node.SetLocalPosition(decal.at);
-  SpriteRenderer& renderer = decal.glow ? static_cast<SpriteRenderer&>(*node.Add<GlowSprite>(*decal.glow, decal.size))
-                                        : *node.Add<Renderer>(Sprite::Find(decal.sprite), decal.size);
+  SpriteRenderer& renderer = *node.Add<Renderer>(Sprite::Find(decal.sprite), decal.size);
+  renderer.gradient = decal.gradient;
   renderer.color = decal.color;
   renderer.sortingOrder = decal.order;
   renderer.additive = decal.additive;
@@ -34,31 +34,8 @@ SpriteRenderer& Add(Node& parent, std::string name, const Decal& decal) {
 
 }  // namespace
 
-const Glow kNeonGlow{kNeonStops, 0};
-const Glow kLaneGlow{kLaneStops, 1};
-
-void AddGlow(WorldList& list, WorldQuad quad, const Rect& rect, const Glow& glow) {
-  const int axis = glow.axis;
-  for (std::size_t i = 0; i + 1 < glow.stops.size(); ++i) {
-    const GlowStop& from = glow.stops[i];
-    const GlowStop& to = glow.stops[i + 1];
-    Rect strip = rect;
-    strip.min[axis] = Lerp(rect.min[axis], rect.max[axis], from.at);
-    strip.max[axis] = Lerp(rect.min[axis], rect.max[axis], to.at);
-    quad.corners = Corners(strip);
-    // The corners run anticlockwise from the bottom left.
-    quad.fades = axis == 0 ? std::array{from.alpha, to.alpha, to.alpha, from.alpha}
-                           : std::array{from.alpha, from.alpha, to.alpha, to.alpha};
-    list.AddQuad(quad);
-  }
-}
-
-void GlowSprite::Draw(WorldList& list) const {
-  const Mat4& world = GetNode()->WorldMatrix();
-  list.BeginQuads(nullptr, additive, world[3]);
-  AddGlow(list, {.origin = world[3], .right = world[0], .up = world[1], .color = color},
-          {-pivot * size, (1.0f - pivot) * size}, glow_);
-}
+const Gradient kNeonGradient{kNeonStops, 0};
+const Gradient kLaneGradient{kLaneStops, 1};
 
 void LaneSprite::Draw(WorldList& list) const {
   const Mat4& world = GetNode()->WorldMatrix();
@@ -110,7 +87,7 @@ SpriteRenderer& AddNoteDecal(Node& parent, std::string name, const Decal& decal)
 }
 
 SpriteRenderer& AddCrossLine(Node& parent, std::string name, Decal decal) {
-  decal.glow = &kNeonGlow;
+  decal.gradient = &kNeonGradient;
   decal.size = {decal.size.y, decal.size.x};
   decal.additive = true;
   SpriteRenderer& line = AddDecal(parent, std::move(name), decal);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,45 +30,18 @@ class LaneMesh : public MeshRenderer {
   void Draw(WorldList& list) const override;
 };
 
-/// A point of a glow, from 0 at one edge to 1 at the other.
-struct GlowStop {
-  float at;
-  float alpha;
-};
-
-/// A light that is only a gradient of white, across or along its rectangle. It is drawn as shaded strips rather than
-/// sampled from a picture: in software a sampled pixel costs about three shaded ones.
-struct Glow {
-  std::span<const GlowStop> stops;
-  /// The rectangle's axis along which it changes.
-  int axis = 0;
-};
-
-/// A neon tube's: a bright core in a soft halo, across its breadth.
-extern const Glow kNeonGlow;
+/// A neon tube's light: a bright core in a soft halo, across its breadth.
+extern const Gradient kNeonGradient;
 /// A lane's light: strongest near its foot, dying away up the lane.
-extern const Glow kLaneGlow;
-
-/// Adds the glow over the rectangle, in the plane and the colour of `quad`, to a run of quads without a picture.
-void AddGlow(WorldList& list, WorldQuad quad, const Rect& rect, const Glow& glow);
-
-/// Draws its glow in place of a picture.
-class GlowSprite : public SpriteRenderer {
- public:
-  GlowSprite(const Glow& glow, Vec2 size) : SpriteRenderer(nullptr, size), glow_(glow) {}
-  void Draw(WorldList& list) const override;
-
- private:
-  Glow glow_;
-};
+extern const Gradient kLaneGradient;
 
 /// A child of a node in a lane's space whose own x is to the right and whose y is up the lane, as a picture's are.
 Node& AddUpright(Node& parent, std::string name);
 
 struct Decal {
   std::string_view sprite;
-  /// Drawn in place of a sprite.
-  const Glow* glow = nullptr;
+  /// Drawn in place of a sprite. Not on a note.
+  const Gradient* gradient = nullptr;
   Vec2 size{1, 1};
   Vec3 at{0};
   Color color = kWhite;

@@ -37,8 +37,8 @@ class BeatLines : public WorldRenderer {
     const Mat4& world = GetNode()->WorldMatrix();
     list.BeginQuads(nullptr, true, world[3]);
     for (float at = kNearEnd + Repeat(-travelled - kNearEnd, spacing); at < kFarEnd; at += spacing) {
-      AddGlow(list, {.origin = world[3], .right = world[1], .up = world[0], .color = kPurple.WithAlpha(0.36f)},
-              {{at - kHalfBreadth, -kHalfSpan}, {at + kHalfBreadth, kHalfSpan}}, kNeonGlow);
+      list.AddGradient({.origin = world[3], .right = world[1], .up = world[0], .color = kPurple.WithAlpha(0.36f)},
+                       {{at - kHalfBreadth, -kHalfSpan}, {at + kHalfBreadth, kHalfSpan}}, kNeonGradient);
     }
   }
 
@@ -60,7 +60,7 @@ void AddFloor(Node& scenery) {
   AddMesh(scenery, "Floor", Sheet({kSpan, kLength}, {0, kMiddle}, kNearFloor, kFarFloor), Material::Unlit(kWhite), 0);
   for (int gap = 1; gap < kCount; ++gap) {
     AddDecal(scenery, "Divider",
-             {.glow = &kNeonGlow,
+             {.gradient = &kNeonGradient,
               .size = {0.15f, kLength},
               .at = {Across(gap) - kWidth / 2, kMiddle, 0},
               .color = kPurple.WithAlpha(0.7f),
@@ -74,7 +74,7 @@ void AddFloor(Node& scenery) {
 
 void AddRails(Node& scenery, MatchHost& match) {
   for (const float side : {-kHalfSpan, kHalfSpan}) {
-    Decal rail{.glow = &kNeonGlow, .at = {side, kMiddle, 0}, .order = kLineOrder, .additive = true};
+    Decal rail{.gradient = &kNeonGradient, .at = {side, kMiddle, 0}, .order = kLineOrder, .additive = true};
     rail.size = {0.5f, kLength};
     rail.color = kPink;
     SpriteRenderer& glow = AddDecal(scenery, "RailGlow", rail);
@@ -132,7 +132,7 @@ void AddHitLine(Node& lanes, MatchHost& match) {
 Decal LaneLight(float length, Color color) {
   // The picture is brightest this far from its lower end.
   constexpr float kPeak = 0.14f;
-  return {.glow = &kLaneGlow,
+  return {.gradient = &kLaneGradient,
           .size = {kWidth, length},
           .at = {0, length * (0.5f - kPeak), 0},
           .color = color,
