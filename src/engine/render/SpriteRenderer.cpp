@@ -15,8 +15,13 @@ void SpriteRenderer::Draw(WorldList& list) const {
     list.AddQuad({origin, right, up, Corners(patch.rect), patch.part, color});
   };
 
-  list.BeginQuads(sprite, additive, origin);
   const Rect rect{-pivot * size, (1.0f - pivot) * size};
+  if (gradient) {
+    list.BeginQuads(nullptr, additive, origin);
+    list.AddGradient({.origin = origin, .right = right, .up = up, .color = color}, rect, *gradient);
+    return;
+  }
+  list.BeginQuads(sprite, additive, origin);
   if (const Sprite* sliced = sprite.GetSprite(); sliced && sliced->borders.Any()) {
     for (const Patch& patch : Slices(rect, *sliced, borderScale)) add(patch);
   } else {

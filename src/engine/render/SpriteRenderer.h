@@ -6,6 +6,8 @@
 
 namespace qv {
 
+struct Gradient;
+
 /// A transparent picture in the node's xy plane, seen from both sides. A sprite with borders is sliced.
 class SpriteRenderer : public WorldRenderer {
  public:
@@ -14,6 +16,8 @@ class SpriteRenderer : public WorldRenderer {
 
   /// Without one, it is a plain rectangle.
   TextureRegion sprite;
+  /// Drawn in place of the sprite, as shaded geometry.
+  const Gradient* gradient = nullptr;
   /// In the node's units.
   Vec2 size{1, 1};
   /// The point of the rectangle that lies on the node; (0, 0) is its bottom left.

@@ -108,15 +108,18 @@ void WorldList::AddHull(const MeshInstance& instance, std::size_t skin) {
 void WorldList::AddFaces(const MeshInstance& instance, std::size_t slot, std::size_t firstVertex, bool isHull) {
   const Surface& surface = surfaces_[slot];
   const Material& material = *surface.material;
+  // Such as a floor under everything else: drawn in its place by order, it spares the camera a depth buffer. An
+  // outline needs the depth of its mesh.
+  const bool isLayered = ignoresDepth_ && material.outlineWidth <= 0;
   const DrawState state{
       .texture = isHull ? nullptr : surface.picture.GetTexture(),
       .shading = material.lit && !isHull ? Shading::Toon : Shading::Flat,
       .blends = material.blend != Blend::Opaque || surface.color.a < 1,
-      .writesDepth = material.blend == Blend::Opaque,
+      .writesDepth = material.blend == Blend::Opaque && !isLayered,
       .cullBack = isHull || !material.doubleSided,
       .yields = isHull,
   };
-  Item& item = Open(state, instance.transform[3]);
+  Item& item = Open(state, instance.transform[3], isLayered);
 
   const bool turned = isHull != (glm::determinant(glm::mat3{instance.transform}) < 0);
   const auto& [vertices, indices] = instance.mesh;
@@ -153,7 +156,26 @@ void WorldList::AddQuad(const WorldQuad& quad) {
   const PackedColor color = Pack(quad.color, quadsAreAdditive_);
   for (int i = 0; i < 4; ++i) {
     const Vec3 position = quad.origin + quad.right * quad.corners[i].x + quad.up * quad.corners[i].y;
-    geometry_->vertices.push_back({position, quadPicture_.Uv(parts[i]), color});
+    const float fade = quad.fades[i];
+    geometry_->vertices.push_back(
+        {position, quadPicture_.Uv(parts[i]),
+         fade == 1 ? color : Pack(quad.color.WithAlpha(quad.color.a * fade), quadsAreAdditive_)});
+  }
+}
+
+void WorldList::AddGradient(WorldQuad quad, const Rect& rect, const Gradient& gradient) {
+  const int axis = gradient.axis;
+  for (std::size_t i = 0; i + 1 < gradient.stops.size(); ++i) {
+    const auto& [from, fromAlpha] = gradient.stops[i];
+    const auto& [to, toAlpha] = gradient.stops[i + 1];
+    Rect strip = rect;
+    strip.min[axis] = Lerp(rect.min[axis], rect.max[axis], from);
+    strip.max[axis] = Lerp(rect.min[axis], rect.max[axis], to);
+    quad.corners = Corners(strip);
+    // The corners run anticlockwise from the bottom left.
+    quad.fades = axis == 0 ? std::array{fromAlpha, toAlpha, toAlpha, fromAlpha}
+                           : std::array{fromAlpha, fromAlpha, toAlpha, toAlpha};
+    AddQuad(quad);
   }
 }
 

@@ -32,6 +32,23 @@ struct WorldQuad {
   std::array<Vec2, 4> corners;
   Rect part{{0, 0}, {1, 1}};
   Color color = kWhite;
+  /// The share of the colour's alpha at each corner, in the order of `corners`: a quad without a picture can shade
+  /// from one edge to another.
+  std::array<float, 4> fades{1, 1, 1, 1};
+};
+
+/// A point of a gradient of white, from 0 at one edge to 1 at the other.
+struct GradientStop {
+  float at;
+  float alpha;
+};
+
+/// A picture that is only a gradient of white, drawn as shaded geometry rather than sampled: in software a sampled
+/// pixel costs about three shaded ones.
+struct Gradient {
+  std::span<const GradientStop> stops;
+  /// The rectangle's axis along which it changes.
+  int axis = 0;
 };
 
 /// What one camera's renderers draw into. Vertices are moved into the world here, on the processor, so that any number
@@ -54,6 +71,8 @@ class WorldList {
   /// colour is drawn without blending, as it lets nothing through.
   void BeginQuads(TextureRegion picture, bool additive, Vec3 anchor);
   void AddQuad(const WorldQuad& quad);
+  /// Adds the gradient over the rectangle, in the plane and the colour of `quad`, to a run of quads without a picture.
+  void AddGradient(WorldQuad quad, const Rect& rect, const Gradient& gradient);
 
   /// Sorts everything and appends its draw calls.
   void End(std::vector<Batch>& batches);

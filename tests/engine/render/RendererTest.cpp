@@ -10,6 +10,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "engine/render/WorldList.h"
 #include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
 
@@ -327,6 +328,39 @@ TEST_F(Drawing, DepthHidesAndSortingOrderBeatsDistance) {
                 {{300, 300}, kBlue},
                 {{500, 300}, kGreen}});
   EXPECT_EQ(Renderer::Stats().drawCalls, 3);
+}
+
+TEST_F(Drawing, AnOpaqueMeshThatIgnoresDepthIsDrawnInItsPlaceByOrder) {
+  // As a floor is: what is ordered over it shows though it stands behind, and what is ordered under it is covered.
+  AddFlatCamera();
+  MeshRenderer* floor = Place<MeshRenderer>({3, 3, 0}, Share(primitives::Quad({4, 4})), Material::Unlit(kRed));
+  floor->ignoresDepth = true;
+  floor->sortingOrder = 1;
+  const auto sprite = [](Vec3 position, Color color, int order) {
+    auto* renderer = Place<SpriteRenderer>(position);
+    renderer->color = color;
+    renderer->sortingOrder = order;
+  };
+  sprite({2, 3, 1}, kGreen, 2);
+  sprite({4, 3, -1}, kBlue, 0);
+  ExpectColors({{{200, 300}, kGreen}, {{400, 300}, kRed}, {{300, 450}, kRed}});
+}
+
+TEST_F(Drawing, AQuadWithoutAPictureShadesBetweenItsCorners) {
+  class Ramp : public WorldRenderer {
+    void Draw(WorldList& list) const override {
+      list.BeginQuads(nullptr, false, Vec3{0});
+      list.AddQuad({.origin = Vec3{0},
+                    .right = {1, 0, 0},
+                    .up = {0, 1, 0},
+                    .corners = Corners({{1, 1}, {5, 3}}),
+                    .color = kGreen,
+                    .fades = {0, 1, 1, 0}});
+    }
+  };
+  AddFlatCamera();
+  Place<Ramp>(Vec3{0});
+  ExpectColors({{{150, 200}, {0, 0.125f, 0, 1}}, {{300, 200}, {0, 0.5f, 0, 1}}, {{450, 200}, {0, 0.875f, 0, 1}}});
 }
 
 TEST_F(Drawing, AJointedMeshFollowsItsPoseInsideItsOutlineEvenWhenMirrored) {

@@ -2,7 +2,9 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Strings.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldList.h"
 #include "game/rhythm/effects/ConvertEffectFromJson.h"
+#include "game/rhythm/lanes/LaneArt.h"
 #include "game/rhythm/lanes/PoolNoteManager.h"
 #include "game/rhythm/lanes/Track.h"
 
@@ -11,6 +13,59 @@ namespace {
 
 using namespace NoteCode;
 using EffectsTest = LanesFixture;
+
+/// The gradient's alpha at a point from 0 to 1 of its way.
+float AlphaAt(const Gradient& gradient, float at) {
+  const std::span<const GradientStop> stops = gradient.stops;
+  if (at <= stops.front().at) return stops.front().alpha;
+  for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
+    if (at <= stops[i + 1].at)
+      return Lerp(stops[i].alpha, stops[i + 1].alpha, InverseLerp(stops[i].at, stops[i + 1].at, at));
+  }
+  return stops.back().alpha;
+}
+
+struct Drawn {
+  Geometry geometry;
+  std::vector<std::span<const Vertex>> quads;
+};
+
+Drawn DrawGradient(const Gradient& gradient, const Rect& rect) {
+  Drawn drawn;
+  WorldList list;
+  list.Begin(drawn.geometry, Mat4{1});
+  list.BeginQuads(nullptr, false, Vec3{0});
+  list.AddGradient({.origin = Vec3{0}, .right = {1, 0, 0}, .up = {0, 1, 0}, .color = kWhite}, rect, gradient);
+  for (std::size_t first = 0; first < drawn.geometry.vertices.size(); first += 4) {
+    drawn.quads.push_back(std::span(drawn.geometry.vertices).subspan(first, 4));
+  }
+  return drawn;
+}
+
+TEST(Gradients, StripsCoverTheirRectangleEdgeToEdgeShadedAsTheirStops) {
+  const Rect rect{{-1, -2}, {3, 4}};
+  for (const Gradient* gradient : {&kNeonGradient, &kLaneGradient}) {
+    const int axis = gradient->axis;
+    float reached = rect.min[axis];
+    bool isLit = false;
+    for (const std::span<const Vertex> strip : DrawGradient(*gradient, rect).quads) {
+      float from = INFINITY, to = -INFINITY;
+      for (const Vertex& corner : strip) {
+        const Vec2 point{corner.position};
+        EXPECT_TRUE(point[1 - axis] == rect.min[1 - axis] || point[1 - axis] == rect.max[1 - axis]);
+        const float alpha = AlphaAt(*gradient, InverseLerp(rect.min[axis], rect.max[axis], point[axis]));
+        EXPECT_NEAR(corner.color[3], alpha * 255, 1) << point.x << ", " << point.y;
+        from = std::min(from, point[axis]);
+        to = std::max(to, point[axis]);
+        isLit |= corner.color[3] == 255;
+      }
+      EXPECT_FLOAT_EQ(from, reached);
+      reached = to;
+    }
+    EXPECT_FLOAT_EQ(reached, rect.max[axis]);
+    EXPECT_TRUE(isLit);
+  }
+}
 
 TEST_F(EffectsTest, EveryAnimationThatTheTableNamesExists) {
   Start({{1}});

@@ -24,7 +24,7 @@ Node& AddFloor(Node& root) {
 
 /// A glow along one rail.
 Decal RailGlow(float side, float breadth, Color color) {
-  return {.sprite = "lane_neon",
+  return {.gradient = &kNeonGradient,
           .size = {breadth, lane::kLength},
           .at = {side * lane::kHalfSpan, lane::kMiddle, 0},
           .color = color,

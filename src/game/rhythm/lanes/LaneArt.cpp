@@ -11,6 +11,10 @@ namespace {
 /// How far a billboard travels while it grows.
 constexpr float kGrowingLength = 0.9f;
 
+constexpr GradientStop kNeonStops[] = {{0, 0},     {0.25f, 0.1f},  {0.43f, 0.42f}, {0.46f, 1},
+                                       {0.54f, 1}, {0.57f, 0.42f}, {0.75f, 0.1f},  {1, 0}};
+constexpr GradientStop kLaneStops[] = {{0, 0}, {0.14f, 1}, {0.5f, 0.4f}, {1, 0}};
+
 /// Where the lanes end on one of a node's own axes.
 float FarEndOn(const Mat4& world, int axis) { return (lane::kFarEnd - world[3].z) / world[axis].z; }
 
@@ -19,6 +23,7 @@ SpriteRenderer& Add(Node& parent, std::string name, const Decal& decal) {
   Node& node = *parent.AddChild(std::move(name));
   node.SetLocalPosition(decal.at);
   SpriteRenderer& renderer = *node.Add<Renderer>(Sprite::Find(decal.sprite), decal.size);
+  renderer.gradient = decal.gradient;
   renderer.color = decal.color;
   renderer.sortingOrder = decal.order;
   renderer.additive = decal.additive;
@@ -28,6 +33,9 @@ SpriteRenderer& Add(Node& parent, std::string name, const Decal& decal) {
 }
 
 }  // namespace
+
+const Gradient kNeonGradient{kNeonStops, 0};
+const Gradient kLaneGradient{kLaneStops, 1};
 
 void LaneSprite::Draw(WorldList& list) const {
   const Mat4& world = GetNode()->WorldMatrix();
@@ -79,7 +87,7 @@ SpriteRenderer& AddNoteDecal(Node& parent, std::string name, const Decal& decal)
 }
 
 SpriteRenderer& AddCrossLine(Node& parent, std::string name, Decal decal) {
-  decal.sprite = "lane_neon";
+  decal.gradient = &kNeonGradient;
   decal.size = {decal.size.y, decal.size.x};
   decal.additive = true;
   SpriteRenderer& line = AddDecal(parent, std::move(name), decal);

@@ -5,6 +5,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldList.h"
 
 namespace qv::Tessaline {
 
@@ -29,11 +30,18 @@ class LaneMesh : public MeshRenderer {
   void Draw(WorldList& list) const override;
 };
 
+/// A neon tube's light: a bright core in a soft halo, across its breadth.
+extern const Gradient kNeonGradient;
+/// A lane's light: strongest near its foot, dying away up the lane.
+extern const Gradient kLaneGradient;
+
 /// A child of a node in a lane's space whose own x is to the right and whose y is up the lane, as a picture's are.
 Node& AddUpright(Node& parent, std::string name);
 
 struct Decal {
   std::string_view sprite;
+  /// Drawn in place of a sprite. Not on a note.
+  const Gradient* gradient = nullptr;
   Vec2 size{1, 1};
   Vec3 at{0};
   Color color = kWhite;
@@ -46,7 +54,7 @@ struct Decal {
 SpriteRenderer& AddDecal(Node& parent, std::string name, const Decal& decal);
 /// The same, for a part of a note.
 SpriteRenderer& AddNoteDecal(Node& parent, std::string name, const Decal& decal);
-/// A glowing line across the lanes; the decal's size is its length and the breadth of its glow.
+/// A neon line across the lanes; the decal's size is its length and the breadth of its glow.
 SpriteRenderer& AddCrossLine(Node& parent, std::string name, Decal decal);
 
 }  // namespace qv::Tessaline

@@ -35,19 +35,15 @@ class BeatLines : public WorldRenderer {
     // The lines keep to the notes, which stand where the song will be when the frame is seen.
     const float travelled = std::max(0.f, song_->trackManager->placedAt) / song_->secPerBeat * spacing;
     const Mat4& world = GetNode()->WorldMatrix();
-    list.BeginQuads(picture_, true, world[3]);
+    list.BeginQuads(nullptr, true, world[3]);
     for (float at = kNearEnd + Repeat(-travelled - kNearEnd, spacing); at < kFarEnd; at += spacing) {
-      list.AddQuad({.origin = world[3],
-                    .right = world[1],
-                    .up = world[0],
-                    .corners = Corners({{at - kHalfBreadth, -kHalfSpan}, {at + kHalfBreadth, kHalfSpan}}),
-                    .color = kPurple.WithAlpha(0.36f)});
+      list.AddGradient({.origin = world[3], .right = world[1], .up = world[0], .color = kPurple.WithAlpha(0.36f)},
+                       {{at - kHalfBreadth, -kHalfSpan}, {at + kHalfBreadth, kHalfSpan}}, kNeonGradient);
     }
   }
 
  private:
   Ref<SongManager> song_;
-  TextureRegion picture_ = Sprite::Find("lane_neon");
 };
 
 Mesh Sheet(Vec2 size, Vec2 at, Color near, Color far) {
@@ -64,7 +60,7 @@ void AddFloor(Node& scenery) {
   AddMesh(scenery, "Floor", Sheet({kSpan, kLength}, {0, kMiddle}, kNearFloor, kFarFloor), Material::Unlit(kWhite), 0);
   for (int gap = 1; gap < kCount; ++gap) {
     AddDecal(scenery, "Divider",
-             {.sprite = "lane_neon",
+             {.gradient = &kNeonGradient,
               .size = {0.15f, kLength},
               .at = {Across(gap) - kWidth / 2, kMiddle, 0},
               .color = kPurple.WithAlpha(0.7f),
@@ -78,7 +74,7 @@ void AddFloor(Node& scenery) {
 
 void AddRails(Node& scenery, MatchHost& match) {
   for (const float side : {-kHalfSpan, kHalfSpan}) {
-    Decal rail{.sprite = "lane_neon", .at = {side, kMiddle, 0}, .order = kLineOrder, .additive = true};
+    Decal rail{.gradient = &kNeonGradient, .at = {side, kMiddle, 0}, .order = kLineOrder, .additive = true};
     rail.size = {0.5f, kLength};
     rail.color = kPink;
     SpriteRenderer& glow = AddDecal(scenery, "RailGlow", rail);
@@ -118,8 +114,7 @@ void AddGate(Node& scenery) {
 void AddHitLine(Node& lanes, MatchHost& match) {
   match.transPerfect = lanes.AddChild("PerfectBar");
   Node& bar = AddUpright(*match.transPerfect, "Look");
-  AddDecal(bar, "Band",
-           {.sprite = "white", .size = {kSpan, 0.72f}, .color = kSoft.WithAlpha(0.1f), .order = kFloorOrder});
+  AddDecal(bar, "Band", {.size = {kSpan, 0.72f}, .color = kSoft.WithAlpha(0.1f), .order = kFloorOrder});
   SpriteRenderer& line = AddCrossLine(bar, "Line", {.size = {kSpan, 0.5f}, .color = kCyan, .order = kLightOrder});
   line.GetNode()->Add<BeatLight>(line, 0.7f, false);
   for (int index = 0; index < kCount; ++index) {
@@ -137,7 +132,7 @@ void AddHitLine(Node& lanes, MatchHost& match) {
 Decal LaneLight(float length, Color color) {
   // The picture is brightest this far from its lower end.
   constexpr float kPeak = 0.14f;
-  return {.sprite = "lane_light",
+  return {.gradient = &kLaneGradient,
           .size = {kWidth, length},
           .at = {0, length * (0.5f - kPeak), 0},
           .color = color,
