@@ -19,6 +19,8 @@ constexpr GLuint kWindow = 0;
 constexpr std::size_t kExtraTargets = 3;
 /// How far an outline is pushed behind its mesh, in steps of depth and of the slope over a pixel.
 constexpr float kYieldingOffset = 1;
+/// How often a camera that changes from frame to frame is recorded, to tell when it stops.
+constexpr int kRecordingPeriod = 8;
 
 void Enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -101,6 +103,12 @@ void DescribeVertices() {
   DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, shading));
 }
 
+/// The areas of the passes to multisample within `picture`, none when the picture is too large for it.
+SmoothedAreas AreasToSmooth(const Geometry& geometry, std::span<const Pass> passes, const Rect& picture) {
+  const glm::ivec2 size{picture.max};
+  return RenderTarget::CanMultisample(size) ? FindSmoothedAreas(geometry, passes, picture.max) : SmoothedAreas{};
+}
+
 }  // namespace
 
 Rasterizer::Rasterizer() {
@@ -146,14 +154,16 @@ void Rasterizer::Draw(const Frame& frame, std::span<const Rect> onlyWithin) {
   for (const Pass& view : frame.views) {
     views_.push_back(&TakeTarget(RenderTarget::Kind::Picture, view.viewport.Size()));
     limit_ = {{0, 0}, views_.back()->Size()};
-    DrawScene(frame.geometry, {&view, 1}, kClear, *views_.back());
+    DrawScene(frame.geometry, {&view, 1}, kClear, *views_.back(), AreasToSmooth(frame.geometry, {&view, 1}, limit_));
   }
   picture_ = lastPicture ? lastPicture : &TakeTarget(RenderTarget::Kind::Picture, frame.size);
   const std::size_t stillCount = KeepStillCameras(frame);
   const Rect whole{{0, 0}, frame.size};
+  // Found once for all the areas drawn.
+  const SmoothedAreas smoothed = AreasToSmooth(frame.geometry, std::span(frame.cameras).subspan(stillCount), whole);
   for (const Rect& area : lastPicture ? onlyWithin : std::span(&whole, 1)) {
     limit_ = area;
-    DrawScene(frame.geometry, frame.cameras, frame.background, *picture_, stillCount);
+    DrawScene(frame.geometry, frame.cameras, frame.background, *picture_, smoothed, stillCount);
     DrawInterface(frame.interface);
   }
 }
@@ -166,9 +176,15 @@ std::size_t Rasterizer::KeepStillCameras(const Frame& frame) {
   if (count == 0) return 0;
   const std::span<const Pass> cameras = std::span(frame.cameras).first(count);
   const std::size_t alike = frame.background == stillBackground_ ? still_.CountAlike(frame.geometry, cameras) : 0;
-  // A camera is kept from the second frame that draws it alike. Only the first that changed is recorded anew: those
-  // after it cannot be kept while it stands before them.
-  if (alike < count) still_.Record(frame.geometry, alike < still_.Size() ? cameras.first(alike + 1) : cameras, alike);
+  // A camera is kept from the second frame that draws it alike. One that keeps changing, as a stage of dancers does, is
+  // recorded again only every few frames, as the copy costs, and those after it cannot be kept while it stands before.
+  const std::size_t changed = alike < count ? alike : SIZE_MAX;
+  if (alike < count) {
+    const bool isRestless = changed == lastChanged_ && ++unrecordedFrames_ < kRecordingPeriod;
+    still_.Record(frame.geometry, isRestless ? cameras.first(alike) : cameras, alike);
+    if (!isRestless) unrecordedFrames_ = 0;
+  }
+  lastChanged_ = changed;
   stillBackground_ = frame.background;
   const bool isResized = !stillLayer_ || stillLayer_->Size() != frame.size;
   if (alike != stillCount_ || isResized) {
@@ -179,7 +195,8 @@ std::size_t Rasterizer::KeepStillCameras(const Frame& frame) {
     // Its depth is copied where its cameras drew nothing too.
     Begin(stillLayer_->Framebuffer());
     ClearDepth();
-    DrawScene(frame.geometry, cameras.first(alike), frame.background, *stillLayer_);
+    const std::span<const Pass> kept = cameras.first(alike);
+    DrawScene(frame.geometry, kept, frame.background, *stillLayer_, AreasToSmooth(frame.geometry, kept, limit_));
   }
   return alike;
 }
@@ -225,16 +242,16 @@ RenderTarget& Rasterizer::TakeTarget(RenderTarget::Kind kind, glm::ivec2 size) {
 }
 
 void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passes, Color background,
-                           const RenderTarget& picture, std::size_t stillCount) {
+                           const RenderTarget& picture, const SmoothedAreas& smoothed, std::size_t stillCount) {
   const Rect whole{{0, 0}, picture.Size()};
   const Rect drawn = whole.Intersection(limit_);
   const std::span<const Pass> moving = passes.subspan(stillCount);
   const auto keepsDepth = [](const Pass& pass) { return !pass.clearsDepth; };
-  SmoothedAreas smoothed =
-      RenderTarget::CanMultisample(picture.Size()) ? FindSmoothedAreas(geometry, moving, whole.max) : SmoothedAreas{};
-  for (Rect& area : smoothed.areas) area = area.Intersection(drawn);
-  std::erase_if(smoothed.areas, [](const Rect& area) { return area.IsEmpty(); });
-  const std::span<const Pass> sampled = moving.first(smoothed.areas.empty() ? 0 : smoothed.passCount);
+  std::vector<Rect> areas;
+  for (const Rect& area : smoothed.areas) {
+    if (area.Overlaps(drawn)) areas.push_back(area.Intersection(drawn));
+  }
+  const std::span<const Pass> sampled = moving.first(areas.empty() ? 0 : smoothed.passCount);
 
   // What the cameras before see is there already, their depth too where a later camera hides behind it.
   Rect hidingArea{Vec2(INFINITY), Vec2(-INFINITY)};
@@ -248,7 +265,7 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
     if (needsDepth) stillLayer_->CopyTo(picture.Framebuffer(), hidingArea, {0, 0}, GL_DEPTH_BUFFER_BIT);
   }
   Begin(picture.Framebuffer());
-  const bool isCovered = std::ranges::any_of(smoothed.areas, [&](const Rect& area) { return area == drawn; });
+  const bool isCovered = std::ranges::any_of(areas, [&](const Rect& area) { return area == drawn; });
   const bool isPaintedOver = !moving.empty() && PaintsOver(geometry, moving.front(), drawn);
   if (stillCount == 0 && !isCovered && !isPaintedOver) ClearColor(background);
   if (stillCount == 0 && needsDepth) ClearDepth();
@@ -276,11 +293,11 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
   const bool needsSampledDepth = std::ranges::any_of(sampled, keepsDepth);
   if (stillCount > 0) {
     // Its pixels are what its cameras would draw into every sample of them.
-    DrawStillLayer(smoothed.areas, bounds, needsSampledDepth);
+    DrawStillLayer(areas, bounds, needsSampledDepth);
   } else {
     const bool isFirstSampled = sampled.size() > 1 || sampledCount > 0;
     if (!isFirstSampled || !PaintsOver(geometry, sampled.front(), bounds)) {
-      for (const Rect& area : smoothed.areas) {
+      for (const Rect& area : areas) {
         Confine(area);
         ClearColor(background);
       }
@@ -293,7 +310,7 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
   // At once over all the areas, as each call costs its vertices: there is nothing of the passes between them.
   for (const Pass& pass : sampled.first(sampled.size() - 1)) DrawPass(pass, bounds);
   DrawPass(last, bounds, /*skipsOpaque=*/false, sampledCount);
-  for (const Rect& area : smoothed.areas) {
+  for (const Rect& area : areas) {
     samples.CopyTo(picture.Framebuffer(), area, {0, 0}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   Begin(picture.Framebuffer());

@@ -9,6 +9,7 @@
 #include "engine/assets/Bitmap.h"
 #include "engine/render/Frame.h"
 #include "engine/render/PassRecord.h"
+#include "engine/render/SmoothedAreas.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/TextureCache.h"
@@ -44,9 +45,9 @@ class Rasterizer {
   /// How many of the frame's first cameras the still layer holds for it, colour and depth, drawing them there if they
   /// are the same as in the frame before.
   std::size_t KeepStillCameras(const Frame& frame);
-  /// The first `stillCount` passes are copied from the still layer.
+  /// The first `stillCount` passes are copied from the still layer, and `smoothed` are the areas of the others.
   void DrawScene(const Geometry& geometry, std::span<const Pass> passes, Color background, const RenderTarget& picture,
-                 std::size_t stillCount = 0);
+                 const SmoothedAreas& smoothed, std::size_t stillCount = 0);
   /// Draws only the first `batchCount` of its batches.
   void DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque = false, std::size_t batchCount = SIZE_MAX);
   /// Draws `batches`, a part of the pass's, over what the pass has already drawn and its depth.
@@ -78,6 +79,10 @@ class Rasterizer {
   Color stillBackground_ = kBlack;
   std::unique_ptr<RenderTarget> stillLayer_;
   std::size_t stillCount_ = 0;
+  /// The first camera that was not alike in the frame before, if one was not, and for how many frames since it was
+  /// recorded.
+  std::size_t lastChanged_ = SIZE_MAX;
+  int unrecordedFrames_ = 0;
   /// What is drawn of the current buffer, in pixels.
   Rect limit_;
 };
