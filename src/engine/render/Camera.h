@@ -30,8 +30,10 @@ class Camera : public Roster<Camera> {
   Rect viewport{{0, 0}, {1, 1}};
   /// Without one, what was drawn before shows through.
   std::optional<Color> clearColor;
-  /// Multisamples the rows in which it sees opaque meshes. Off where their edges are hidden, as that is costly.
+  /// Multisamples the areas in which it sees opaque meshes. Off where their edges are hidden, as that is costly.
   bool smoothsEdges = true;
+  /// Off to hide what it sees behind the meshes of the cameras before it, which must have the same view and projection.
+  bool clearsDepth = true;
   /// Off for a camera that is only shown inside the interface or photographed.
   bool drawsToScreen = true;
 

@@ -15,6 +15,8 @@ struct Pass {
   Rect viewport;
   std::optional<Color> clearColor;
   bool smoothsEdges = true;
+  /// Else the depth of the passes before it is kept.
+  bool clearsDepth = true;
   std::vector<Batch> batches;
 
   bool operator==(const Pass&) const = default;
@@ -24,7 +26,7 @@ struct Pass {
 inline bool IsSameSetting(const Pass& now, const Pass& before) {
   return now.viewProjection == before.viewProjection && now.viewport == before.viewport &&
          now.clearColor == before.clearColor && now.smoothsEdges == before.smoothsEdges &&
-         now.batches.size() == before.batches.size();
+         now.clearsDepth == before.clearsDepth && now.batches.size() == before.batches.size();
 }
 
 /// A frame that is ready to be drawn. Its textures must live until then.

@@ -96,7 +96,7 @@ void Renderer::BuildFrame() {
 Pass Renderer::BuildPass(const Camera& camera, const Rect& viewport) {
   const Mat4 view = camera.View();
   const Mat4 projection = camera.Projection(viewport.Width() / viewport.Height());
-  Pass pass{projection * view, viewport, camera.clearColor, camera.smoothsEdges};
+  Pass pass{projection * view, viewport, camera.clearColor, camera.smoothsEdges, camera.clearsDepth};
   world_.Begin(frame_.geometry, view, projection);
   for (const WorldRenderer* renderer : WorldRenderer::OnStage()) {
     if (!(camera.layerMask & Camera::LayerBit(renderer->GetNode()->layer))) continue;

@@ -85,8 +85,8 @@ void AddDancersPlaces(Node& set, GameController& match) {
 void AddLanes(Node& root, GameController& match) {
   Tessaline::BuildLanes(*root.AddChild("Lanes"), match);
   match.camera->clearColor.reset();
-  for (const int layer :
-       {stage::kBackdropLayer, stage::kSceneryLayer, stage::kLayer, stage::kPreviewLayer, stage::kCoverLayer}) {
+  for (const int layer : {stage::kBackdropLayer, stage::kSceneryLayer, stage::kPodiumLayer, stage::kLayer,
+                          stage::kPreviewLayer, stage::kCoverLayer}) {
     match.camera->layerMask &= ~Camera::LayerBit(layer);
   }
   for (int lane = 0; const Node* marker : match.lsTransPerfects) {

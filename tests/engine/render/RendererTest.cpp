@@ -155,6 +155,51 @@ TEST_F(Drawing, AStillBackdropIsKeptFromFrameToFrameAndFollowsEachChange) {
   expect(kBlack, "the backdrop gone");
 }
 
+TEST_F(Drawing, AKeptMeshHidesWhatIsBehindItAndBothKeepTheirSmoothEdges) {
+  // The lower camera's mesh is kept with its depth; the upper one's moving meshes are tested against it.
+  Camera* under = AddFlatCamera();
+  under->layerMask = Camera::LayerBit(1);
+  Camera* over = AddFlatCamera();
+  over->depth = 1;
+  over->layerMask = Camera::LayerBit(0);
+  over->clearsDepth = false;
+  // Left edges a hundredth of a unit past a pixel's border run through the middle of a column of pixels.
+  MeshRenderer* still = Place<MeshRenderer>({3.02f, 9, 0}, Share(primitives::Quad({4, 4})), Material::Unlit(kRed));
+  still->GetNode()->layer = 1;
+  // Partly behind it, and smoothed in an area of its own.
+  Place<MeshRenderer>({6.02f, 10, 1}, Share(primitives::Quad({4, 4})), Material::Unlit(kGreen));
+  // Away from that area, where the kept depth is copied at one sample to a pixel.
+  Place<MeshRenderer>({2.5f, 8, 2}, Share(primitives::Quad({1, 1})), Material::Transparent(kBlue));
+
+  const auto expect = [&](const char* frame) {
+    SCOPED_TRACE(frame);
+    ExpectColors({{{300, 900}, kRed},
+                  {{450, 950}, kRed},
+                  {{700, 1100}, kGreen},
+                  {{250, 800}, kRed},
+                  {{102, 900}, {0.5f, 0, 0}},
+                  {{802, 1100}, {0, 0.5f, 0}},
+                  {{900, 400}, kBlack}});
+  };
+  // Not kept, kept from the second frame, and copied from the third.
+  for (const char* frame : {"the first frame", "the second", "the third"}) expect(frame);
+  // A camera over all between, as a cutscene's is, leaves a farther depth in the buffers where the kept mesh lies.
+  Camera* cover = AddFlatCamera();
+  cover->depth = 2;
+  cover->layerMask = Camera::LayerBit(2);
+  cover->clearColor = kBlack;
+  MeshRenderer* far = Place<MeshRenderer>({3.5f, 9, 3}, Share(primitives::Quad({3, 4})), Material::Unlit(kBlue));
+  far->GetNode()->layer = 2;
+  ExpectColors({{{300, 900}, kBlue}, {{450, 950}, kBlue}});
+  cover->GetNode()->Destroy();
+  expect("after a camera over all");
+  still->GetNode()->SetLocalPosition({3.02f, 9.5f, 0});
+  for (const char* frame : {"moved", "moved, kept"}) {
+    SCOPED_TRACE(frame);
+    ExpectColors({{{300, 720}, kBlack}, {{300, 1130}, kRed}, {{450, 1130}, kRed}, {{102, 1000}, {0.5f, 0, 0}}});
+  }
+}
+
 TEST_F(Drawing, ATextureWithASourceIsReadAgainOnlyForItsPixels) {
   Bitmap bitmap(1, 1);
   bitmap.pixels = {0, 255, 0, 255};

@@ -6,9 +6,10 @@
 #include <cstddef>
 #include <iterator>
 #include <limits>
+#include <ranges>
 #include <utility>
 
-#include "engine/render/SmoothedBand.h"
+#include "engine/render/SmoothedAreas.h"
 
 namespace qv {
 namespace {
@@ -18,6 +19,8 @@ constexpr GLuint kWindow = 0;
 constexpr std::size_t kExtraTargets = 3;
 /// How far an outline is pushed behind its mesh, in steps of depth and of the slope over a pixel.
 constexpr float kYieldingOffset = 1;
+/// How often a camera that changes from frame to frame is recorded, to tell when it stops.
+constexpr int kRecordingPeriod = 8;
 
 void Enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -41,6 +44,11 @@ void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels) {
 void ClearColor(Color color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearDepth() {
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 Vec2 ToPixels(const Pass& pass, Vec2 point) {
@@ -82,12 +90,10 @@ bool PaintsOver(const Geometry& geometry, const Pass& pass, const Rect& area) {
          holds(bounds, area);
 }
 
-/// A camera that uses no depth and shows no view draws the same pixels over the same ones whenever its calls are the
-/// same, so that it can be kept.
+/// A camera that shows no view draws the same pixels and depth over the same ones whenever its calls are the same, so
+/// that it can be kept.
 bool CanBeKept(const Pass& pass) {
-  return std::ranges::none_of(pass.batches, [](const Batch& batch) {
-    return batch.state.writesDepth || batch.state.view != DrawState::kNoView;
-  });
+  return std::ranges::none_of(pass.batches, [](const Batch& batch) { return batch.state.view != DrawState::kNoView; });
 }
 
 void DescribeVertices() {
@@ -95,6 +101,12 @@ void DescribeVertices() {
   DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
   DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
   DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, shading));
+}
+
+/// The areas of the passes to multisample within `picture`, none when the picture is too large for it.
+SmoothedAreas AreasToSmooth(const Geometry& geometry, std::span<const Pass> passes, const Rect& picture) {
+  const glm::ivec2 size{picture.max};
+  return RenderTarget::CanMultisample(size) ? FindSmoothedAreas(geometry, passes, picture.max) : SmoothedAreas{};
 }
 
 }  // namespace
@@ -142,14 +154,16 @@ void Rasterizer::Draw(const Frame& frame, std::span<const Rect> onlyWithin) {
   for (const Pass& view : frame.views) {
     views_.push_back(&TakeTarget(RenderTarget::Kind::Picture, view.viewport.Size()));
     limit_ = {{0, 0}, views_.back()->Size()};
-    DrawScene(frame.geometry, {&view, 1}, kClear, *views_.back());
+    DrawScene(frame.geometry, {&view, 1}, kClear, *views_.back(), AreasToSmooth(frame.geometry, {&view, 1}, limit_));
   }
   picture_ = lastPicture ? lastPicture : &TakeTarget(RenderTarget::Kind::Picture, frame.size);
   const std::size_t stillCount = KeepStillCameras(frame);
   const Rect whole{{0, 0}, frame.size};
+  // Found once for all the areas drawn.
+  const SmoothedAreas smoothed = AreasToSmooth(frame.geometry, std::span(frame.cameras).subspan(stillCount), whole);
   for (const Rect& area : lastPicture ? onlyWithin : std::span(&whole, 1)) {
     limit_ = area;
-    DrawScene(frame.geometry, frame.cameras, frame.background, *picture_, stillCount);
+    DrawScene(frame.geometry, frame.cameras, frame.background, *picture_, smoothed, stillCount);
     DrawInterface(frame.interface);
   }
 }
@@ -158,28 +172,33 @@ std::size_t Rasterizer::KeepStillCameras(const Frame& frame) {
   // Something is drawn over a kept layer, or it would be the whole frame, which is not drawn again when still.
   std::size_t count = 0;
   while (count + 1 < frame.cameras.size() && CanBeKept(frame.cameras[count])) ++count;
-  const std::span<const Pass> cameras = std::span(frame.cameras).first(count);
   // A frame without such cameras, as a menu over everything is, leaves the layer for the next one that has them.
   if (count == 0) return 0;
-  if (!still_.Matches(frame.geometry, cameras) || frame.background != stillBackground_) {
-    // Kept from the second frame that draws them alike.
-    still_.Record(frame.geometry, cameras);
-    stillBackground_ = frame.background;
-    isStillDrawn_ = false;
-    return 0;
+  const std::span<const Pass> cameras = std::span(frame.cameras).first(count);
+  const std::size_t alike = frame.background == stillBackground_ ? still_.CountAlike(frame.geometry, cameras) : 0;
+  // A camera is kept from the second frame that draws it alike. One that keeps changing, as a stage of dancers does, is
+  // recorded again only every few frames, as the copy costs, and those after it cannot be kept while it stands before.
+  const std::size_t changed = alike < count ? alike : SIZE_MAX;
+  if (alike < count) {
+    const bool isRestless = changed == lastChanged_ && ++unrecordedFrames_ < kRecordingPeriod;
+    still_.Record(frame.geometry, isRestless ? cameras.first(alike) : cameras, alike);
+    if (!isRestless) unrecordedFrames_ = 0;
   }
-  if (!isStillDrawn_ || stillLayer_->Size() != frame.size) {
-    if (!stillLayer_ || stillLayer_->Size() != frame.size) {
-      stillLayer_ = std::make_unique<RenderTarget>(RenderTarget::Kind::Picture, frame.size);
-    }
-    const Rect whole{{0, 0}, frame.size};
-    limit_ = whole;
+  lastChanged_ = changed;
+  stillBackground_ = frame.background;
+  const bool isResized = !stillLayer_ || stillLayer_->Size() != frame.size;
+  if (alike != stillCount_ || isResized) {
+    stillCount_ = alike;
+    if (alike == 0) return 0;
+    if (isResized) stillLayer_ = std::make_unique<RenderTarget>(RenderTarget::Kind::Picture, frame.size);
+    limit_ = {{0, 0}, frame.size};
+    // Its depth is copied where its cameras drew nothing too.
     Begin(stillLayer_->Framebuffer());
-    if (!PaintsOver(frame.geometry, cameras.front(), whole)) ClearColor(frame.background);
-    for (const Pass& pass : cameras) DrawPass(pass, whole);
-    isStillDrawn_ = true;
+    ClearDepth();
+    const std::span<const Pass> kept = cameras.first(alike);
+    DrawScene(frame.geometry, kept, frame.background, *stillLayer_, AreasToSmooth(frame.geometry, kept, limit_));
   }
-  return count;
+  return alike;
 }
 
 RenderTarget& Rasterizer::TakeSamples(glm::ivec2 size) {
@@ -223,51 +242,80 @@ RenderTarget& Rasterizer::TakeTarget(RenderTarget::Kind kind, glm::ivec2 size) {
 }
 
 void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passes, Color background,
-                           const RenderTarget& picture, std::size_t stillCount) {
+                           const RenderTarget& picture, const SmoothedAreas& smoothed, std::size_t stillCount) {
   const Rect whole{{0, 0}, picture.Size()};
-  const SmoothedBand band =
-      RenderTarget::CanMultisample(picture.Size()) ? FindSmoothedBand(geometry, passes, whole.max) : SmoothedBand{};
-  const std::span<const Pass> smoothed = passes.first(band.passCount);
+  const Rect drawn = whole.Intersection(limit_);
+  const std::span<const Pass> moving = passes.subspan(stillCount);
+  const auto keepsDepth = [](const Pass& pass) { return !pass.clearsDepth; };
+  std::vector<Rect> areas;
+  for (const Rect& area : smoothed.areas) {
+    if (area.Overlaps(drawn)) areas.push_back(area.Intersection(drawn));
+  }
+  const std::span<const Pass> sampled = moving.first(areas.empty() ? 0 : smoothed.passCount);
+
+  // What the cameras before see is there already, their depth too where a later camera hides behind it.
+  Rect hidingArea{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (const Pass& pass : moving | std::views::filter(keepsDepth)) {
+    hidingArea = {glm::min(hidingArea.min, pass.viewport.min), glm::max(hidingArea.max, pass.viewport.max)};
+  }
+  hidingArea = Rect{glm::floor(hidingArea.min), glm::ceil(hidingArea.max)}.Intersection(drawn);
+  const bool needsDepth = !hidingArea.IsEmpty();
   if (stillCount > 0) {
-    stillLayer_->CopyTo(picture.Framebuffer(), whole.Intersection(limit_), {0, 0}, GL_COLOR_BUFFER_BIT);
+    stillLayer_->CopyTo(picture.Framebuffer(), drawn);
+    if (needsDepth) stillLayer_->CopyTo(picture.Framebuffer(), hidingArea, {0, 0}, GL_DEPTH_BUFFER_BIT);
   }
   Begin(picture.Framebuffer());
-  const bool isPaintedOver = !passes.empty() && PaintsOver(geometry, passes.front(), whole.Intersection(limit_));
-  if (band.area != whole && !isPaintedOver && stillCount == 0) ClearColor(background);
+  const bool isCovered = std::ranges::any_of(areas, [&](const Rect& area) { return area == drawn; });
+  const bool isPaintedOver = !moving.empty() && PaintsOver(geometry, moving.front(), drawn);
+  if (stillCount == 0 && !isCovered && !isPaintedOver) ClearColor(background);
+  if (stillCount == 0 && needsDepth) ClearDepth();
+  if (sampled.empty()) {
+    for (const Pass& pass : moving) DrawPass(pass, whole);
+    return;
+  }
 
-  if (!smoothed.empty()) {
-    for (const Rect& strip : {Rect{whole.min, {whole.max.x, band.area.min.y}}, Rect{{0, band.area.max.y}, whole.max}}) {
-      for (const Pass& pass : smoothed.subspan(std::min(stillCount, smoothed.size()))) {
-        DrawPass(pass, strip, /*skipsOpaque=*/pass.smoothsEdges);
+  // The last smoothed pass's see-through parts bring their own soft edges: drawn after the copy, they cost a quarter.
+  const Pass& last = sampled.back();
+  const auto isSampled = [](const Batch& batch) { return batch.state.writesDepth || batch.state.yields; };
+  const auto lastSampled = std::ranges::find_if(last.batches.rbegin(), last.batches.rend(), isSampled);
+  const std::span<const Batch> seeThrough(lastSampled.base(), last.batches.end());
+  const std::size_t sampledCount = last.batches.size() - seeThrough.size();
+  // All that the smoothed passes draw besides, over everything: in the areas the copies put it drawn again in samples.
+  for (const Pass& pass : sampled) {
+    DrawPass(pass, whole, /*skipsOpaque=*/pass.smoothsEdges, &pass == &last ? sampledCount : SIZE_MAX);
+  }
+  // The copies bring the last pass's depth into the areas; outside them it saw nothing of its own.
+  if (!seeThrough.empty() && !keepsDepth(last)) ClearDepth();
+
+  const RenderTarget& samples = TakeSamples(picture.Size());
+  const Rect bounds = smoothed.bounds.Intersection(drawn);
+  Begin(samples.Framebuffer());
+  const bool needsSampledDepth = std::ranges::any_of(sampled, keepsDepth);
+  if (stillCount > 0) {
+    // Its pixels are what its cameras would draw into every sample of them.
+    DrawStillLayer(areas, bounds, needsSampledDepth);
+  } else {
+    const bool isFirstSampled = sampled.size() > 1 || sampledCount > 0;
+    if (!isFirstSampled || !PaintsOver(geometry, sampled.front(), bounds)) {
+      for (const Rect& area : areas) {
+        Confine(area);
+        ClearColor(background);
       }
     }
-  }
-  // Else the copy of an empty overlap would be a mirrored one.
-  if (!smoothed.empty() && band.area.Overlaps(limit_)) {
-    const RenderTarget& samples = TakeSamples(picture.Size());
-    // The last smoothed pass's see-through parts bring their own soft edges: drawn after the copy, they cost a quarter.
-    const Pass& last = smoothed.back();
-    const auto isSampled = [](const Batch& batch) { return batch.state.writesDepth || batch.state.yields; };
-    const auto lastSampled = std::ranges::find_if(last.batches.rbegin(), last.batches.rend(), isSampled);
-    const std::span<const Batch> seeThrough(lastSampled.base(), last.batches.end());
-    Begin(samples.Framebuffer());
-    Confine(band.area);
-    const bool isFirstSampled = smoothed.size() > 1 || seeThrough.size() < last.batches.size();
-    if (stillCount > 0) {
-      // Its pixels are what its cameras would draw into every sample of them.
-      DrawStillLayer(band.area);
-    } else if (!isFirstSampled || !PaintsOver(geometry, smoothed.front(), band.area.Intersection(limit_))) {
-      ClearColor(background);
+    if (needsSampledDepth) {
+      Confine(bounds);
+      ClearDepth();
     }
-    const std::span<const Pass> sampled = smoothed.first(smoothed.size() - 1);
-    for (const Pass& pass : sampled.subspan(std::min(stillCount, sampled.size()))) DrawPass(pass, band.area);
-    DrawPass(last, band.area, /*skipsOpaque=*/false, last.batches.size() - seeThrough.size());
-    samples.CopyTo(picture.Framebuffer(), band.area.Intersection(limit_), {0, 0},
-                   GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    Begin(picture.Framebuffer());
-    DrawBatches(last, band.area, seeThrough);
   }
-  for (const Pass& pass : passes.subspan(std::max(band.passCount, stillCount))) DrawPass(pass, whole);
+  // At once over all the areas, as each call costs its vertices: there is nothing of the passes between them.
+  for (const Pass& pass : sampled.first(sampled.size() - 1)) DrawPass(pass, bounds);
+  DrawPass(last, bounds, /*skipsOpaque=*/false, sampledCount);
+  for (const Rect& area : areas) {
+    samples.CopyTo(picture.Framebuffer(), area, {0, 0}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  Begin(picture.Framebuffer());
+  DrawBatches(last, whole, seeThrough);
+  for (const Pass& pass : moving.subspan(sampled.size())) DrawPass(pass, whole);
 }
 
 void Rasterizer::DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque, std::size_t batchCount) {
@@ -277,11 +325,9 @@ void Rasterizer::DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque, 
   if (pass.clearColor) ClearColor(*pass.clearColor);
 
   const auto writesDepth = [](const Batch& batch) { return batch.state.writesDepth; };
-  const bool usesDepth = !skipsOpaque && std::ranges::any_of(pass.batches, writesDepth);
-  if (usesDepth) {
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-  }
+  const bool drawsOpaque = !skipsOpaque && std::ranges::any_of(pass.batches, writesDepth);
+  if (drawsOpaque && pass.clearsDepth) ClearDepth();
+  const bool usesDepth = drawsOpaque || !pass.clearsDepth;
   for (const Batch& batch : std::span(pass.batches).first(std::min(batchCount, pass.batches.size()))) {
     if (skipsOpaque && writesDepth(batch)) continue;
     Enable(GL_DEPTH_TEST, usesDepth && batch.state.testsDepth);
@@ -313,29 +359,37 @@ void Rasterizer::DrawInterface(const Pass& pass) {
   }
 }
 
-void Rasterizer::DrawStillLayer(const Rect& area) {
-  const Vec2 size = stillLayer_->Size();
-  const auto corner = [&](float x, float y) {
-    const Vec2 point = glm::mix(area.min, area.max, Vec2{x, y});
-    return Vertex{.position = {point, 0}, .uv = point / size, .color = Pack(kWhite)};
-  };
-  const std::array<Vertex, 4> corners{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+void Rasterizer::DrawStillLayer(std::span<const Rect> areas, const Rect& bounds, bool withDepth) {
+  std::vector<Vertex> corners;
+  for (const Rect& area : areas) {
+    for (const Vec2& corner :
+         {area.min, Vec2{area.max.x, area.min.y}, area.max, area.min, area.max, Vec2{area.min.x, area.max.y}}) {
+      corners.push_back({.position = {corner, 0}});
+    }
+  }
   glBindVertexArray(layerArray_);
   glBindBuffer(GL_ARRAY_BUFFER, layerBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
+  Fill(GL_ARRAY_BUFFER, corners);
 
+  const Vec2 size = stillLayer_->Size();
   SetArea(glViewport, {{0, 0}, size});
-  Confine(area);
-  glDisable(GL_DEPTH_TEST);
+  Confine(bounds);
+  // Depth is written only where it is tested.
+  Enable(GL_DEPTH_TEST, withDepth);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(withDepth);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glDepthMask(GL_FALSE);
   // Pixels to the buffer's corners.
   const Mat4 toClip = glm::translate(Mat4{1}, {-1, -1, 0}) * glm::scale(Mat4{1}, {2 / size.x, 2 / size.y, 1});
-  shaders_.Use({.view = 0, .blends = false}, toClip);
+  shaders_.UseCopy(toClip, withDepth);
+  glActiveTexture(Shaders::kDepthUnit);
+  glBindTexture(GL_TEXTURE_2D, stillLayer_->DepthTexture());
+  glActiveTexture(Shaders::kPictureUnit);
   glBindTexture(GL_TEXTURE_2D, stillLayer_->ColorTexture());
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(corners.size()));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+  glDepthFunc(GL_LEQUAL);
 
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

@@ -9,6 +9,7 @@
 #include "engine/assets/Bitmap.h"
 #include "engine/render/Frame.h"
 #include "engine/render/PassRecord.h"
+#include "engine/render/SmoothedAreas.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/TextureCache.h"
@@ -41,19 +42,20 @@ class Rasterizer {
   /// Binds the buffer, and limits drawing to what is to be drawn of it.
   void Begin(GLuint framebuffer) const;
   void Confine(const Rect& pixels) const;
-  /// How many of the frame's first cameras the still layer holds for it, drawing them there if they are the same as
-  /// in the frame before.
+  /// How many of the frame's first cameras the still layer holds for it, colour and depth, drawing them there if they
+  /// are the same as in the frame before.
   std::size_t KeepStillCameras(const Frame& frame);
-  /// The first `stillCount` passes are copied from the still layer, where they lie outside the band.
+  /// The first `stillCount` passes are copied from the still layer, and `smoothed` are the areas of the others.
   void DrawScene(const Geometry& geometry, std::span<const Pass> passes, Color background, const RenderTarget& picture,
-                 std::size_t stillCount = 0);
+                 const SmoothedAreas& smoothed, std::size_t stillCount = 0);
   /// Draws only the first `batchCount` of its batches.
   void DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque = false, std::size_t batchCount = SIZE_MAX);
   /// Draws `batches`, a part of the pass's, over what the pass has already drawn and its depth.
   void DrawBatches(const Pass& pass, const Rect& area, std::span<const Batch> batches);
   void DrawInterface(const Pass& pass);
-  /// Paints `area` with the still layer's pixels, in the buffer that is bound.
-  void DrawStillLayer(const Rect& area);
+  /// Paints `areas`, which `bounds` holds, with the still layer's pixels, in the buffer that is bound, and its depth
+  /// `withDepth`.
+  void DrawStillLayer(std::span<const Rect> areas, const Rect& bounds, bool withDepth);
   /// `isPulled` draws it as near the camera as an outline is pushed away from it.
   void DrawBatch(const Batch& batch, const Pass& pass, bool isPulled = false);
 
@@ -71,12 +73,16 @@ class Rasterizer {
   std::vector<const RenderTarget*> views_;
   const RenderTarget* picture_ = nullptr;
   /// Cameras that draw the same frame after frame, such as a backdrop, are drawn once into a layer of their own and
-  /// copied from there. The record is of the cameras last seen, and the layer holds them when `isStillDrawn_`.
+  /// copied from there. The record is of the cameras last seen, and the layer holds the first `stillCount_` of them.
   PassRecord still_;
   /// What the layer's cameras are drawn over.
   Color stillBackground_ = kBlack;
   std::unique_ptr<RenderTarget> stillLayer_;
-  bool isStillDrawn_ = false;
+  std::size_t stillCount_ = 0;
+  /// The first camera that was not alike in the frame before, if one was not, and for how many frames since it was
+  /// recorded.
+  std::size_t lastChanged_ = SIZE_MAX;
+  int unrecordedFrames_ = 0;
   /// What is drawn of the current buffer, in pixels.
   Rect limit_;
 };

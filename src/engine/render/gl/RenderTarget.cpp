@@ -16,6 +16,18 @@ void Attach(GLuint renderbuffer, GLenum attachment, GLenum format, glm::ivec2 si
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
+GLuint MakeTexture(GLenum format, GLint filter, glm::ivec2 size) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
 }  // namespace
 
 bool RenderTarget::CanMultisample(glm::ivec2 size) {
@@ -28,25 +40,23 @@ bool RenderTarget::CanMultisample(glm::ivec2 size) {
 RenderTarget::RenderTarget(Kind kind, glm::ivec2 size) : kind_(kind), size_(size) {
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glGenRenderbuffers(2, renderbuffers_);
-  const int samples = kind == Kind::Multisampled ? kSamples : 0;
-  Attach(renderbuffers_[0], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
   if (kind == Kind::Multisampled) {
-    Attach(renderbuffers_[1], GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    glGenRenderbuffers(2, renderbuffers_);
+    Attach(renderbuffers_[0], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, kSamples);
+    Attach(renderbuffers_[1], GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
     return;
   }
-  glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  texture_ = MakeTexture(GL_RGBA8, GL_LINEAR, size);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+  // Depth is not to be blended between pixels.
+  depthTexture_ = MakeTexture(GL_DEPTH_COMPONENT24, GL_NEAREST, size);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture_, 0);
 }
 
 RenderTarget::~RenderTarget() {
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteTextures(1, &texture_);
+  glDeleteTextures(1, &depthTexture_);
   glDeleteRenderbuffers(2, renderbuffers_);
 }
 

@@ -10,7 +10,7 @@ namespace qv {
 class RenderTarget {
  public:
   enum class Kind {
-    /// Usable as a texture.
+    /// Usable as a texture, its depth too.
     Picture,
     /// Several samples to a pixel; it is copied into a picture to be seen.
     Multisampled,
@@ -28,6 +28,7 @@ class RenderTarget {
   glm::ivec2 Size() const { return size_; }
   GLuint Framebuffer() const { return framebuffer_; }
   GLuint ColorTexture() const { return texture_; }
+  GLuint DepthTexture() const { return depthTexture_; }
 
   /// `buffers` as `glBlitFramebuffer` takes them; depth only between buffers of the same size, at no offset.
   void CopyTo(GLuint framebuffer, const Rect& area, glm::ivec2 offset = {0, 0},
@@ -38,6 +39,7 @@ class RenderTarget {
   glm::ivec2 size_;
   GLuint framebuffer_ = 0;
   GLuint texture_ = 0;
+  GLuint depthTexture_ = 0;
   GLuint renderbuffers_[2] = {};
 };
 

@@ -86,6 +86,21 @@ void main() {
 }
 )";
 
+constexpr const char* kCopyShader = R"(
+precision highp float;
+uniform sampler2D picture;
+uniform highp sampler2D depthPicture;
+out vec4 result;
+
+void main() {
+  ivec2 pixel = ivec2(gl_FragCoord.xy);
+  result = texelFetch(picture, pixel, 0);
+#if COPIES_DEPTH
+  gl_FragDepth = texelFetch(depthPicture, pixel, 0).r;
+#endif
+}
+)";
+
 /// Stands in for no softness on one axis.
 constexpr float kHardEdge = 0.01f;
 
@@ -109,6 +124,24 @@ void Attach(GLuint program, GLenum stage, const std::string& header, const char*
 
 Shaders::~Shaders() {
   for (const auto& [variant, program] : programs_) glDeleteProgram(program.name);
+  for (const auto& [copiesDepth, program] : copies_) glDeleteProgram(program);
+}
+
+void Shaders::UseCopy(const Mat4& viewProjection, bool copiesDepth) {
+  auto found = copies_.find(copiesDepth);
+  if (found == copies_.end()) {
+    const std::string header = fmt::format("#version 300 es\n#define COPIES_DEPTH {:d}\n", copiesDepth);
+    const GLuint name = glCreateProgram();
+    Attach(name, GL_VERTEX_SHADER, header, kVertexShader);
+    Attach(name, GL_FRAGMENT_SHADER, header, kCopyShader);
+    glLinkProgram(name);
+    glUseProgram(name);
+    glUniform1i(glGetUniformLocation(name, "depthPicture"), kDepthUnit - GL_TEXTURE0);
+    found = copies_.emplace(copiesDepth, name).first;
+  }
+  glUseProgram(found->second);
+  glUniformMatrix4fv(glGetUniformLocation(found->second, "viewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(viewProjection));
 }
 
 void Shaders::Use(const DrawState& state, const Mat4& viewProjection) {

@@ -14,6 +14,7 @@ class Shaders {
  public:
   static constexpr GLenum kPictureUnit = GL_TEXTURE0;
   static constexpr GLenum kMaskUnit = GL_TEXTURE1;
+  static constexpr GLenum kDepthUnit = GL_TEXTURE2;
 
   Shaders() = default;
   ~Shaders();
@@ -21,6 +22,9 @@ class Shaders {
   Shaders& operator=(const Shaders&) = delete;
 
   void Use(const DrawState& state, const Mat4& viewProjection);
+  /// Copies the pixels of the picture on `kPictureUnit`, of the size of the buffer drawn into, and with `copiesDepth`
+  /// the depth on `kDepthUnit` too.
+  void UseCopy(const Mat4& viewProjection, bool copiesDepth);
 
  private:
   struct Variant {
@@ -39,6 +43,7 @@ class Shaders {
   static Program Build(const Variant& variant);
 
   std::map<Variant, Program> programs_;
+  std::map<bool, GLuint> copies_;
 };
 
 }  // namespace qv

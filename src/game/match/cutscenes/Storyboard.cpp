@@ -100,7 +100,8 @@ void Storyboard::AddCamera() {
   Node& node = Props(kThroughout);
   node.name = "Camera";
   Camera& camera = *node.Add<Camera>();
-  camera.layerMask = Camera::LayerBit(stage::kLayer) | Camera::LayerBit(stage::kSceneryLayer);
+  camera.layerMask =
+      Camera::LayerBit(stage::kLayer) | Camera::LayerBit(stage::kSceneryLayer) | Camera::LayerBit(stage::kPodiumLayer);
   camera.depth = stage::kCutsceneDepth;
   camera.clearColor = palette::kInk;
   node.Add<Animator>();

@@ -1,6 +1,8 @@
 #include "game/match/stage/StageCameras.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -31,6 +33,15 @@ class FitWidth : public Component {
   }
 };
 
+/// Stands with the stage's camera and sees with its eyes what does not move, so that it is kept from frame to frame.
+void AddStillCamera(Node& stage, std::string name, int layer, int depth) {
+  Node& node = *stage.AddChild(std::move(name));
+  Camera& camera = *node.Add<Camera>();
+  camera.layerMask = Camera::LayerBit(layer);
+  camera.depth = depth;
+  node.Add<FitWidth>();
+}
+
 }  // namespace
 
 SpriteRenderer* BuildBackdrop(Node& node, int layer, int depth) {
@@ -53,13 +64,11 @@ Camera* BuildStageCamera(Node& node) {
   Camera* camera = node.Add<Camera>();
   camera->layerMask = Camera::LayerBit(kLayer);
   camera->depth = kDepth;
+  camera->clearsDepth = false;
   node.Add<FitWidth>();
 
-  Node& scenery = *node.AddChild("Scenery");
-  Camera& sceneryCamera = *scenery.Add<Camera>();
-  sceneryCamera.layerMask = Camera::LayerBit(kSceneryLayer);
-  sceneryCamera.depth = kSceneryDepth;
-  scenery.Add<FitWidth>();
+  AddStillCamera(node, "Scenery", kSceneryLayer, kSceneryDepth);
+  AddStillCamera(node, "Podium", kPodiumLayer, kPodiumDepth);
   return camera;
 }
 

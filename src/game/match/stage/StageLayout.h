@@ -13,10 +13,14 @@ inline constexpr int kCoverLayer = 12;
 /// The arena's scenery behind the podium, seen by a camera of its own that stands with the stage's: it does not move,
 /// so that it is drawn once and kept with the backdrop.
 inline constexpr int kSceneryLayer = 15;
+/// The podium, which stands still through a song: seen by a camera of its own, so that it is kept with the scenery, and
+/// the stage's camera hides the dancers behind its depth.
+inline constexpr int kPodiumLayer = 17;
 
 // The cameras' depths. The lanes lie between the stage and the cover.
-inline constexpr int kBackdropDepth = -3;
-inline constexpr int kSceneryDepth = -2;
+inline constexpr int kBackdropDepth = -4;
+inline constexpr int kSceneryDepth = -3;
+inline constexpr int kPodiumDepth = -2;
 inline constexpr int kDepth = -1;
 inline constexpr int kCoverDepth = 5;
 inline constexpr int kCutsceneDepth = 6;

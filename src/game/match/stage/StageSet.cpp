@@ -45,7 +45,9 @@ Mesh Step(Vec2 radii, float height, const StageLook& look, Color rim) {
 void AddPodium(Node& root, const StageLook& look) {
   Mesh podium = Step(kPodiumRadii, kPodiumHeight, look, look.rim);
   podium.Append(Step(kRiserRadii, kRiserHeight, look, look.secondLight).Move({0, kRiserHeight, kRiserZ}));
-  root.AddChild("Podium")->Add<MeshRenderer>(Share(std::move(podium)), Material::Unlit(kWhite));
+  Node& still = *root.AddChild("Podium");
+  still.layer = kPodiumLayer;
+  still.Add<MeshRenderer>(Share(std::move(podium)), Material::Unlit(kWhite));
 
   AddFloorLight(root, "glow", {0, 0, -0.8f}, {7.4f, 2.9f}, kWhite.WithAlpha(0.4f)).GetNode()->Add<BeatLight>();
 }
