@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -49,6 +50,16 @@ class Drawing : public EngineFixture {
     camera->orthographic = true;
     camera->orthographicSize = 9.6f;
     return camera;
+  }
+
+  /// A camera for layer 1, and over it one for layer 0.
+  static std::pair<Camera*, Camera*> AddUnderAndOverCameras() {
+    Camera* under = AddFlatCamera();
+    under->layerMask = Camera::LayerBit(1);
+    Camera* over = AddFlatCamera();
+    over->depth = 1;
+    over->layerMask = Camera::LayerBit(0);
+    return {under, over};
   }
 
   void ExpectColors(std::initializer_list<Sample> samples, const std::function<void(DrawList&)>& interface = {}) {
@@ -119,12 +130,8 @@ TEST_F(Drawing, AClearIsLeftOutOnlyUnderAPictureThatFillsTheCanvas) {
 }
 
 TEST_F(Drawing, AStillBackdropIsKeptFromFrameToFrameAndFollowsEachChange) {
-  // A camera of its own for the backdrop, under one that draws a mesh, whose rows are multisampled.
-  Camera* under = AddFlatCamera();
-  under->layerMask = Camera::LayerBit(1);
-  Camera* over = AddFlatCamera();
-  over->depth = 1;
-  over->layerMask = Camera::LayerBit(0);
+  // A camera of its own for the backdrop, under one that draws a multisampled mesh.
+  Camera* under = AddUnderAndOverCameras().first;
   Place<MeshRenderer>({2, 9, 0}, Share(primitives::Quad({2, 2})), Material::Unlit(kRed));
   MeshRenderer* backdrop =
       Place<MeshRenderer>({5.4f, 9.6f, 1}, Share(primitives::Quad({11, 19.4f})), Material::Transparent(kGreen));
@@ -132,7 +139,7 @@ TEST_F(Drawing, AStillBackdropIsKeptFromFrameToFrameAndFollowsEachChange) {
 
   const auto expect = [&](Color color, const char* after) {
     SCOPED_TRACE(after);
-    // Above the smoothed rows, beside the mesh in them, and the mesh itself.
+    // Above the mesh, beside it, and the mesh itself.
     ExpectColors({{{540, 1800}, color}, {{800, 900}, color}, {{200, 900}, kRed}});
   };
   // Kept from the second frame, and copied from the third.
@@ -157,12 +164,7 @@ TEST_F(Drawing, AStillBackdropIsKeptFromFrameToFrameAndFollowsEachChange) {
 
 TEST_F(Drawing, AKeptMeshHidesWhatIsBehindItAndBothKeepTheirSmoothEdges) {
   // The lower camera's mesh is kept with its depth; the upper one's moving meshes are tested against it.
-  Camera* under = AddFlatCamera();
-  under->layerMask = Camera::LayerBit(1);
-  Camera* over = AddFlatCamera();
-  over->depth = 1;
-  over->layerMask = Camera::LayerBit(0);
-  over->clearsDepth = false;
+  AddUnderAndOverCameras().second->clearsDepth = false;
   // Left edges a hundredth of a unit past a pixel's border run through the middle of a column of pixels.
   MeshRenderer* still = Place<MeshRenderer>({3.02f, 9, 0}, Share(primitives::Quad({4, 4})), Material::Unlit(kRed));
   still->GetNode()->layer = 1;
