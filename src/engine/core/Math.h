@@ -80,6 +80,8 @@ struct Rect {
   bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   Rect Intersection(const Rect& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
+  /// The least rectangle around both. One from infinity to minus infinity adds nothing.
+  Rect Including(const Rect& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
   bool Overlaps(const Rect& o) const { return !Intersection(o).IsEmpty(); }
   bool operator==(const Rect&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "engine/render/Texture.h"
@@ -31,7 +32,7 @@ constexpr std::size_t kMostAreas = 6;
 Rect Union(const Rect& a, const Rect& b) {
   if (a.IsEmpty()) return b;
   if (b.IsEmpty()) return a;
-  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+  return a.Including(b);
 }
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
@@ -69,10 +70,9 @@ void Gather(std::vector<Rect>& areas, Rect rect) {
 Rect Reach(const Geometry& geometry, const Pass& pass, std::uint32_t firstIndex, std::uint32_t indexCount) {
   Rect pixels{Vec2{INFINITY}, Vec2{-INFINITY}};
   for (std::uint32_t k = firstIndex; k < firstIndex + indexCount; ++k) {
-    const Vec4 clip = pass.viewProjection * Vec4{geometry.vertices[geometry.indices[k]].position, 1};
-    if (clip.w <= 0) return pass.viewport;
-    const Vec2 point = pass.viewport.min + (Vec2{clip} / clip.w * 0.5f + 0.5f) * pass.viewport.Size();
-    pixels = {glm::min(pixels.min, point), glm::max(pixels.max, point)};
+    const std::optional<Vec2> point = PixelOf(pass, geometry.vertices[geometry.indices[k]].position);
+    if (!point) return pass.viewport;
+    pixels = pixels.Including({*point, *point});
   }
   if (pixels.IsEmpty()) return {};
   return Rect{glm::floor(pixels.min) - kBleed, glm::ceil(pixels.max) + kBleed}.Intersection(pass.viewport);

@@ -29,6 +29,13 @@ inline bool IsSameSetting(const Pass& now, const Pass& before) {
          now.clearsDepth == before.clearsDepth && now.batches.size() == before.batches.size();
 }
 
+/// Where a point of the world falls in the pass's picture, in pixels; none for a point behind its camera.
+inline std::optional<Vec2> PixelOf(const Pass& pass, Vec3 position) {
+  const Vec4 clip = pass.viewProjection * Vec4{position, 1};
+  if (clip.w <= 0) return std::nullopt;
+  return pass.viewport.min + (Vec2{clip} / clip.w * 0.5f + 0.5f) * pass.viewport.Size();
+}
+
 /// A frame that is ready to be drawn. Its textures must live until then.
 struct Frame {
   /// In pixels. The window's letterbox is no part of it.

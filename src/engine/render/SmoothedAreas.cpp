@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -11,8 +12,6 @@ constexpr std::size_t kMostAreas = 24;
 /// The multisampled edge of a mesh reaches this far past its vertices, in pixels.
 constexpr float kMargin = 1;
 
-Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
-
 /// Merges the areas that overlap until none do.
 void MergeOverlapping(std::vector<Rect>& areas) {
   for (bool merged = true; merged;) {
@@ -20,7 +19,7 @@ void MergeOverlapping(std::vector<Rect>& areas) {
     for (std::size_t i = 0; i < areas.size(); ++i) {
       for (std::size_t k = i + 1; k < areas.size(); ++k) {
         if (!areas[i].Overlaps(areas[k])) continue;
-        areas[i] = Union(areas[i], areas[k]);
+        areas[i] = areas[i].Including(areas[k]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(k));
         merged = true;
         k = i;
@@ -42,10 +41,9 @@ Reach AddOpaqueTriangles(const Geometry& geometry, const Pass& pass, std::vector
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
       Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
       for (std::size_t corner = i; corner < i + 3; ++corner) {
-        const Vec4 clip = pass.viewProjection * Vec4{geometry.vertices[indices[corner]].position, 1};
-        if (clip.w <= 0) return Reach::Anywhere;
-        const Vec2 pixel = pass.viewport.min + (Vec2{clip} / clip.w / 2.0f + 0.5f) * pass.viewport.Size();
-        bounds = Union(bounds, {pixel, pixel});
+        const std::optional<Vec2> pixel = PixelOf(pass, geometry.vertices[indices[corner]].position);
+        if (!pixel) return Reach::Anywhere;
+        bounds = bounds.Including({*pixel, *pixel});
       }
       bounds = Rect{bounds.min - kMargin, bounds.max + kMargin}.Intersection(pass.viewport);
       if (bounds.IsEmpty()) continue;
@@ -55,7 +53,7 @@ Reach AddOpaqueTriangles(const Geometry& geometry, const Pass& pass, std::vector
         last = found != areas.end() || areas.size() < kMostAreas ? found - areas.begin() : areas.size() - 1;
         if (last == areas.size()) areas.push_back(bounds);
       }
-      areas[last] = Union(areas[last], bounds);
+      areas[last] = areas[last].Including(bounds);
       reach = Reach::Somewhere;
     }
   }
@@ -82,7 +80,7 @@ SmoothedAreas FindSmoothedAreas(const Geometry& geometry, std::span<const Pass> 
   std::erase_if(areas, [](const Rect& area) { return area.IsEmpty(); });
   if (areas.empty()) return {};
   Rect bounds = areas.front();
-  for (const Rect& area : areas) bounds = Union(bounds, area);
+  for (const Rect& area : areas) bounds = bounds.Including(area);
   return {std::move(areas), bounds, passCount};
 }
 

@@ -256,7 +256,7 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
   // What the cameras before see is there already, their depth too where a later camera hides behind it.
   Rect hidingArea{Vec2(INFINITY), Vec2(-INFINITY)};
   for (const Pass& pass : moving | std::views::filter(keepsDepth)) {
-    hidingArea = {glm::min(hidingArea.min, pass.viewport.min), glm::max(hidingArea.max, pass.viewport.max)};
+    hidingArea = hidingArea.Including(pass.viewport);
   }
   hidingArea = Rect{glm::floor(hidingArea.min), glm::ceil(hidingArea.max)}.Intersection(drawn);
   const bool needsDepth = !hidingArea.IsEmpty();
