@@ -30,7 +30,7 @@ class Camera : public Roster<Camera> {
   Rect viewport{{0, 0}, {1, 1}};
   /// Without one, what was drawn before shows through.
   std::optional<Color> clearColor;
-  /// Multisamples the areas in which it sees opaque meshes. Off where their edges are hidden, as that is costly.
+  /// Smooths the edges in the areas in which it sees opaque meshes. Off where their edges are hidden, as that costs.
   bool smoothsEdges = true;
   /// Off to hide what it sees behind the meshes of the cameras before it, which must have the same view and projection.
   bool clearsDepth = true;

@@ -9,7 +9,7 @@ namespace {
 
 /// Past this many, a mesh apart from the others joins the last area instead: each area costs a copy of its own.
 constexpr std::size_t kMostAreas = 24;
-/// The multisampled edge of a mesh reaches this far past its vertices, in pixels.
+/// The smoothed edge of a mesh reaches this far past its vertices, in pixels.
 constexpr float kMargin = 1;
 
 /// Merges the areas that overlap until none do.

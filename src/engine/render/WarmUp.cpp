@@ -13,9 +13,12 @@ std::vector<Frame> WarmUpFrames(glm::ivec2 size) {
   const DrawState opaque{.blends = false, .testsDepth = true, .writesDepth = true};
   enum Where { kSmoothedWorld, kPlainWorld, kInterface };
   std::vector<Frame> frames;
-  const auto add = [&](Where where, const DrawState& state) {
+  // A speck that shows all of its texture shows it shrunk, and one that shows a point of it, at full size.
+  const auto add = [&](Where where, const DrawState& state, bool isShrunk = false) {
     Frame& frame = frames.emplace_back(Frame{.size = size});
-    for (const Vec2& corner : Corners(speck)) frame.geometry.vertices.push_back({.position = {corner, 0}});
+    for (const Vec2& corner : Corners(speck)) {
+      frame.geometry.vertices.push_back({.position = {corner, 0}, .uv = isShrunk ? corner / speck.max : Vec2{0}});
+    }
     AppendQuadIndices(frame.geometry.indices, 0);
     const auto indexCount = static_cast<std::uint32_t>(frame.geometry.indices.size());
     Pass& pass = where == kInterface ? frame.interface : frame.cameras.emplace_back();
@@ -26,16 +29,20 @@ std::vector<Frame> WarmUpFrames(glm::ivec2 size) {
   };
 
   for (const Texture* texture : {&picture, &fullWidth, static_cast<const Texture*>(nullptr)}) {
-    for (const Shading shading : {Shading::Flat, Shading::Toon}) {
-      add(kSmoothedWorld,
-          {.texture = texture, .shading = shading, .blends = false, .testsDepth = true, .writesDepth = true});
+    for (const bool isShrunk : {false, true}) {
+      if (isShrunk && !texture) continue;
+      for (const Shading shading : {Shading::Flat, Shading::Toon}) {
+        add(kSmoothedWorld,
+            {.texture = texture, .shading = shading, .blends = false, .testsDepth = true, .writesDepth = true},
+            isShrunk);
+      }
+      for (const bool testsDepth : {true, false}) {
+        add(kSmoothedWorld, {.texture = texture, .testsDepth = testsDepth}, isShrunk);
+        // An opaque sprite.
+        if (texture) add(kSmoothedWorld, {.texture = texture, .blends = false, .testsDepth = testsDepth}, isShrunk);
+      }
+      add(kPlainWorld, {.texture = texture, .testsDepth = true}, isShrunk);
     }
-    for (const bool testsDepth : {true, false}) {
-      add(kSmoothedWorld, {.texture = texture, .testsDepth = testsDepth});
-      // An opaque sprite.
-      if (texture) add(kSmoothedWorld, {.texture = texture, .blends = false, .testsDepth = testsDepth});
-    }
-    add(kPlainWorld, {.texture = texture, .testsDepth = true});
   }
   add(kSmoothedWorld, {.blends = false, .testsDepth = true, .writesDepth = true, .yields = true});
 
@@ -48,7 +55,8 @@ std::vector<Frame> WarmUpFrames(glm::ivec2 size) {
       add(kInterface, {.texture = GlyphFor(U'A').field, .shading = Shading::DistanceField, .clip = clip});
       for (const Texture* texture : {&picture, &fullWidth}) {
         for (const Shading shading : {Shading::Flat, Shading::Grey}) {
-          add(kInterface, {.texture = texture, .shading = shading, .clip = clip});
+          for (const bool isShrunk : {false, true})
+            add(kInterface, {.texture = texture, .shading = shading, .clip = clip}, isShrunk);
         }
       }
     }

@@ -75,6 +75,26 @@ class Drawing : public EngineFixture {
     }
   }
 
+  /// Of the picture's rows between the canvas points `from` and `to`, the share in which a pixel between them is
+  /// neither dark nor bright in `channel`: one that a smooth edge crosses.
+  static float SoftRowShare(const Bitmap& picture, Vec2 from, Vec2 to, int channel) {
+    const glm::ivec2 low = Screen::CanvasToWindow(from);
+    const glm::ivec2 high = Screen::CanvasToWindow(to);
+    int rows = 0;
+    int softRows = 0;
+
+    for (int y = std::min(low.y, high.y); y <= std::max(low.y, high.y); ++y, ++rows) {
+      for (int x = low.x; x <= high.x; ++x) {
+        const int value = picture.At(x, y)[channel];
+        if (value > 40 && value < 215) {
+          ++softRows;
+          break;
+        }
+      }
+    }
+    return static_cast<float>(softRows) / static_cast<float>(std::max(rows, 1));
+  }
+
   std::unique_ptr<OffscreenContext> context = OffscreenContext::Create();
   Renderer renderer;
 };
@@ -130,7 +150,7 @@ TEST_F(Drawing, AClearIsLeftOutOnlyUnderAPictureThatFillsTheCanvas) {
 }
 
 TEST_F(Drawing, AStillBackdropIsKeptFromFrameToFrameAndFollowsEachChange) {
-  // A camera of its own for the backdrop, under one that draws a multisampled mesh.
+  // A camera of its own for the backdrop, under one that draws a smoothed mesh.
   Camera* under = AddUnderAndOverCameras().first;
   Place<MeshRenderer>({2, 9, 0}, Share(primitives::Quad({2, 2})), Material::Unlit(kRed));
   MeshRenderer* backdrop =
@@ -165,23 +185,26 @@ TEST_F(Drawing, AStillBackdropIsKeptFromFrameToFrameAndFollowsEachChange) {
 TEST_F(Drawing, AKeptMeshHidesWhatIsBehindItAndBothKeepTheirSmoothEdges) {
   // The lower camera's mesh is kept with its depth; the upper one's moving meshes are tested against it.
   AddUnderAndOverCameras().second->clearsDepth = false;
-  // Left edges a hundredth of a unit past a pixel's border run through the middle of a column of pixels.
-  MeshRenderer* still = Place<MeshRenderer>({3.02f, 9, 0}, Share(primitives::Quad({4, 4})), Material::Unlit(kRed));
+  // Both a little turned, so that their edges step from row to row.
+  constexpr Vec3 kTurn{0, 0, 10};
+  MeshRenderer* still = Place<MeshRenderer>({3, 9, 0}, Share(primitives::Quad({4, 4})), Material::Unlit(kRed));
   still->GetNode()->layer = 1;
+  still->GetNode()->SetLocalEuler(kTurn);
   // Partly behind it, and smoothed in an area of its own.
-  Place<MeshRenderer>({6.02f, 10, 1}, Share(primitives::Quad({4, 4})), Material::Unlit(kGreen));
-  // Away from that area, where the kept depth is copied at one sample to a pixel.
+  Place<MeshRenderer>({6, 10, 1}, Share(primitives::Quad({4, 4})), Material::Unlit(kGreen))
+      ->GetNode()
+      ->SetLocalEuler(kTurn);
+  // Away from that area, where the kept depth is copied.
   Place<MeshRenderer>({2.5f, 8, 2}, Share(primitives::Quad({1, 1})), Material::Transparent(kBlue));
 
   const auto expect = [&](const char* frame) {
     SCOPED_TRACE(frame);
-    ExpectColors({{{300, 900}, kRed},
-                  {{450, 950}, kRed},
-                  {{700, 1100}, kGreen},
-                  {{250, 800}, kRed},
-                  {{102, 900}, {0.5f, 0, 0}},
-                  {{802, 1100}, {0, 0.5f, 0}},
-                  {{900, 400}, kBlack}});
+    ExpectColors(
+        {{{300, 900}, kRed}, {{450, 950}, kRed}, {{700, 1100}, kGreen}, {{250, 800}, kRed}, {{900, 400}, kBlack}});
+    const Bitmap picture = renderer.Screenshot();
+    // The left edge of the red, and the right edge of the green.
+    EXPECT_GT(SoftRowShare(picture, {40, 750}, {180, 1050}, 0), 0.6f);
+    EXPECT_GT(SoftRowShare(picture, {720, 950}, {880, 1250}, 1), 0.6f);
   };
   // Not kept, kept from the second frame, and copied from the third.
   for (const char* frame : {"the first frame", "the second", "the third"}) expect(frame);
@@ -195,10 +218,11 @@ TEST_F(Drawing, AKeptMeshHidesWhatIsBehindItAndBothKeepTheirSmoothEdges) {
   ExpectColors({{{300, 900}, kBlue}, {{450, 950}, kBlue}});
   cover->GetNode()->Destroy();
   expect("after a camera over all");
-  still->GetNode()->SetLocalPosition({3.02f, 9.5f, 0});
+  still->GetNode()->SetLocalPosition({3, 9.5f, 0});
   for (const char* frame : {"moved", "moved, kept"}) {
     SCOPED_TRACE(frame);
-    ExpectColors({{{300, 720}, kBlack}, {{300, 1130}, kRed}, {{450, 1130}, kRed}, {{102, 1000}, {0.5f, 0, 0}}});
+    ExpectColors({{{300, 720}, kBlack}, {{300, 1130}, kRed}, {{450, 1130}, kRed}});
+    EXPECT_GT(SoftRowShare(renderer.Screenshot(), {40, 800}, {180, 1100}, 0), 0.6f);
   }
 }
 
@@ -228,6 +252,44 @@ TEST_F(Drawing, TexturesAreUprightAndFollowTheirEdits) {
   ExpectColors({{{200, 380}, {1, 1, 0}}}, draw);
 }
 
+TEST_F(Drawing, ATextureShownShrunkIsSampledFromItsSmallerLevelsAndElseAtFullSize) {
+  // Columns a texel wide, black and white: at full size they stay apart, and a third of it shows them mixed.
+  constexpr int kSize = 48;
+  Bitmap bitmap(kSize, kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      std::uint8_t* texel = bitmap.At(x, y);
+      texel[0] = texel[1] = texel[2] = x % 2 ? 255 : 0;
+      texel[3] = 255;
+    }
+  }
+  const Texture texture(bitmap);
+  const float canvasPerPixel = Screen::Size().y / static_cast<float>(Screen::WindowSize().y);
+  for (const float shrink : {1.f, 3.f}) {
+    SCOPED_TRACE(shrink);
+    const float side = kSize / shrink * canvasPerPixel;
+    const auto usual =
+        Renderer::SetInterface([&](DrawList& list) { list.AddQuad({{0, 0}, {side, side}}, &texture, kWhite); });
+    const Bitmap picture = renderer.Screenshot();
+    Renderer::SetInterface(usual);
+    const glm::ivec2 corner = Screen::CanvasToWindow({0, side});
+    int least = 255;
+    int most = 0;
+    for (int x = 2; x < static_cast<int>(kSize / shrink) - 2; ++x) {
+      const int value = picture.At(corner.x + x, corner.y + 4)[0];
+      least = std::min(least, value);
+      most = std::max(most, value);
+    }
+    if (shrink == 1) {
+      EXPECT_LT(least, 20);
+      EXPECT_GT(most, 235);
+    } else {
+      EXPECT_GT(least, 80);
+      EXPECT_LT(most, 175);
+    }
+  }
+}
+
 TEST_F(Drawing, TheWindowShowsEachChangeThoughOnlyWhatChangedIsDrawnAgain) {
   Bitmap bitmap(1, 1);
   bitmap.pixels = {0, 255, 0, 255};
@@ -239,7 +301,7 @@ TEST_F(Drawing, TheWindowShowsEachChangeThoughOnlyWhatChangedIsDrawnAgain) {
     list.AddQuad(still, {}, kBlue);
     list.AddQuad(place, &texture, kWhite);
   });
-  // Its rows are multisampled, apart from what changes below.
+  // Its rows are smoothed, apart from what changes below.
   constexpr Color kGrey{0.3f, 0.3f, 0.3f, 1};
   AddFlatCamera()->clearColor = kGrey;
   Place<MeshRenderer>({1.5f, 18, 0}, Share(primitives::Quad({2, 2})), Material::Unlit(kRed));

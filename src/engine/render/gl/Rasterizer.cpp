@@ -7,9 +7,12 @@
 #include <iterator>
 #include <limits>
 #include <ranges>
+#include <string_view>
+#include <thread>
 #include <utility>
 
 #include "engine/render/SmoothedAreas.h"
+#include "engine/render/Texture.h"
 
 namespace qv {
 namespace {
@@ -21,6 +24,13 @@ constexpr std::size_t kExtraTargets = 3;
 constexpr float kYieldingOffset = 1;
 /// How often a camera that changes from frame to frame is recorded, to tell when it stops.
 constexpr int kRecordingPeriod = 8;
+/// Up to this many texels to a pixel, the bias keeps a texture's full size, so that only that level is sampled: a
+/// step that costs less than choosing one for every few pixels. Below the shader's by some margin, as a triangle seen
+/// at a slant shows its texture smaller at its far end.
+constexpr float kMostTexelsAtFullSize = 1.6f;
+/// In software, a core smooths the edges of about this many pixels of a scene at 60 frames a second, beside its share
+/// of the rest.
+constexpr unsigned kSmoothedPixelsPerCore = 140'000;
 
 void Enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -103,10 +113,64 @@ void DescribeVertices() {
   DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, shading));
 }
 
-/// The areas of the passes to multisample within `picture`, none when the picture is too large for it.
+/// False for a picture too large for a machine that draws in software.
+bool CanSmooth(glm::ivec2 size) {
+  static const unsigned affordable = kSmoothedPixelsPerCore * std::thread::hardware_concurrency();
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool isSoftware = name && std::string_view(name).starts_with("llvmpipe");
+  return !isSoftware || static_cast<unsigned>(size.x * size.y) <= affordable;
+}
+
+/// The areas of the passes to smooth within `picture`, none when the picture is too large for it.
 SmoothedAreas AreasToSmooth(const Geometry& geometry, std::span<const Pass> passes, const Rect& picture) {
-  const glm::ivec2 size{picture.max};
-  return RenderTarget::CanMultisample(size) ? FindSmoothedAreas(geometry, passes, picture.max) : SmoothedAreas{};
+  return CanSmooth(glm::ivec2{picture.max}) ? FindSmoothedAreas(geometry, passes, picture.max) : SmoothedAreas{};
+}
+
+/// Whether some triangle of the call shows its texture at more than `kMostTexelsAtFullSize` to a pixel.
+bool NeedsSmallerLevels(const Geometry& geometry, const Batch& batch, const Pass& pass, const Texture& texture) {
+  const Vec2 texels{texture.Width(), texture.Height()};
+  const Vec2 halfViewport = pass.viewport.Size() * 0.5f;
+  for (std::uint32_t first = batch.firstIndex; first + 3 <= batch.firstIndex + batch.indexCount; first += 3) {
+    std::array<Vec2, 3> pixels;
+    std::array<Vec2, 3> uvs;
+    float nearest = INFINITY;
+    float farthest = 0;
+    for (int corner = 0; corner < 3; ++corner) {
+      const Vertex& vertex = geometry.vertices[geometry.indices[first + corner]];
+      const Vec4 clip = pass.viewProjection * Vec4{vertex.position, 1};
+      if (clip.w <= 0) return true;
+      pixels[corner] = Vec2{clip} / clip.w * halfViewport;
+      uvs[corner] = vertex.uv * texels;
+      nearest = std::min(nearest, clip.w);
+      farthest = std::max(farthest, clip.w);
+    }
+    const Vec2 a = pixels[1] - pixels[0];
+    const Vec2 b = pixels[2] - pixels[0];
+    const float area = a.x * b.y - a.y * b.x;
+    // Edge on, it covers no pixel.
+    if (std::abs(area) < 1e-6f) continue;
+    const Vec2 ta = uvs[1] - uvs[0];
+    const Vec2 tb = uvs[2] - uvs[0];
+    // The texels crossed in a step of a pixel along x and along y.
+    const Vec2 perX = (ta * b.y - tb * a.y) / area;
+    const Vec2 perY = (tb * a.x - ta * b.x) / area;
+    // Its far end shows the texture smaller than its middle, by up to the square of how much farther it is.
+    const float slant = farthest / nearest;
+    if (std::max(glm::length(perX), glm::length(perY)) * slant * slant > kMostTexelsAtFullSize) return true;
+  }
+  return false;
+}
+
+/// The two triangles of each area.
+std::vector<Vertex> CornersOf(std::span<const Rect> areas) {
+  std::vector<Vertex> corners;
+  for (const Rect& area : areas) {
+    for (const Vec2& corner :
+         {area.min, Vec2{area.max.x, area.min.y}, area.max, area.min, area.max, Vec2{area.min.x, area.max.y}}) {
+      corners.push_back({.position = {corner, 0}});
+    }
+  }
+  return corners;
 }
 
 }  // namespace
@@ -130,6 +194,13 @@ Rasterizer::Rasterizer() {
   glPolygonOffset(kYieldingOffset, kYieldingOffset);
   glFrontFace(GL_CW);
   glDisable(GL_DITHER);
+  glGenSamplers(1, &fullSizeSampler_);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glSamplerParameteri(fullSizeSampler_, filter, GL_LINEAR);
+  }
+  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glSamplerParameteri(fullSizeSampler_, wrap, GL_CLAMP_TO_EDGE);
+  }
 }
 
 Rasterizer::~Rasterizer() {
@@ -138,9 +209,11 @@ Rasterizer::~Rasterizer() {
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteVertexArrays(1, &layerArray_);
   glDeleteBuffers(1, &layerBuffer_);
+  glDeleteSamplers(1, &fullSizeSampler_);
 }
 
 void Rasterizer::Draw(const Frame& frame, std::span<const Rect> onlyWithin) {
+  geometry_ = &frame.geometry;
   textures_.DropDestroyed();
   RetireTargets(frame.size);
   glBindVertexArray(vertexArray_);
@@ -152,11 +225,11 @@ void Rasterizer::Draw(const Frame& frame, std::span<const Rect> onlyWithin) {
   RenderTarget* lastPicture = onlyWithin.empty() ? nullptr : TakeLastPicture(frame.size);
   views_.clear();
   for (const Pass& view : frame.views) {
-    views_.push_back(&TakeTarget(RenderTarget::Kind::Picture, view.viewport.Size()));
+    views_.push_back(&TakeTarget(view.viewport.Size()));
     limit_ = {{0, 0}, views_.back()->Size()};
     DrawScene(frame.geometry, {&view, 1}, kClear, *views_.back(), AreasToSmooth(frame.geometry, {&view, 1}, limit_));
   }
-  picture_ = lastPicture ? lastPicture : &TakeTarget(RenderTarget::Kind::Picture, frame.size);
+  picture_ = lastPicture ? lastPicture : &TakeTarget(frame.size);
   const std::size_t stillCount = KeepStillCameras(frame);
   const Rect whole{{0, 0}, frame.size};
   // Found once for all the areas drawn.
@@ -190,7 +263,7 @@ std::size_t Rasterizer::KeepStillCameras(const Frame& frame) {
   if (alike != stillCount_ || isResized) {
     stillCount_ = alike;
     if (alike == 0) return 0;
-    if (isResized) stillLayer_ = std::make_unique<RenderTarget>(RenderTarget::Kind::Picture, frame.size);
+    if (isResized) stillLayer_ = std::make_unique<RenderTarget>(frame.size);
     limit_ = {{0, 0}, frame.size};
     // Its depth is copied where its cameras drew nothing too.
     Begin(stillLayer_->Framebuffer());
@@ -199,14 +272,6 @@ std::size_t Rasterizer::KeepStillCameras(const Frame& frame) {
     DrawScene(frame.geometry, kept, frame.background, *stillLayer_, AreasToSmooth(frame.geometry, kept, limit_));
   }
   return alike;
-}
-
-RenderTarget& Rasterizer::TakeSamples(glm::ivec2 size) {
-  // One serves all the areas of a frame that are drawn in turn.
-  const auto taken = std::ranges::find_if(targets_, [&](const auto& target) {
-    return target->GetKind() == RenderTarget::Kind::Multisampled && target->Size() == size;
-  });
-  return taken != targets_.end() ? **taken : TakeTarget(RenderTarget::Kind::Multisampled, size);
 }
 
 RenderTarget* Rasterizer::TakeLastPicture(glm::ivec2 size) {
@@ -233,12 +298,12 @@ void Rasterizer::RetireTargets(glm::ivec2 frameSize) {
   targets_.clear();
 }
 
-RenderTarget& Rasterizer::TakeTarget(RenderTarget::Kind kind, glm::ivec2 size) {
+RenderTarget& Rasterizer::TakeTarget(glm::ivec2 size) {
   size = glm::max(size, 1);
-  const auto spare = std::ranges::find_if(
-      spareTargets_, [&](const auto& target) { return target && target->GetKind() == kind && target->Size() == size; });
+  const auto spare =
+      std::ranges::find_if(spareTargets_, [&](const auto& target) { return target && target->Size() == size; });
   return *targets_.emplace_back(spare != spareTargets_.end() ? std::move(*spare)
-                                                             : std::make_unique<RenderTarget>(kind, size));
+                                                             : std::make_unique<RenderTarget>(size));
 }
 
 void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passes, Color background,
@@ -251,7 +316,7 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
   for (const Rect& area : smoothed.areas) {
     if (area.Overlaps(drawn)) areas.push_back(area.Intersection(drawn));
   }
-  const std::span<const Pass> sampled = moving.first(areas.empty() ? 0 : smoothed.passCount);
+  const std::span<const Pass> smoothedPasses = moving.first(areas.empty() ? 0 : smoothed.passCount);
 
   // What the cameras before see is there already, their depth too where a later camera hides behind it.
   Rect hidingArea{Vec2(INFINITY), Vec2(-INFINITY)};
@@ -265,71 +330,39 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
     if (needsDepth) stillLayer_->CopyTo(picture.Framebuffer(), hidingArea, {0, 0}, GL_DEPTH_BUFFER_BIT);
   }
   Begin(picture.Framebuffer());
-  const bool isCovered = std::ranges::any_of(areas, [&](const Rect& area) { return area == drawn; });
   const bool isPaintedOver = !moving.empty() && PaintsOver(geometry, moving.front(), drawn);
-  if (stillCount == 0 && !isCovered && !isPaintedOver) ClearColor(background);
+  if (stillCount == 0 && !isPaintedOver) ClearColor(background);
   if (stillCount == 0 && needsDepth) ClearDepth();
-  if (sampled.empty()) {
+  if (smoothedPasses.empty()) {
     for (const Pass& pass : moving) DrawPass(pass, whole);
     return;
   }
 
-  // The last smoothed pass's see-through parts bring their own soft edges: drawn after the copy, they cost a quarter.
-  const Pass& last = sampled.back();
-  const auto isSampled = [](const Batch& batch) { return batch.state.writesDepth || batch.state.yields; };
-  const auto lastSampled = std::ranges::find_if(last.batches.rbegin(), last.batches.rend(), isSampled);
-  const std::span<const Batch> seeThrough(lastSampled.base(), last.batches.end());
-  const std::size_t sampledCount = last.batches.size() - seeThrough.size();
-  // All that the smoothed passes draw besides, over everything: in the areas the copies put it drawn again in samples.
-  for (const Pass& pass : sampled) {
-    DrawPass(pass, whole, /*skipsOpaque=*/pass.smoothsEdges, &pass == &last ? sampledCount : SIZE_MAX);
+  // The last smoothed pass's see-through parts bring their own soft edges: drawn after the smoothing, they stay as
+  // sharp as they are.
+  const Pass& last = smoothedPasses.back();
+  const auto isSmoothed = [](const Batch& batch) { return batch.state.writesDepth || batch.state.yields; };
+  const auto lastSmoothed = std::ranges::find_if(last.batches.rbegin(), last.batches.rend(), isSmoothed);
+  const std::span<const Batch> seeThrough(lastSmoothed.base(), last.batches.end());
+  for (const Pass& pass : smoothedPasses) {
+    DrawPass(pass, whole, &pass == &last ? last.batches.size() - seeThrough.size() : SIZE_MAX);
   }
-  // The copies bring the last pass's depth into the areas; outside them it saw nothing of its own.
-  if (!seeThrough.empty() && !keepsDepth(last)) ClearDepth();
-
-  const RenderTarget& samples = TakeSamples(picture.Size());
-  const Rect bounds = smoothed.bounds.Intersection(drawn);
-  Begin(samples.Framebuffer());
-  const bool needsSampledDepth = std::ranges::any_of(sampled, keepsDepth);
-  if (stillCount > 0) {
-    // Its pixels are what its cameras would draw into every sample of them.
-    DrawStillLayer(areas, bounds, needsSampledDepth);
-  } else {
-    const bool isFirstSampled = sampled.size() > 1 || sampledCount > 0;
-    if (!isFirstSampled || !PaintsOver(geometry, sampled.front(), bounds)) {
-      for (const Rect& area : areas) {
-        Confine(area);
-        ClearColor(background);
-      }
-    }
-    if (needsSampledDepth) {
-      Confine(bounds);
-      ClearDepth();
-    }
-  }
-  // At once over all the areas, as each call costs its vertices: there is nothing of the passes between them.
-  for (const Pass& pass : sampled.first(sampled.size() - 1)) DrawPass(pass, bounds);
-  DrawPass(last, bounds, /*skipsOpaque=*/false, sampledCount);
-  for (const Rect& area : areas) {
-    samples.CopyTo(picture.Framebuffer(), area, {0, 0}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  }
-  Begin(picture.Framebuffer());
+  SmoothEdges(picture, areas);
   DrawBatches(last, whole, seeThrough);
-  for (const Pass& pass : moving.subspan(sampled.size())) DrawPass(pass, whole);
+  for (const Pass& pass : moving.subspan(smoothedPasses.size())) DrawPass(pass, whole);
 }
 
-void Rasterizer::DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque, std::size_t batchCount) {
+void Rasterizer::DrawPass(const Pass& pass, const Rect& area, std::size_t batchCount) {
   if (!pass.viewport.Overlaps(area)) return;
   SetArea(glViewport, pass.viewport);
   Confine(pass.viewport.Intersection(area));
   if (pass.clearColor) ClearColor(*pass.clearColor);
 
   const auto writesDepth = [](const Batch& batch) { return batch.state.writesDepth; };
-  const bool drawsOpaque = !skipsOpaque && std::ranges::any_of(pass.batches, writesDepth);
+  const bool drawsOpaque = std::ranges::any_of(pass.batches, writesDepth);
   if (drawsOpaque && pass.clearsDepth) ClearDepth();
   const bool usesDepth = drawsOpaque || !pass.clearsDepth;
   for (const Batch& batch : std::span(pass.batches).first(std::min(batchCount, pass.batches.size()))) {
-    if (skipsOpaque && writesDepth(batch)) continue;
     Enable(GL_DEPTH_TEST, usesDepth && batch.state.testsDepth);
     DrawBatch(batch, pass);
   }
@@ -339,14 +372,10 @@ void Rasterizer::DrawBatches(const Pass& pass, const Rect& area, std::span<const
   if (batches.empty() || !pass.viewport.Overlaps(area)) return;
   SetArea(glViewport, pass.viewport);
   Confine(pass.viewport.Intersection(area));
-  // The copied depth is that of one sample, off the pixel's centre: pulled nearer by that much, a shadow lying just
-  // over the floor is not lost under it.
-  glPolygonOffset(-kYieldingOffset, -kYieldingOffset);
   for (const Batch& batch : batches) {
     Enable(GL_DEPTH_TEST, batch.state.testsDepth);
-    DrawBatch(batch, pass, /*isPulled=*/true);
+    DrawBatch(batch, pass);
   }
-  glPolygonOffset(kYieldingOffset, kYieldingOffset);
 }
 
 void Rasterizer::DrawInterface(const Pass& pass) {
@@ -359,43 +388,36 @@ void Rasterizer::DrawInterface(const Pass& pass) {
   }
 }
 
-void Rasterizer::DrawStillLayer(std::span<const Rect> areas, const Rect& bounds, bool withDepth) {
-  std::vector<Vertex> corners;
+void Rasterizer::SmoothEdges(const RenderTarget& picture, std::span<const Rect> areas) {
+  // Smoothed from a copy, as a buffer cannot be read while it is drawn into.
+  const Rect whole{{0, 0}, picture.Size()};
+  const RenderTarget& copy = TakeTarget(picture.Size());
   for (const Rect& area : areas) {
-    for (const Vec2& corner :
-         {area.min, Vec2{area.max.x, area.min.y}, area.max, area.min, area.max, Vec2{area.min.x, area.max.y}}) {
-      corners.push_back({.position = {corner, 0}});
-    }
+    picture.CopyTo(copy.Framebuffer(),
+                   Rect{area.min - Shaders::kSmoothingReach, area.max + Shaders::kSmoothingReach}.Intersection(whole));
   }
   glBindVertexArray(layerArray_);
   glBindBuffer(GL_ARRAY_BUFFER, layerBuffer_);
+  const std::vector<Vertex> corners = CornersOf(areas);
   Fill(GL_ARRAY_BUFFER, corners);
 
-  const Vec2 size = stillLayer_->Size();
-  SetArea(glViewport, {{0, 0}, size});
-  Confine(bounds);
-  // Depth is written only where it is tested.
-  Enable(GL_DEPTH_TEST, withDepth);
-  glDepthFunc(GL_ALWAYS);
-  glDepthMask(withDepth);
+  Begin(picture.Framebuffer());
+  SetArea(glViewport, whole);
+  glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
   // Pixels to the buffer's corners.
-  const Mat4 toClip = glm::translate(Mat4{1}, {-1, -1, 0}) * glm::scale(Mat4{1}, {2 / size.x, 2 / size.y, 1});
-  shaders_.UseCopy(toClip, withDepth);
-  glActiveTexture(Shaders::kDepthUnit);
-  glBindTexture(GL_TEXTURE_2D, stillLayer_->DepthTexture());
-  glActiveTexture(Shaders::kPictureUnit);
-  glBindTexture(GL_TEXTURE_2D, stillLayer_->ColorTexture());
+  const Vec2 size = whole.Size();
+  shaders_.UseSmoothing(glm::translate(Mat4{1}, {-1, -1, 0}) * glm::scale(Mat4{1}, {2 / size.x, 2 / size.y, 1}));
+  glBindTexture(GL_TEXTURE_2D, copy.ColorTexture());
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
-  glDepthFunc(GL_LEQUAL);
 
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
 }
 
-void Rasterizer::DrawBatch(const Batch& batch, const Pass& pass, bool isPulled) {
+void Rasterizer::DrawBatch(const Batch& batch, const Pass& pass) {
   const DrawState& state = batch.state;
   if (state.clip.maskTexture) {
     glActiveTexture(Shaders::kMaskUnit);
@@ -406,9 +428,12 @@ void Rasterizer::DrawBatch(const Batch& batch, const Pass& pass, bool isPulled) 
   if (state.view != DrawState::kNoView) glBindTexture(GL_TEXTURE_2D, views_[state.view]->ColorTexture());
   Enable(GL_BLEND, state.blends);
   Enable(GL_CULL_FACE, state.cullBack);
-  Enable(GL_POLYGON_OFFSET_FILL, state.yields || isPulled);
+  Enable(GL_POLYGON_OFFSET_FILL, state.yields);
   glDepthMask(state.writesDepth);
-  shaders_.Use(state, pass.viewProjection);
+  const bool isMipmapped = state.texture && state.texture->GetFormat() == Texture::Format::PremultipliedRgba &&
+                           NeedsSmallerLevels(*geometry_, batch, pass, *state.texture);
+  glBindSampler(Shaders::kPictureUnit - GL_TEXTURE0, isMipmapped ? 0 : fullSizeSampler_);
+  shaders_.Use(state, pass.viewProjection, isMipmapped);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
 }

@@ -35,8 +35,7 @@ class Rasterizer {
 
  private:
   void RetireTargets(glm::ivec2 frameSize);
-  RenderTarget& TakeTarget(RenderTarget::Kind kind, glm::ivec2 size);
-  RenderTarget& TakeSamples(glm::ivec2 size);
+  RenderTarget& TakeTarget(glm::ivec2 size);
   /// The picture of the last frame, if it is still there to be drawn over.
   RenderTarget* TakeLastPicture(glm::ivec2 size);
   /// Binds the buffer, and limits drawing to what is to be drawn of it.
@@ -49,22 +48,24 @@ class Rasterizer {
   void DrawScene(const Geometry& geometry, std::span<const Pass> passes, Color background, const RenderTarget& picture,
                  const SmoothedAreas& smoothed, std::size_t stillCount = 0);
   /// Draws only the first `batchCount` of its batches.
-  void DrawPass(const Pass& pass, const Rect& area, bool skipsOpaque = false, std::size_t batchCount = SIZE_MAX);
+  void DrawPass(const Pass& pass, const Rect& area, std::size_t batchCount = SIZE_MAX);
   /// Draws `batches`, a part of the pass's, over what the pass has already drawn and its depth.
   void DrawBatches(const Pass& pass, const Rect& area, std::span<const Batch> batches);
   void DrawInterface(const Pass& pass);
-  /// Paints `areas`, which `bounds` holds, with the still layer's pixels, in the buffer that is bound, and its depth
-  /// `withDepth`.
-  void DrawStillLayer(std::span<const Rect> areas, const Rect& bounds, bool withDepth);
-  /// `isPulled` draws it as near the camera as an outline is pushed away from it.
-  void DrawBatch(const Batch& batch, const Pass& pass, bool isPulled = false);
+  /// Smooths the edges of what is drawn in `areas` of the picture, which is bound after.
+  void SmoothEdges(const RenderTarget& picture, std::span<const Rect> areas);
+  void DrawBatch(const Batch& batch, const Pass& pass);
 
   Shaders shaders_;
   TextureCache textures_;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;
-  /// The rectangle on which the still layer is drawn.
+  /// Samples only the full size of a texture, where it is not shown smaller.
+  GLuint fullSizeSampler_ = 0;
+  /// The frame being drawn.
+  const Geometry* geometry_ = nullptr;
+  /// The rectangles whose edges are smoothed.
   GLuint layerArray_ = 0;
   GLuint layerBuffer_ = 0;
   /// This frame's targets, and those of earlier frames that have not been taken again, the latest first.

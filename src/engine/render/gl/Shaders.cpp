@@ -62,8 +62,10 @@ void main() {
   vec4 color = vColor;
 #if DISTANCE_FIELD
   color *= Saturate((texture(picture, vUv).r - vShading.x) * vShading.y + 0.5);
-#elif TEXTURED
+#elif MIPMAPPED
   color *= texture(picture, vUv, kMipBias);
+#elif TEXTURED
+  color *= texture(picture, vUv);
 #endif
 #if GREY
   color.rgb = dot(color.rgb, kLuminance) * kGreyTint;
@@ -86,18 +88,83 @@ void main() {
 }
 )";
 
-constexpr const char* kCopyShader = R"(
+constexpr const char* kSmoothingShader = R"(
 precision highp float;
 uniform sampler2D picture;
-uniform highp sampler2D depthPicture;
 out vec4 result;
+
+// A pixel is left as it is below this contrast with its neighbours, relative to the brightest of them, or at all.
+const float kRelativeContrast = 0.125;
+const float kLeastContrast = 0.04;
+// The steps along an edge, in pixels, as far as Shaders::kSmoothingReach.
+const int kSteps = 5;
+const float kStrides[kSteps] = float[kSteps](1.0, 1.0, 2.0, 2.0, 4.0);
+
+float Luma(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
+float LumaAt(ivec2 pixel, ivec2 offset, ivec2 last) { return Luma(texelFetch(picture, clamp(pixel + offset, ivec2(0), last), 0)); }
 
 void main() {
   ivec2 pixel = ivec2(gl_FragCoord.xy);
-  result = texelFetch(picture, pixel, 0);
-#if COPIES_DEPTH
-  gl_FragDepth = texelFetch(depthPicture, pixel, 0).r;
-#endif
+  ivec2 last = textureSize(picture, 0) - 1;
+  vec2 texel = 1.0 / vec2(textureSize(picture, 0));
+  vec4 centre = texelFetch(picture, pixel, 0);
+  float middle = Luma(centre);
+  float north = LumaAt(pixel, ivec2(0, 1), last);
+  float south = LumaAt(pixel, ivec2(0, -1), last);
+  float east = LumaAt(pixel, ivec2(1, 0), last);
+  float west = LumaAt(pixel, ivec2(-1, 0), last);
+  float brightest = max(max(max(north, south), max(east, west)), middle);
+  float contrast = brightest - min(min(min(north, south), min(east, west)), middle);
+  result = centre;
+  if (contrast < max(kLeastContrast, brightest * kRelativeContrast)) return;
+
+  // An edge that runs along x changes most across it, along y, in this column and beside it: the corner of a step
+  // is told from a turn of the edge so.
+  float northEast = LumaAt(pixel, ivec2(1, 1), last);
+  float northWest = LumaAt(pixel, ivec2(-1, 1), last);
+  float southEast = LumaAt(pixel, ivec2(1, -1), last);
+  float southWest = LumaAt(pixel, ivec2(-1, -1), last);
+  float changeAcrossY = abs(northWest + southWest - 2.0 * west) + 2.0 * abs(north + south - 2.0 * middle) +
+                        abs(northEast + southEast - 2.0 * east);
+  float changeAcrossX = abs(northWest + northEast - 2.0 * north) + 2.0 * abs(west + east - 2.0 * middle) +
+                        abs(southWest + southEast - 2.0 * south);
+  bool runsAlongX = changeAcrossY >= changeAcrossX;
+  // The pixel is pulled towards the side of the larger step.
+  float before = runsAlongX ? south : west;
+  float after = runsAlongX ? north : east;
+  bool isAfter = abs(after - middle) >= abs(before - middle);
+  float across = isAfter ? after : before;
+  vec2 normal = (runsAlongX ? vec2(0.0, texel.y) : vec2(texel.x, 0.0)) * (isAfter ? 1.0 : -1.0);
+  vec2 along = runsAlongX ? vec2(texel.x, 0.0) : vec2(0.0, texel.y);
+
+  // Sampled halfway between the rows on either side of the edge, the picture is their mean, until the edge steps
+  // away: there its run ends.
+  vec2 onEdge = (vec2(pixel) + 0.5) * texel + normal * 0.5;
+  float edgeLuma = 0.5 * (middle + across);
+  float tolerance = 0.25 * abs(across - middle);
+  float ahead = 0.0, behind = 0.0;
+  float aheadLuma = edgeLuma, behindLuma = edgeLuma;
+  bool isAheadDone = false, isBehindDone = false;
+  for (int i = 0; i < kSteps && !(isAheadDone && isBehindDone); ++i) {
+    if (!isAheadDone) {
+      ahead += kStrides[i];
+      aheadLuma = Luma(texture(picture, onEdge + along * ahead));
+      isAheadDone = abs(aheadLuma - edgeLuma) >= tolerance;
+    }
+    if (!isBehindDone) {
+      behind += kStrides[i];
+      behindLuma = Luma(texture(picture, onEdge - along * behind));
+      isBehindDone = abs(behindLuma - edgeLuma) >= tolerance;
+    }
+  }
+  // Only a pixel on the side towards which the nearer end steps is pulled across, the more the nearer it is.
+  float endLuma = ahead < behind ? aheadLuma : behindLuma;
+  bool isStepHere = (endLuma < edgeLuma) != (middle < edgeLuma);
+  float shift = isStepHere ? 0.5 - min(ahead, behind) / (ahead + behind) : 0.0;
+  // A line a pixel thin, unlike all around it, is softened whatever its run.
+  float lone = clamp(abs((north + south + east + west) * 0.25 - middle) / contrast, 0.0, 1.0);
+  shift = max(shift, lone * lone * 0.5);
+  result = texture(picture, (vec2(pixel) + 0.5) * texel + normal * shift);
 }
 )";
 
@@ -124,29 +191,25 @@ void Attach(GLuint program, GLenum stage, const std::string& header, const char*
 
 Shaders::~Shaders() {
   for (const auto& [variant, program] : programs_) glDeleteProgram(program.name);
-  for (const auto& [copiesDepth, program] : copies_) glDeleteProgram(program);
+  glDeleteProgram(smoothing_);
 }
 
-void Shaders::UseCopy(const Mat4& viewProjection, bool copiesDepth) {
-  auto found = copies_.find(copiesDepth);
-  if (found == copies_.end()) {
-    const std::string header = fmt::format("#version 300 es\n#define COPIES_DEPTH {:d}\n", copiesDepth);
-    const GLuint name = glCreateProgram();
-    Attach(name, GL_VERTEX_SHADER, header, kVertexShader);
-    Attach(name, GL_FRAGMENT_SHADER, header, kCopyShader);
-    glLinkProgram(name);
-    glUseProgram(name);
-    glUniform1i(glGetUniformLocation(name, "depthPicture"), kDepthUnit - GL_TEXTURE0);
-    found = copies_.emplace(copiesDepth, name).first;
+void Shaders::UseSmoothing(const Mat4& viewProjection) {
+  if (!smoothing_) {
+    const std::string header = "#version 300 es\n";
+    smoothing_ = glCreateProgram();
+    Attach(smoothing_, GL_VERTEX_SHADER, header, kVertexShader);
+    Attach(smoothing_, GL_FRAGMENT_SHADER, header, kSmoothingShader);
+    glLinkProgram(smoothing_);
   }
-  glUseProgram(found->second);
-  glUniformMatrix4fv(glGetUniformLocation(found->second, "viewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(viewProjection));
+  glUseProgram(smoothing_);
+  glUniformMatrix4fv(glGetUniformLocation(smoothing_, "viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
 }
 
-void Shaders::Use(const DrawState& state, const Mat4& viewProjection) {
+void Shaders::Use(const DrawState& state, const Mat4& viewProjection, bool isMipmapped) {
   const Clip& clip = state.clip;
-  const Variant variant{state.shading, state.texture || state.view != DrawState::kNoView, clip.IsSoft(), clip.mask};
+  const Variant variant{state.shading, state.texture || state.view != DrawState::kNoView, isMipmapped, clip.IsSoft(),
+                        clip.mask};
   auto found = programs_.find(variant);
   if (found == programs_.end()) found = programs_.emplace(variant, Build(variant)).first;
   const Program& program = found->second;
@@ -169,6 +232,7 @@ Shaders::Program Shaders::Build(const Variant& variant) {
   std::string header = "#version 300 es\n";
   const auto define = [&](const char* name, bool on) { header += fmt::format("#define {} {:d}\n", name, on); };
   define("TEXTURED", variant.textured);
+  define("MIPMAPPED", variant.mipmapped);
   define("DISTANCE_FIELD", variant.shading == Shading::DistanceField);
   define("GREY", variant.shading == Shading::Grey);
   define("TOON", variant.shading == Shading::Toon);

@@ -14,22 +14,26 @@ class Shaders {
  public:
   static constexpr GLenum kPictureUnit = GL_TEXTURE0;
   static constexpr GLenum kMaskUnit = GL_TEXTURE1;
-  static constexpr GLenum kDepthUnit = GL_TEXTURE2;
+  /// How far from its area the smoothing reads the picture, in pixels.
+  static constexpr float kSmoothingReach = 11;
 
   Shaders() = default;
   ~Shaders();
   Shaders(const Shaders&) = delete;
   Shaders& operator=(const Shaders&) = delete;
 
-  void Use(const DrawState& state, const Mat4& viewProjection);
-  /// Copies the pixels of the picture on `kPictureUnit`, of the size of the buffer drawn into, and with `copiesDepth`
-  /// the depth on `kDepthUnit` too.
-  void UseCopy(const Mat4& viewProjection, bool copiesDepth);
+  /// `isMipmapped` when the texture is shown small enough to need its smaller levels.
+  void Use(const DrawState& state, const Mat4& viewProjection, bool isMipmapped);
+  /// Draws the picture on `kPictureUnit`, of the size of the buffer drawn into, with its edges smoothed: where the
+  /// colour steps, a pixel takes some of its neighbour's across the edge, the more the nearer it lies to the end of the
+  /// step, as if it were partly covered.
+  void UseSmoothing(const Mat4& viewProjection);
 
  private:
   struct Variant {
     Shading shading;
     bool textured;
+    bool mipmapped;
     bool soft;
     Clip::Mask mask;
 
@@ -43,7 +47,7 @@ class Shaders {
   static Program Build(const Variant& variant);
 
   std::map<Variant, Program> programs_;
-  std::map<bool, GLuint> copies_;
+  GLuint smoothing_ = 0;
 };
 
 }  // namespace qv
