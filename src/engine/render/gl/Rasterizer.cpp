@@ -24,10 +24,10 @@ constexpr std::size_t kExtraTargets = 3;
 constexpr float kYieldingOffset = 1;
 /// How often a camera that changes from frame to frame is recorded, to tell when it stops.
 constexpr int kRecordingPeriod = 8;
-/// Up to this many texels to a pixel, the bias keeps a texture's full size, so that only that level is sampled: a
-/// step that costs less than choosing one for every few pixels. Below the shader's by some margin, as a triangle seen
-/// at a slant shows its texture smaller at its far end.
-constexpr float kMostTexelsAtFullSize = 1.6f;
+/// Up to this many texels to a pixel, the shader's bias keeps a texture's full size (to 2 to the power 1.1), so that
+/// only that level need be sampled: a step that costs less than choosing one for every few pixels. The interface is
+/// drawn at half the size of its pictures on a window of half the canvas.
+constexpr float kMostTexelsAtFullSize = 2.05f;
 /// In software, a core smooths the edges of about this many pixels of a scene at 60 frames a second, beside its share
 /// of the rest.
 constexpr unsigned kSmoothedPixelsPerCore = 140'000;

@@ -97,8 +97,8 @@ out vec4 result;
 const float kRelativeContrast = 0.125;
 const float kLeastContrast = 0.04;
 // The steps along an edge, in pixels, as far as Shaders::kSmoothingReach.
-const int kSteps = 5;
-const float kStrides[kSteps] = float[kSteps](1.0, 1.0, 2.0, 2.0, 4.0);
+const int kSteps = 3;
+const float kStrides[kSteps] = float[kSteps](1.0, 2.0, 4.0);
 
 float Luma(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
 float LumaAt(ivec2 pixel, ivec2 offset, ivec2 last) { return Luma(texelFetch(picture, clamp(pixel + offset, ivec2(0), last), 0)); }

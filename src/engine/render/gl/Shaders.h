@@ -15,7 +15,7 @@ class Shaders {
   static constexpr GLenum kPictureUnit = GL_TEXTURE0;
   static constexpr GLenum kMaskUnit = GL_TEXTURE1;
   /// How far from its area the smoothing reads the picture, in pixels.
-  static constexpr float kSmoothingReach = 11;
+  static constexpr float kSmoothingReach = 9;
 
   Shaders() = default;
   ~Shaders();
