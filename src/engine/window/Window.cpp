@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -50,6 +52,18 @@ void EndAtOnceIfDisplayIsLost() {
   });
 }
 
+/// Mesa's software renderer reads this when the display opens; a player's own choice stands.
+void LimitRenderWorkers(glm::ivec2 pixels) {
+  const int workers = RenderWorkersFor(pixels, std::thread::hardware_concurrency());
+  setenv("LP_NUM_THREADS", std::to_string(workers).c_str(), /*overwrite=*/0);
+}
+
+std::optional<glm::ivec2> DesktopSize() {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return std::nullopt;
+  return glm::ivec2{mode.w, mode.h};
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, glm::ivec2 size, bool isFullscreen) {
@@ -67,6 +81,7 @@ Window::Window(const std::string& title, glm::ivec2 size, bool isFullscreen) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (isFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  LimitRenderWorkers(isFullscreen ? DesktopSize().value_or(size) : size);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail(std::string("cannot open an OpenGL ES 3 window: ") + SDL_GetError());
