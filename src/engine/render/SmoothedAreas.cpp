@@ -79,9 +79,7 @@ SmoothedAreas FindSmoothedAreas(const Geometry& geometry, std::span<const Pass> 
   MergeOverlapping(areas);
   std::erase_if(areas, [](const Rect& area) { return area.IsEmpty(); });
   if (areas.empty()) return {};
-  Rect bounds = areas.front();
-  for (const Rect& area : areas) bounds = bounds.Including(area);
-  return {std::move(areas), bounds, passCount};
+  return {std::move(areas), passCount};
 }
 
 }  // namespace qv

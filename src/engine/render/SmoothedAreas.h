@@ -13,8 +13,6 @@ namespace qv {
 struct SmoothedAreas {
   /// In whole pixels, inside the picture, none overlapping another.
   std::vector<Rect> areas;
-  /// The smallest rectangle that holds them all.
-  Rect bounds;
   /// The passes after this many are drawn over the areas unsmoothed. 0 when nothing is smoothed.
   std::size_t passCount = 0;
 };
