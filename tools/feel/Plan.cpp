@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "drive/Player.h"
@@ -16,6 +17,8 @@
 #include "game/data/chart/ChartLibrary.h"
 #include "game/rhythm/MatchHost.h"
 #include "game/rhythm/judgement/InputHandlers.h"
+#include "game/rhythm/lanes/NoteTemplates.h"
+#include "game/rhythm/lanes/SpawnRules.h"
 #include "game/rhythm/lanes/Track.h"
 #include "game/rhythm/lanes/TrackManager.h"
 #include "game/rhythm/playback/SongManager.h"
@@ -25,6 +28,7 @@ namespace {
 
 using Tessaline::KeyboardInputHandler;
 using Tessaline::MatchHost;
+using Tessaline::MidiNote;
 using Tessaline::Note;
 using Tessaline::SongManager;
 using Tessaline::Track;
@@ -110,6 +114,21 @@ double MeasureHitLineUnits(drive::Session& session, SongManager& song, Plan& pla
   return glm::dot(velocity, perUnit) / glm::dot(perUnit, perUnit);
 }
 
+/// Read before the notes spawn: a skill may turn a swipe into a coin as it spawns, and whether it still runs then can
+/// fall either way of a frame, in the rehearsal as in the game.
+std::vector<WrittenSwipe> WrittenSwipes(const SongManager& song) {
+  const KeyboardInputHandler& keyboard = *song.GetNode()->GetInChildren<KeyboardInputHandler>();
+  std::vector<WrittenSwipe> swipes;
+  for (int lane = 0; lane < Count(song.trackManager->tracks); ++lane) {
+    for (const MidiNote* note : song.trackManager->tracks[lane]->allNotes) {
+      if (const auto direction = Tessaline::SwipeDirectionOf(Tessaline::SpawnedCode(note->noteOctave, {}))) {
+        swipes.push_back({lane, note->time, keyboard.DirectionKey(*direction)});
+      }
+    }
+  }
+  return swipes;
+}
+
 }  // namespace
 
 Plan MakePlan(int chart, float hitLineUnits) {
@@ -137,8 +156,10 @@ Plan MakePlan(int chart, float hitLineUnits) {
     const double moment = isDown ? noteTime : std::max<double>(running.songPosition, noteTime + kShortestPress);
     plan.keys.push_back({moment, key, isDown, lane, noteTime});
   };
+  const std::vector<WrittenSwipe> swipes = WrittenSwipes(*song);
   drive::PlayStyle style{.usesKeys = true, .onKey = onKey};
   if (!drive::PlayNotes(session, style).isFinished) throw std::runtime_error("the chart could not be played");
+  AddDirectionKeys(swipes, plan.keys);
 
   for (const KeyStep& step : plan.keys) {
     if (!step.isDown || step.lane < 0) continue;
@@ -151,6 +172,22 @@ Plan MakePlan(int chart, float hitLineUnits) {
   }
   std::ranges::stable_sort(plan.keys, {}, &KeyStep::songSeconds);
   return plan;
+}
+
+void AddDirectionKeys(const std::vector<WrittenSwipe>& swipes, std::vector<KeyStep>& keys) {
+  constexpr double kSameNote = 1e-4;
+  std::vector<KeyStep> added;
+  for (const KeyStep& step : keys) {
+    if (step.lane < 0) continue;
+    const auto swipe = std::ranges::find_if(swipes, [&](const WrittenSwipe& each) {
+      return each.lane == step.lane && std::abs(each.noteTime - step.noteTime) < kSameNote;
+    });
+    if (swipe == swipes.end()) continue;
+    const bool isSwiped = std::ranges::any_of(
+        keys, [&](const KeyStep& other) { return other.key == swipe->direction && other.noteTime == step.noteTime; });
+    if (!isSwiped) added.push_back({step.songSeconds, swipe->direction, step.isDown, -1, step.noteTime});
+  }
+  keys.insert(keys.end(), added.begin(), added.end());
 }
 
 double SecondsBefore(const Plan& plan, int lane, double row) {

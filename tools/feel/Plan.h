@@ -23,6 +23,18 @@ struct NoteMark {
   int lane = 0;
 };
 
+/// A swipe as the chart has it, and the key of its direction.
+struct WrittenSwipe {
+  int lane = 0;
+  double noteTime = 0;
+  Key direction = Key::None;
+};
+
+/// A player swipes what looks like a swipe. The rehearsal's taps on written swipes get the direction key beside the
+/// lane key, down and up with it, so that the keys fit the note whatever the game spawned; on a coin the arrow does
+/// nothing.
+void AddDirectionKeys(const std::vector<WrittenSwipe>& swipes, std::vector<KeyStep>& keys);
+
 /// What a run on one chart will do, found by playing it first without a window.
 struct Plan {
   std::vector<KeyStep> keys;

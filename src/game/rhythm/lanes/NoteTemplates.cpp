@@ -1,5 +1,8 @@
 #include "game/rhythm/lanes/NoteTemplates.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/assets/Sprite.h"
 #include "engine/contacts/Collider.h"
 #include "engine/core/Lists.h"
@@ -129,6 +132,12 @@ void BuildNote(Node& root, const NoteKind& kind, AudioClipPtr hitSound) {
 }
 
 }  // namespace
+
+std::optional<Note::SwipeDirection> SwipeDirectionOf(int code) {
+  const auto kind = std::ranges::find(kKinds, code, &NoteKind::code);
+  if (kind == std::end(kKinds) || kind->action != NoteAction::Swipe) return std::nullopt;
+  return kind->direction;
+}
 
 void RegisterNoteTemplates() {
   for (const NoteKind& kind : kKinds) {
