@@ -98,21 +98,28 @@ const float kRelativeContrast = 0.125;
 const float kLeastContrast = 0.04;
 // The steps along an edge, in pixels, as far as Shaders::kSmoothingReach.
 const int kSteps = 3;
-const float kStrides[kSteps] = float[kSteps](1.0, 2.0, 4.0);
+const int kStrides[kSteps] = int[kSteps](1, 2, 4);
 
 float Luma(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
-float LumaAt(ivec2 pixel, ivec2 offset, ivec2 last) { return Luma(texelFetch(picture, clamp(pixel + offset, ivec2(0), last), 0)); }
+
+// Every read is of whole texels: in software a filtered read costs several of them, and each one here lies halfway
+// between two rows or exactly on one, where filtering gives their mean or the texel itself.
+vec4 At(ivec2 pixel, ivec2 offset, ivec2 last) { return texelFetch(picture, clamp(pixel + offset, ivec2(0), last), 0); }
+float LumaAt(ivec2 pixel, ivec2 offset, ivec2 last) { return Luma(At(pixel, offset, last)); }
 
 void main() {
   ivec2 pixel = ivec2(gl_FragCoord.xy);
   ivec2 last = textureSize(picture, 0) - 1;
-  vec2 texel = 1.0 / vec2(textureSize(picture, 0));
   vec4 centre = texelFetch(picture, pixel, 0);
+  vec4 northColor = At(pixel, ivec2(0, 1), last);
+  vec4 southColor = At(pixel, ivec2(0, -1), last);
+  vec4 eastColor = At(pixel, ivec2(1, 0), last);
+  vec4 westColor = At(pixel, ivec2(-1, 0), last);
   float middle = Luma(centre);
-  float north = LumaAt(pixel, ivec2(0, 1), last);
-  float south = LumaAt(pixel, ivec2(0, -1), last);
-  float east = LumaAt(pixel, ivec2(1, 0), last);
-  float west = LumaAt(pixel, ivec2(-1, 0), last);
+  float north = Luma(northColor);
+  float south = Luma(southColor);
+  float east = Luma(eastColor);
+  float west = Luma(westColor);
   float brightest = max(max(max(north, south), max(east, west)), middle);
   float contrast = brightest - min(min(min(north, south), min(east, west)), middle);
   result = centre;
@@ -134,39 +141,44 @@ void main() {
   float after = runsAlongX ? north : east;
   bool isAfter = abs(after - middle) >= abs(before - middle);
   float across = isAfter ? after : before;
-  vec2 normal = (runsAlongX ? vec2(0.0, texel.y) : vec2(texel.x, 0.0)) * (isAfter ? 1.0 : -1.0);
-  vec2 along = runsAlongX ? vec2(texel.x, 0.0) : vec2(0.0, texel.y);
+  vec4 acrossColor = runsAlongX ? (isAfter ? northColor : southColor) : (isAfter ? eastColor : westColor);
+  ivec2 normal = (runsAlongX ? ivec2(0, 1) : ivec2(1, 0)) * (isAfter ? 1 : -1);
+  ivec2 along = runsAlongX ? ivec2(1, 0) : ivec2(0, 1);
 
-  // Sampled halfway between the rows on either side of the edge, the picture is their mean, until the edge steps
-  // away: there its run ends.
-  vec2 onEdge = (vec2(pixel) + 0.5) * texel + normal * 0.5;
+  // Halfway between the rows on either side of the edge, the picture is their mean, until the edge steps away:
+  // there its run ends.
   float edgeLuma = 0.5 * (middle + across);
   float tolerance = 0.25 * abs(across - middle);
-  float ahead = 0.0, behind = 0.0;
+  int ahead = 0, behind = 0;
   float aheadLuma = edgeLuma, behindLuma = edgeLuma;
   bool isAheadDone = false, isBehindDone = false;
-  for (int i = 0; i < kSteps && !(isAheadDone && isBehindDone); ++i) {
+  for (int i = 0; i < kSteps; ++i) {
+    // Every step is read, as software shades all pixels of a block alike; a finished side only stops counting.
+    int stride = kStrides[i];
+    ivec2 aheadAt = along * (ahead + stride);
+    ivec2 behindAt = along * -(behind + stride);
+    float aheadRead = 0.5 * (LumaAt(pixel, aheadAt, last) + LumaAt(pixel, aheadAt + normal, last));
+    float behindRead = 0.5 * (LumaAt(pixel, behindAt, last) + LumaAt(pixel, behindAt + normal, last));
     if (!isAheadDone) {
-      ahead += kStrides[i];
-      aheadLuma = Luma(texture(picture, onEdge + along * ahead));
+      ahead += stride;
+      aheadLuma = aheadRead;
       isAheadDone = abs(aheadLuma - edgeLuma) >= tolerance;
     }
     if (!isBehindDone) {
-      behind += kStrides[i];
-      behindLuma = Luma(texture(picture, onEdge - along * behind));
+      behind += stride;
+      behindLuma = behindRead;
       isBehindDone = abs(behindLuma - edgeLuma) >= tolerance;
     }
   }
   // Only a pixel on the side towards which the nearer end steps is pulled across, the more the nearer it is.
   float endLuma = ahead < behind ? aheadLuma : behindLuma;
   bool isStepHere = (endLuma < edgeLuma) != (middle < edgeLuma);
-  float shift = isStepHere ? 0.5 - min(ahead, behind) / (ahead + behind) : 0.0;
+  float shift = isStepHere ? 0.5 - float(min(ahead, behind)) / float(ahead + behind) : 0.0;
   // A line a pixel thin, unlike all around it, is softened whatever its run.
   float lone = clamp(abs((north + south + east + west) * 0.25 - middle) / contrast, 0.0, 1.0);
   shift = max(shift, lone * lone * 0.5);
-  result = texture(picture, (vec2(pixel) + 0.5) * texel + normal * shift);
-}
-)";
+  result = mix(centre, acrossColor, shift);
+})";
 
 /// Stands in for no softness on one axis.
 constexpr float kHardEdge = 0.01f;
