@@ -120,7 +120,8 @@ void PulseAudioDevice::SetPaused(bool isPaused) {
 }
 
 void PulseAudioDevice::CloseIfLost() {
-  if (hasPriority_.exchange(false, std::memory_order_acquire)) {
+  // Kept until the log is on, which for a tester comes only once the start-up has checked who plays.
+  if (Log::IsEnabled() && hasPriority_.exchange(false, std::memory_order_acquire)) {
     Log::Info("The mixing thread runs at {}", Describe(priority_));
   }
   if (const double latency = lengthenedLatency_.exchange(0); latency > 0) {
