@@ -15,13 +15,14 @@ sync_median() {
   output=$("${boost[@]}" "$feel" --programs "$programs" --song 1002 --seconds 25 "$@" 2>"$scratch/log")
   status=$?
   if ((status == cannot_start)); then
-    cat "$scratch/log"
+    cat "$scratch/log" >&2
     exit $cannot_start
   fi
   local figure
   figure=$(sed -n 's/^feel.sync_median_ms //p' <<<"$output")
   if ((status != 0)) || [[ ! $figure =~ ^-?[0-9.]+$ ]]; then
-    echo "scripts/feel $* measured nothing:" && cat "$scratch/log"
+    # On stderr, as the caller keeps only the figure.
+    { echo "scripts/feel $* measured nothing:" && cat "$scratch/log"; } >&2
     exit 1
   fi
   echo "$figure"

@@ -43,6 +43,8 @@ constexpr double kFramesBeforeIt = 0.004;
 /// A note seen fewer times may be something else.
 constexpr std::size_t kFewestSightings = 3;
 constexpr std::size_t kNearestSightings = 3;
+/// How far a sighting's tile may be longer or shorter than the usual one, as a share of it.
+constexpr double kTileLengthTolerance = 0.2;
 /// A rate is read over this many frames, half a second at 60: long enough that the camera's beat hardly shows, short
 /// enough that a slow stretch does.
 constexpr int kFramesPerRate = 30;
@@ -162,26 +164,58 @@ void ReportPicture(const Run& run, const Footage& footage, const std::string& de
     Tell(fmt::format("lane {}: the hit line drawn at row {:.1f}, met {:.1f} ms after the note's moment", lane, row,
                      -lineBefore.back() * 1000));
   }
+  // A tile takes as long to pass a row from its bottom edge to its top one wherever it is along the lane. A blob that
+  // takes much longer or shorter is the tile with something on it or over it, such as a swipe's arrow or a hit's
+  // flash, and its middle is not the tile's.
+  const auto lengthOf = [&](int lane, const Sighting& sighting) {
+    return SecondsBefore(run.plan, lane, sighting.top) - SecondsBefore(run.plan, lane, sighting.bottom);
+  };
+  std::vector<double> lengths;
+  for (std::size_t index = 0; index < marks.size(); ++index) {
+    for (const Sighting& sighting : notes[index]) {
+      if (sighting.isWhole) lengths.push_back(lengthOf(marks[index]->lane, sighting));
+    }
+  }
+  const double tileSeconds = lengths.empty() ? 0 : Median(lengths);
+  // A sighting belongs to the note of its lane whose moment it tells best: when one note is gone before it was seen
+  // near the line, the next one down the lane is the nearest there.
+  std::vector<std::vector<double>> momentsInLane(run.plan.laneX.size());
+  for (const KeyStep& step : run.plan.keys) {
+    if (step.isDown && step.lane >= 0) momentsInLane[step.lane].push_back(run.HeardSeconds(step.noteTime));
+  }
+  const auto isNearestTo = [&](int lane, double heard, double seen) {
+    return std::ranges::none_of(momentsInLane[lane],
+                                [&](double other) { return std::abs(seen - other) < std::abs(seen - heard); });
+  };
   std::vector<std::optional<double>> crossings;
   for (std::size_t index = 0; index < marks.size(); ++index) {
-    std::vector<double> estimates;
+    const int lane = marks[index]->lane;
+    const double heard = run.HeardSeconds(marks[index]->noteTime);
+    // Its middle along the lane is halfway between its edges' places, which the perspective sets unevenly apart.
+    const auto momentOf = [&](const Sighting& sighting) {
+      return sighting.seconds +
+             (SecondsBefore(run.plan, lane, sighting.top) + SecondsBefore(run.plan, lane, sighting.bottom)) / 2;
+    };
     std::vector<Sighting> seen;
-    std::ranges::copy_if(notes[index], std::back_inserter(seen), &Sighting::isWhole);
+    std::ranges::copy_if(notes[index], std::back_inserter(seen), [&](const Sighting& sighting) {
+      return sighting.isWhole &&
+             std::abs(lengthOf(lane, sighting) - tileSeconds) <= kTileLengthTolerance * tileSeconds &&
+             isNearestTo(lane, heard, momentOf(sighting));
+    });
+    std::vector<double> estimates;
     for (const Sighting& sighting : std::span(seen).last(std::min(seen.size(), kNearestSightings))) {
-      // Its middle along the lane is halfway between its edges' places, which the perspective sets unevenly apart.
-      const int lane = marks[index]->lane;
-      const double before =
-          (SecondsBefore(run.plan, lane, sighting.top) + SecondsBefore(run.plan, lane, sighting.bottom)) / 2;
-      estimates.push_back(sighting.seconds + before - lineBefore[marks[index]->lane]);
+      estimates.push_back(momentOf(sighting) - lineBefore[lane]);
     }
     crossings.push_back(seen.size() < kFewestSightings ? std::nullopt : std::optional(Median(estimates)));
   }
   std::vector<double> syncs;
+  std::vector<const NoteMark*> synced;
   std::vector<std::vector<double>> momentsByLane(run.plan.laneX.size());
   for (std::size_t index = 0; index < marks.size(); ++index) {
     momentsByLane[marks[index]->lane].push_back(pressMoments[index]);
     if (!crossings[index]) continue;
     syncs.push_back(*crossings[index] - run.HeardSeconds(marks[index]->noteTime));
+    synced.push_back(marks[index]);
     momentsByLane[marks[index]->lane].push_back(*crossings[index]);
   }
   Tell(fmt::format("notes followed onto the line: {} of the {} pressed", syncs.size(), marks.size()));
@@ -201,7 +235,9 @@ void ReportPicture(const Run& run, const Footage& footage, const std::string& de
     std::ofstream(fmt::format("{}/lane{}.png", debugDir, lane), std::ios::binary) << picture.ToPng();
   }
   std::ofstream syncTable(debugDir + "/sync.csv");
-  for (double sync : syncs) syncTable << sync * 1000 << "\n";
+  for (std::size_t index = 0; index < syncs.size(); ++index) {
+    syncTable << fmt::format("{:.4f},{},{:.2f}\n", synced[index]->noteTime, synced[index]->lane, syncs[index] * 1000);
+  }
   std::ofstream frameTable(debugDir + "/frames.csv");
   for (double interval : footage.FrameIntervals(run.firstKeySeconds, run.lastKeySeconds)) {
     frameTable << interval * 1000 << "\n";
@@ -209,8 +245,9 @@ void ReportPicture(const Run& run, const Footage& footage, const std::string& de
   std::ofstream sightingTable(debugDir + "/sightings.csv");
   for (std::size_t index = 0; index < marks.size(); ++index) {
     for (const Sighting& sighting : notes[index]) {
-      sightingTable << fmt::format("{:.4f},{:.1f},{:.1f}\n", marks[index]->noteTime,
-                                   (sighting.seconds - pressMoments[index]) * 1000, sighting.Middle());
+      sightingTable << fmt::format("{:.4f},{:.1f},{:.1f},{:.1f},{:d}\n", marks[index]->noteTime,
+                                   (sighting.seconds - pressMoments[index]) * 1000, sighting.top, sighting.bottom,
+                                   sighting.isWhole);
     }
   }
 }
