@@ -15,6 +15,8 @@
 #include <thread>
 
 #include "feel/Alignment.h"
+#include "feel/Crossing.h"
+#include "feel/Figures.h"
 #include "feel/Footage.h"
 #include "feel/GameProcess.h"
 #include "feel/Keyboard.h"
@@ -40,27 +42,11 @@ constexpr int kHalfBand = 30;
 constexpr double kLongestSound = 0.15;
 /// A press waits at least this long for the game to see it: the frame that shows it is drawn after.
 constexpr double kFramesBeforeIt = 0.004;
-/// A note seen fewer times may be something else.
-constexpr std::size_t kFewestSightings = 3;
-constexpr std::size_t kNearestSightings = 3;
-/// How far a sighting's tile may be longer or shorter than the usual one, as a share of it.
-constexpr double kTileLengthTolerance = 0.2;
 /// A rate is read over this many frames, half a second at 60: long enough that the camera's beat hardly shows, short
 /// enough that a slow stretch does.
 constexpr int kFramesPerRate = 30;
 /// The shortest loss of sound that counts as a drop-out.
 constexpr double kGapSeconds = 0.002;
-
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return NAN;
-  std::ranges::sort(values);
-  const double place = share * static_cast<double>(values.size() - 1);
-  const auto below = static_cast<std::size_t>(place);
-  const std::size_t above = std::min(below + 1, values.size() - 1);
-  return values[below] + (values[above] - values[below]) * (place - static_cast<double>(below));
-}
-
-double Median(std::vector<double> values) { return Percentile(std::move(values), 0.5); }
 
 void Report(std::string_view name, double value) {
   fmt::print("feel.{} {}\n", name, std::round(value * 1000) / 1000);
@@ -164,49 +150,22 @@ void ReportPicture(const Run& run, const Footage& footage, const std::string& de
     Tell(fmt::format("lane {}: the hit line drawn at row {:.1f}, met {:.1f} ms after the note's moment", lane, row,
                      -lineBefore.back() * 1000));
   }
-  // A tile takes as long to pass a row from its bottom edge to its top one wherever it is along the lane. A blob that
-  // takes much longer or shorter is the tile with something on it or over it, such as a swipe's arrow or a hit's
-  // flash, and its middle is not the tile's.
-  const auto lengthOf = [&](int lane, const Sighting& sighting) {
-    return SecondsBefore(run.plan, lane, sighting.top) - SecondsBefore(run.plan, lane, sighting.bottom);
-  };
   std::vector<double> lengths;
   for (std::size_t index = 0; index < marks.size(); ++index) {
     for (const Sighting& sighting : notes[index]) {
-      if (sighting.isWhole) lengths.push_back(lengthOf(marks[index]->lane, sighting));
+      if (sighting.isWhole) lengths.push_back(TileSeconds(run.plan, marks[index]->lane, sighting));
     }
   }
   const double tileSeconds = lengths.empty() ? 0 : Median(lengths);
-  // A sighting belongs to the note of its lane whose moment it tells best: when one note is gone before it was seen
-  // near the line, the next one down the lane is the nearest there.
-  std::vector<std::vector<double>> momentsInLane(run.plan.laneX.size());
+  std::vector<std::vector<double>> heardInLane(run.plan.laneX.size());
   for (const KeyStep& step : run.plan.keys) {
-    if (step.isDown && step.lane >= 0) momentsInLane[step.lane].push_back(run.HeardSeconds(step.noteTime));
+    if (step.isDown && step.lane >= 0) heardInLane[step.lane].push_back(run.HeardSeconds(step.noteTime));
   }
-  const auto isNearestTo = [&](int lane, double heard, double seen) {
-    return std::ranges::none_of(momentsInLane[lane],
-                                [&](double other) { return std::abs(seen - other) < std::abs(seen - heard); });
-  };
   std::vector<std::optional<double>> crossings;
   for (std::size_t index = 0; index < marks.size(); ++index) {
     const int lane = marks[index]->lane;
-    const double heard = run.HeardSeconds(marks[index]->noteTime);
-    // Its middle along the lane is halfway between its edges' places, which the perspective sets unevenly apart.
-    const auto momentOf = [&](const Sighting& sighting) {
-      return sighting.seconds +
-             (SecondsBefore(run.plan, lane, sighting.top) + SecondsBefore(run.plan, lane, sighting.bottom)) / 2;
-    };
-    std::vector<Sighting> seen;
-    std::ranges::copy_if(notes[index], std::back_inserter(seen), [&](const Sighting& sighting) {
-      return sighting.isWhole &&
-             std::abs(lengthOf(lane, sighting) - tileSeconds) <= kTileLengthTolerance * tileSeconds &&
-             isNearestTo(lane, heard, momentOf(sighting));
-    });
-    std::vector<double> estimates;
-    for (const Sighting& sighting : std::span(seen).last(std::min(seen.size(), kNearestSightings))) {
-      estimates.push_back(momentOf(sighting) - lineBefore[lane]);
-    }
-    crossings.push_back(seen.size() < kFewestSightings ? std::nullopt : std::optional(Median(estimates)));
+    const NoteOnTheWay note{lane, run.HeardSeconds(marks[index]->noteTime), heardInLane[lane], lineBefore[lane]};
+    crossings.push_back(LineCrossing(run.plan, note, tileSeconds, notes[index]));
   }
   std::vector<double> syncs;
   std::vector<const NoteMark*> synced;

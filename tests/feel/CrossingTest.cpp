@@ -1,0 +1,60 @@
+#include "feel/Crossing.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv::feel {
+namespace {
+
+constexpr double kLine = 826;
+constexpr double kRowsPerSecond = 600;
+/// A bare tile is 30 rows tall.
+constexpr double kTileSeconds = 30 / kRowsPerSecond;
+
+/// One lane whose notes come down at an even pace and have their middles on the line at their moments.
+Plan EvenLane() {
+  Plan plan;
+  std::vector<float>& rows = plan.wayRows.emplace_back();
+  for (double before = Plan::kWayStart; before <= 1.5; before += Plan::kWayStep) {
+    rows.push_back(static_cast<float>(kLine - kRowsPerSecond * before));
+  }
+  return plan;
+}
+
+/// The note of `moment`, drawn on time, seen at `seconds`; an arrow on the tile lifts its top edge by `raised` rows.
+Sighting Seen(double moment, double seconds, double raised = 0) {
+  const double middle = kLine - kRowsPerSecond * (moment - seconds);
+  return {.seconds = seconds, .top = middle - 15 - raised, .bottom = middle + 15};
+}
+
+TEST(CrossingTest, ANoteIsReadFromTheBareTilesThatBelongToIt) {
+  const Plan plan = EvenLane();
+  const std::vector<double> heardInLane{1.0, 1.375};
+  const NoteOnTheWay note{.lane = 0, .heard = 1.0, .heardInLane = heardInLane};
+  const struct {
+    std::string what;
+    std::vector<Sighting> sightings;
+    std::optional<double> crossing;
+  } kCases[] = {
+      {"its tile on the way", {Seen(1, 0.9), Seen(1, 0.917), Seen(1, 0.933)}, 1.0},
+      {"an arrow on its last two pictures",
+       {Seen(1, 0.883), Seen(1, 0.9), Seen(1, 0.917), Seen(1, 0.933, 25), Seen(1, 0.95, 25)},
+       1.0},
+      {"the next note after it has gone",
+       {Seen(1, 0.8), Seen(1, 0.817), Seen(1, 0.833), Seen(1.375, 0.85), Seen(1.375, 0.867), Seen(1.375, 0.883)},
+       1.0},
+      {"too few pictures of it", {Seen(1, 0.9), Seen(1.375, 0.917), Seen(1.375, 0.933)}, std::nullopt},
+  };
+  for (const auto& [what, sightings, crossing] : kCases) {
+    SCOPED_TRACE(what);
+    const std::optional<double> found = LineCrossing(plan, note, kTileSeconds, sightings);
+    ASSERT_EQ(found.has_value(), crossing.has_value());
+    if (crossing) EXPECT_NEAR(*found, *crossing, 0.002);
+  }
+}
+
+}  // namespace
+}  // namespace qv::feel

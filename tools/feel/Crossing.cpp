@@ -1,0 +1,50 @@
+#include "feel/Crossing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <vector>
+
+#include "feel/Figures.h"
+
+namespace qv::feel {
+namespace {
+
+/// A note seen fewer times may be something else.
+constexpr std::size_t kFewestSightings = 3;
+constexpr std::size_t kNearestSightings = 3;
+/// How far a sighting's tile may be longer or shorter than the usual one, as a share of it.
+constexpr double kTileLengthTolerance = 0.2;
+
+}  // namespace
+
+double TileSeconds(const Plan& plan, int lane, const Sighting& sighting) {
+  return SecondsBefore(plan, lane, sighting.top) - SecondsBefore(plan, lane, sighting.bottom);
+}
+
+std::optional<double> LineCrossing(const Plan& plan, const NoteOnTheWay& note, double tileSeconds,
+                                   std::span<const Sighting> sightings) {
+  // Its middle along the lane is halfway between its edges' places.
+  const auto momentOf = [&](const Sighting& sighting) {
+    return sighting.seconds +
+           (SecondsBefore(plan, note.lane, sighting.top) + SecondsBefore(plan, note.lane, sighting.bottom)) / 2;
+  };
+  const auto isThisNote = [&](double moment) {
+    return std::ranges::none_of(note.heardInLane,
+                                [&](double other) { return std::abs(moment - other) < std::abs(moment - note.heard); });
+  };
+  std::vector<Sighting> seen;
+  std::ranges::copy_if(sightings, std::back_inserter(seen), [&](const Sighting& sighting) {
+    return sighting.isWhole &&
+           std::abs(TileSeconds(plan, note.lane, sighting) - tileSeconds) <= kTileLengthTolerance * tileSeconds &&
+           isThisNote(momentOf(sighting));
+  });
+  if (seen.size() < kFewestSightings) return std::nullopt;
+  std::vector<double> estimates;
+  for (const Sighting& sighting : std::span(seen).last(kNearestSightings)) {
+    estimates.push_back(momentOf(sighting) - note.lineBefore);
+  }
+  return Median(estimates);
+}
+
+}  // namespace qv::feel
