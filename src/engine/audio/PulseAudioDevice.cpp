@@ -14,13 +14,6 @@ namespace qv {
 namespace {
 
 constexpr std::size_t kFrameBytes = kMixChannels * sizeof(float);
-/// What we ask the server to hold, and how much it asks for at a time: short, so that a key's sound follows the key. On
-/// a machine too busy for it the sound breaks up, and each drop-out lengthens the buffer by a step, up to the longest.
-/// The clock follows what is heard, so it stays true.
-constexpr double kShortestLatency = 0.006;
-constexpr double kLatencyStep = 0.004;
-constexpr double kLongestLatency = 0.040;
-constexpr double kRequestLength = 0.002;
 /// However the server's requests come, the clock hears what is playing this often.
 constexpr pa_usec_t kReportEvery = 2 * PA_USEC_PER_MSEC;
 
@@ -33,7 +26,7 @@ pa_buffer_attr BufferingFor(double latency) {
   return {.maxlength = kServersChoice,
           .tlength = BytesFor(latency),
           .prebuf = kServersChoice,
-          .minreq = BytesFor(kRequestLength),
+          .minreq = BytesFor(ServerBuffer::kRequestSeconds),
           .fragsize = kServersChoice};
 }
 double MillisecondsIn(std::uint32_t bytes) { return 1000.0 * bytes / kFrameBytes / kMixRate; }
@@ -88,8 +81,8 @@ bool PulseAudioDevice::ConnectStream() {
   pa_stream_set_write_callback(stream_, OnWritable, this);
   pa_stream_set_underflow_callback(stream_, OnUnderflow, this);
 
-  latency_ = kShortestLatency;
-  const pa_buffer_attr buffering = BufferingFor(latency_);
+  buffer_ = {};
+  const pa_buffer_attr buffering = BufferingFor(buffer_.Seconds());
   // The mix is pulled from here on, so the clock must follow this device before the first request.
   Audio::AttachTimedDevice(SteadySeconds);
   isAttached_ = true;
@@ -121,11 +114,13 @@ void PulseAudioDevice::SetPaused(bool isPaused) {
 
 void PulseAudioDevice::CloseIfLost() {
   // Kept until the log is on, which for a tester comes only once the start-up has checked who plays.
-  if (Log::IsEnabled() && hasPriority_.exchange(false, std::memory_order_acquire)) {
-    Log::Info("The mixing thread runs at {}", Describe(priority_));
-  }
-  if (const double latency = lengthenedLatency_.exchange(0); latency > 0) {
-    Log::Info("The sound server now holds {:.0f} ms of sound, after a drop-out", latency * 1000);
+  if (Log::IsEnabled()) {
+    if (hasPriority_.exchange(false, std::memory_order_acquire)) {
+      Log::Info("The mixing thread runs at {}", Describe(priority_));
+    }
+    if (const double latency = lengthenedLatency_.exchange(0); latency > 0) {
+      Log::Info("The sound server now holds {:.0f} ms of sound, as it fell behind", latency * 1000);
+    }
   }
   if (isLost_) {
     Log::Warning("The sound server has gone; the game plays on silently");
@@ -176,6 +171,7 @@ void PulseAudioDevice::OnWritable(pa_stream* stream, std::size_t bytes, void* se
     device.priority_ = RaiseMixingPriority();
     device.hasPriority_.store(true, std::memory_order_release);
   }
+  if (device.buffer_.OnRequest(static_cast<double>(bytes) / kFrameBytes / kMixRate)) device.Lengthen(stream);
   while (bytes >= kFrameBytes) {
     void* samples = nullptr;
     std::size_t size = bytes;
@@ -210,11 +206,13 @@ void PulseAudioDevice::ReportHeard() {
 void PulseAudioDevice::OnUnderflow(pa_stream* stream, void* self) {
   Audio::CountDropOut();
   auto& device = *static_cast<PulseAudioDevice*>(self);
-  if (device.latency_ >= kLongestLatency) return;
-  device.latency_ = std::min(kLongestLatency, device.latency_ + kLatencyStep);
-  const pa_buffer_attr buffering = BufferingFor(device.latency_);
+  if (device.buffer_.OnDropOut()) device.Lengthen(stream);
+}
+
+void PulseAudioDevice::Lengthen(pa_stream* stream) {
+  const pa_buffer_attr buffering = BufferingFor(buffer_.Seconds());
   Drop(pa_stream_set_buffer_attr(stream, &buffering, nullptr, nullptr));
-  device.lengthenedLatency_ = device.latency_;
+  lengthenedLatency_ = buffer_.Seconds();
 }
 
 }  // namespace qv

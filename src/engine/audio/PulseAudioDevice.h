@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/ServerBuffer.h"
 #include "engine/core/ThreadPriority.h"
 
 struct pa_context;
@@ -39,6 +40,8 @@ class PulseAudioDevice final : public AudioDevice {
   static void OnWritable(pa_stream* stream, std::size_t bytes, void* self);
   static void OnReportTimer(pa_mainloop_api* api, pa_time_event* timer, const timeval* due, void* self);
   static void OnUnderflow(pa_stream* stream, void* self);
+  /// Asks the server to hold what `buffer_` now says.
+  void Lengthen(pa_stream* stream);
 
   pa_threaded_mainloop* loop_ = nullptr;
   pa_context* context_ = nullptr;
@@ -49,7 +52,7 @@ class PulseAudioDevice final : public AudioDevice {
   std::atomic<bool> isLost_ = false;
 
   // On the server's thread, but while connecting.
-  double latency_ = 0;  ///< What we ask the server to hold for us, ahead of its own buffer.
+  ServerBuffer buffer_;  ///< What we ask the server to hold for us, ahead of its own buffer.
   bool hasAskedForPriority_ = false;
 
   // Until they are logged.
