@@ -30,14 +30,20 @@ Sighting Seen(double moment, double seconds, double raised = 0) {
   return {.seconds = seconds, .top = middle - 15 - raised, .bottom = middle + 15};
 }
 
+/// The same, coming 1.2 times as fast, as in a later stage.
+Sighting SeenFaster(double moment, double seconds) {
+  const double middle = kLine - 1.2 * kRowsPerSecond * (moment - seconds);
+  return {.seconds = seconds, .top = middle - 15, .bottom = middle + 15};
+}
+
 TEST(CrossingTest, ANoteIsReadFromTheBareTilesThatBelongToIt) {
   const Plan plan = EvenLane();
   const std::vector<double> heardInLane{1.0, 1.375};
-  const NoteOnTheWay note{.lane = 0, .heard = 1.0, .heardInLane = heardInLane};
   const struct {
     std::string what;
     std::vector<Sighting> sightings;
     std::optional<double> crossing;
+    double pace = 1;
   } kCases[] = {
       {"its tile on the way", {Seen(1, 0.9), Seen(1, 0.917), Seen(1, 0.933)}, 1.0},
       {"an arrow on its last two pictures",
@@ -47,9 +53,11 @@ TEST(CrossingTest, ANoteIsReadFromTheBareTilesThatBelongToIt) {
        {Seen(1, 0.8), Seen(1, 0.817), Seen(1, 0.833), Seen(1.375, 0.85), Seen(1.375, 0.867), Seen(1.375, 0.883)},
        1.0},
       {"too few pictures of it", {Seen(1, 0.9), Seen(1.375, 0.917), Seen(1.375, 0.933)}, std::nullopt},
+      {"a later stage's pace", {SeenFaster(1, 0.9), SeenFaster(1, 0.917), SeenFaster(1, 0.933)}, 1.0, 1.2},
   };
-  for (const auto& [what, sightings, crossing] : kCases) {
+  for (const auto& [what, sightings, crossing, pace] : kCases) {
     SCOPED_TRACE(what);
+    const NoteOnTheWay note{.lane = 0, .heard = 1.0, .heardInLane = heardInLane, .wayPace = pace};
     const std::optional<double> found = LineCrossing(plan, note, kTileSeconds, sightings);
     ASSERT_EQ(found.has_value(), crossing.has_value());
     if (crossing) EXPECT_NEAR(*found, *crossing, 0.002);

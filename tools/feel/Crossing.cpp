@@ -24,10 +24,11 @@ double TileSeconds(const Plan& plan, int lane, const Sighting& sighting) {
 
 std::optional<double> LineCrossing(const Plan& plan, const NoteOnTheWay& note, double tileSeconds,
                                    std::span<const Sighting> sightings) {
-  // Its middle along the lane is halfway between its edges' places.
+  // Its middle along the lane is halfway between its edges' places, and a faster note is there sooner.
   const auto momentOf = [&](const Sighting& sighting) {
     return sighting.seconds +
-           (SecondsBefore(plan, note.lane, sighting.top) + SecondsBefore(plan, note.lane, sighting.bottom)) / 2;
+           (SecondsBefore(plan, note.lane, sighting.top) + SecondsBefore(plan, note.lane, sighting.bottom)) / 2 /
+               note.wayPace;
   };
   const auto isThisNote = [&](double moment) {
     return std::ranges::none_of(note.heardInLane,
@@ -42,7 +43,7 @@ std::optional<double> LineCrossing(const Plan& plan, const NoteOnTheWay& note, d
   if (seen.size() < kFewestSightings) return std::nullopt;
   std::vector<double> estimates;
   for (const Sighting& sighting : std::span(seen).last(kNearestSightings)) {
-    estimates.push_back(momentOf(sighting) - note.lineBefore);
+    estimates.push_back(momentOf(sighting) - note.lineBefore / note.wayPace);
   }
   return Median(estimates);
 }

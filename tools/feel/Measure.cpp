@@ -164,7 +164,8 @@ void ReportPicture(const Run& run, const Footage& footage, const std::string& de
   std::vector<std::optional<double>> crossings;
   for (std::size_t index = 0; index < marks.size(); ++index) {
     const int lane = marks[index]->lane;
-    const NoteOnTheWay note{lane, run.HeardSeconds(marks[index]->noteTime), heardInLane[lane], lineBefore[lane]};
+    const NoteOnTheWay note{lane, run.HeardSeconds(marks[index]->noteTime), heardInLane[lane], lineBefore[lane],
+                            marks[index]->wayPace};
     crossings.push_back(LineCrossing(run.plan, note, tileSeconds, notes[index]));
   }
   std::vector<double> syncs;

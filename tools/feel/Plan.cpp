@@ -104,6 +104,7 @@ double MeasureHitLineUnits(drive::Session& session, SongManager& song, Plan& pla
   const Vec3 velocity = (note->GetNode()->Position() - from) / static_cast<float>(song.songPosition - fromSeconds);
 
   TraceWays(*note, noteLane, velocity, static_cast<float>(note->noteTime - song.songPosition), song, plan);
+  plan.waySpacing = song.trackManager->beatSize;
 
   Node& line = *song.match->transPerfect;
   const Vec3 place = line.LocalPosition();
@@ -154,7 +155,7 @@ Plan MakePlan(int chart, float hitLineUnits) {
     // The press goes in at the note's own moment, and comes up when the driver let it go, a frame after it saw the
     // hold end.
     const double moment = isDown ? noteTime : std::max<double>(running.songPosition, noteTime + kShortestPress);
-    plan.keys.push_back({moment, key, isDown, lane, noteTime});
+    plan.keys.push_back({moment, key, isDown, lane, noteTime, running.trackManager->beatSize / plan.waySpacing});
   };
   const std::vector<WrittenSwipe> swipes = WrittenSwipes(*song);
   drive::PlayStyle style{.usesKeys = true, .onKey = onKey};
@@ -168,7 +169,7 @@ Plan MakePlan(int chart, float hitLineUnits) {
       return !other.isDown && other.key == step.key && other.noteTime == step.noteTime &&
              other.songSeconds > step.noteTime + 2 * kShortestPress;
     });
-    if (!held) plan.marks.push_back({step.noteTime, step.lane});
+    if (!held) plan.marks.push_back({step.noteTime, step.lane, step.wayPace});
   }
   std::ranges::stable_sort(plan.keys, {}, &KeyStep::songSeconds);
   return plan;

@@ -15,12 +15,16 @@ struct KeyStep {
   int lane = 0;
   /// The chart time of the note that it plays.
   double noteTime = 0;
+  /// How much faster than on the traced way (`Plan::wayRows`) the notes come when it goes down: later stages are
+  /// faster.
+  double wayPace = 1;
 };
 
 /// A note whose middle is looked for on the hit line: taps, swipes and chords, not holds, whose heads stop there.
 struct NoteMark {
   double noteTime = 0;
   int lane = 0;
+  double wayPace = 1;
 };
 
 /// A swipe as the chart has it, and the key of its direction.
@@ -52,6 +56,8 @@ struct Plan {
   std::vector<std::vector<float>> wayRows;
   static constexpr double kWayStart = -0.3;
   static constexpr double kWayStep = 0.001;
+  /// The notes' spacing on the lanes (`TrackManager::beatSize`) when the way was traced.
+  float waySpacing = 0;
   /// How far the pause screen's setting moves the hit line along the notes' way in a second of their travel.
   double hitLineUnitsPerSecond = 0;
 };
