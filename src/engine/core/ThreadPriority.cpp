@@ -10,7 +10,8 @@
 namespace qv {
 namespace {
 
-/// Above ordinary threads and most of the system's own, below the sound server's and the kernel's helpers.
+/// Above ordinary threads and most of the system's own, below PipeWire's and the kernel's helpers. PulseAudio's own
+/// threads ask for 5 unless set otherwise, so there the mix goes before the server's.
 constexpr int kRealTimePriority = 10;
 /// The frame is let ahead of ordinary work, and the mixing thread, when it gets no real-time place, ahead of the frame.
 constexpr int kFrameNiceValue = -15;
