@@ -7,34 +7,77 @@
 namespace qv {
 namespace {
 
-/// Past this many, a mesh apart from the others joins the last area instead: each area costs a copy of its own.
-constexpr std::size_t kMostAreas = 24;
+/// The areas are made of square cells of this many pixels a side that some opaque triangle reaches: a stage of
+/// dancers leaves most of its bounding rectangle to the pictures behind them, whose smoothing would cost the most.
+constexpr int kCell = 8;
 /// The smoothed edge of a mesh reaches this far past its vertices, in pixels.
 constexpr float kMargin = 1;
 
-/// Merges the areas that overlap until none do.
-void MergeOverlapping(std::vector<Rect>& areas) {
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-      for (std::size_t k = i + 1; k < areas.size(); ++k) {
-        if (!areas[i].Overlaps(areas[k])) continue;
-        areas[i] = areas[i].Including(areas[k]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(k));
-        merged = true;
-        k = i;
-      }
+/// Which cells of a picture are to be smoothed.
+class CellGrid {
+ public:
+  explicit CellGrid(Vec2 pictureSize)
+      : columns_(static_cast<int>(std::ceil(pictureSize.x / kCell))),
+        rows_(static_cast<int>(std::ceil(pictureSize.y / kCell))),
+        whole_{{0, 0}, pictureSize},
+        marked_(static_cast<std::size_t>(columns_) * rows_) {}
+
+  void Mark(const Rect& pixels) {
+    const Rect within = pixels.Intersection(whole_);
+    if (within.IsEmpty()) return;
+    const glm::ivec2 first{glm::floor(within.min / static_cast<float>(kCell))};
+    const glm::ivec2 last = glm::min(glm::ivec2{glm::ceil(within.max / static_cast<float>(kCell))} - 1,
+                                     glm::ivec2{columns_ - 1, rows_ - 1});
+    for (int row = first.y; row <= last.y; ++row) {
+      std::fill(marked_.begin() + At(first.x, row), marked_.begin() + At(last.x, row) + 1, true);
     }
   }
-}
+
+  /// Each row's runs of marked cells, a run as wide as the one below it joining it.
+  std::vector<Rect> Runs() const {
+    std::vector<Rect> runs;
+    std::vector<std::size_t> below;
+    for (int row = 0; row < rows_; ++row) {
+      std::vector<std::size_t> here;
+      for (int column = 0; column < columns_;) {
+        if (!marked_[At(column, row)]) {
+          ++column;
+          continue;
+        }
+        const int start = column;
+        while (column < columns_ && marked_[At(column, row)]) ++column;
+        const Rect run =
+            Rect{Vec2{start, row} * static_cast<float>(kCell), Vec2{column, row + 1} * static_cast<float>(kCell)}
+                .Intersection(whole_);
+        const auto same = std::ranges::find_if(
+            below, [&](std::size_t index) { return runs[index].min.x == run.min.x && runs[index].max.x == run.max.x; });
+        if (same != below.end()) {
+          runs[*same].max.y = run.max.y;
+          here.push_back(*same);
+        } else {
+          here.push_back(runs.size());
+          runs.push_back(run);
+        }
+      }
+      below = std::move(here);
+    }
+    return runs;
+  }
+
+ private:
+  std::ptrdiff_t At(int column, int row) const { return static_cast<std::ptrdiff_t>(row) * columns_ + column; }
+
+  int columns_;
+  int rows_;
+  Rect whole_;
+  std::vector<bool> marked_;
+};
 
 enum class Reach { Nowhere, Somewhere, Anywhere };
 
-/// Grows the areas by the pixels that the pass's opaque triangles cover. A triangle that reaches behind the camera may
-/// show anywhere.
-Reach AddOpaqueTriangles(const Geometry& geometry, const Pass& pass, std::vector<Rect>& areas) {
+/// Marks the cells that the pass's opaque triangles cover. A triangle that reaches behind the camera may show anywhere.
+Reach MarkOpaqueTriangles(const Geometry& geometry, const Pass& pass, CellGrid& cells) {
   Reach reach = Reach::Nowhere;
-  std::size_t last = 0;
   for (const Batch& batch : pass.batches) {
     if (!batch.state.writesDepth) continue;
     const auto indices = std::span(geometry.indices).subspan(batch.firstIndex, batch.indexCount);
@@ -47,13 +90,7 @@ Reach AddOpaqueTriangles(const Geometry& geometry, const Pass& pass, std::vector
       }
       bounds = Rect{bounds.min - kMargin, bounds.max + kMargin}.Intersection(pass.viewport);
       if (bounds.IsEmpty()) continue;
-      // A mesh's triangles come one after another, so the area of the last is the likeliest.
-      if (last >= areas.size() || !areas[last].Overlaps(bounds)) {
-        const auto found = std::ranges::find_if(areas, [&](const Rect& area) { return area.Overlaps(bounds); });
-        last = found != areas.end() || areas.size() < kMostAreas ? found - areas.begin() : areas.size() - 1;
-        if (last == areas.size()) areas.push_back(bounds);
-      }
-      areas[last] = areas[last].Including(bounds);
+      cells.Mark(bounds);
       reach = Reach::Somewhere;
     }
   }
@@ -63,21 +100,17 @@ Reach AddOpaqueTriangles(const Geometry& geometry, const Pass& pass, std::vector
 }  // namespace
 
 SmoothedAreas FindSmoothedAreas(const Geometry& geometry, std::span<const Pass> passes, Vec2 pictureSize) {
-  const Rect whole{{0, 0}, pictureSize};
-  std::vector<Rect> areas;
+  CellGrid cells(pictureSize);
   std::size_t passCount = 0;
   for (std::size_t index = 0; index < passes.size(); ++index) {
     const Pass& pass = passes[index];
     if (!pass.smoothsEdges) continue;
-    const Reach reach = AddOpaqueTriangles(geometry, pass, areas);
-    if (reach == Reach::Anywhere) areas = {pass.viewport};
+    const Reach reach = MarkOpaqueTriangles(geometry, pass, cells);
+    if (reach == Reach::Anywhere) cells.Mark(pass.viewport);
     if (reach != Reach::Nowhere) passCount = index + 1;
   }
   if (passCount == 0) return {};
-  // In whole pixels, a rounded edge may touch another area.
-  for (Rect& area : areas) area = Rect{glm::floor(area.min), glm::ceil(area.max)}.Intersection(whole);
-  MergeOverlapping(areas);
-  std::erase_if(areas, [](const Rect& area) { return area.IsEmpty(); });
+  std::vector<Rect> areas = cells.Runs();
   if (areas.empty()) return {};
   return {std::move(areas), passCount};
 }

@@ -8,7 +8,7 @@
 
 namespace qv {
 
-/// The parts of a scene whose edges are worth smoothing: rectangles around the opaque meshes of cameras that smooth
+/// The parts of a scene whose edges are worth smoothing: the pixels near the opaque meshes of cameras that smooth
 /// their edges. All else is pictures, which bring their own soft edges.
 struct SmoothedAreas {
   /// In whole pixels, inside the picture, none overlapping another.

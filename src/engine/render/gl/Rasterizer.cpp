@@ -392,10 +392,12 @@ void Rasterizer::SmoothEdges(const RenderTarget& picture, std::span<const Rect> 
   // Smoothed from a copy, as a buffer cannot be read while it is drawn into.
   const Rect whole{{0, 0}, picture.Size()};
   const RenderTarget& copy = TakeTarget(picture.Size());
-  for (const Rect& area : areas) {
-    picture.CopyTo(copy.Framebuffer(),
-                   Rect{area.min - Shaders::kSmoothingReach, area.max + Shaders::kSmoothingReach}.Intersection(whole));
-  }
+  // One copy around them all: the areas are many small ones, and a copy costs less than a call.
+  Rect around{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (const Rect& area : areas) around = around.Including(area);
+  picture.CopyTo(
+      copy.Framebuffer(),
+      Rect{around.min - Shaders::kSmoothingReach, around.max + Shaders::kSmoothingReach}.Intersection(whole));
   glBindVertexArray(layerArray_);
   glBindBuffer(GL_ARRAY_BUFFER, layerBuffer_);
   const std::vector<Vertex> corners = CornersOf(areas);
