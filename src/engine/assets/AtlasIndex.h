@@ -27,8 +27,11 @@ struct AtlasSpriteEntry {
   float bottom = 0;
   /// No texel lets anything through, so it may be drawn without blending.
   bool opaque = false;
+  /// The corners of a convex polygon around all that shows of it, x and y in turn, as fractions of its size from the
+  /// bottom left and anticlockwise; empty when the whole rectangle is drawn.
+  std::vector<float> outline;
 
-  QV_FIELDS(name, x, y, pixelWidth, pixelHeight, width, height, left, top, right, bottom, opaque)
+  QV_FIELDS(name, x, y, pixelWidth, pixelHeight, width, height, left, top, right, bottom, opaque, outline)
 };
 
 struct AtlasPageEntry {

@@ -82,12 +82,17 @@ class SpriteLibrary {
       const Vec2 pageSize(entry.width, entry.height);
       for (const AtlasSpriteEntry& sprite : entry.sprites) {
         const Vec2 corner(sprite.x, sprite.y);
+        std::vector<Vec2> outline;
+        for (std::size_t i = 0; i + 1 < sprite.outline.size(); i += 2) {
+          outline.emplace_back(sprite.outline[i], sprite.outline[i + 1]);
+        }
         sprites_.emplace(sprite.name, Sprite{.name = sprite.name,
                                              .uvMin = corner / pageSize,
                                              .uvMax = (corner + Vec2(sprite.pixelWidth, sprite.pixelHeight)) / pageSize,
                                              .size = {sprite.width, sprite.height},
                                              .borders = {sprite.left, sprite.top, sprite.right, sprite.bottom},
                                              .isOpaque = sprite.opaque,
+                                             .outline = std::move(outline),
                                              .page = &page});
       }
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -31,6 +32,10 @@ struct Sprite {
   SliceBorders borders;
   /// No texel lets anything through.
   bool isOpaque = false;
+  /// A convex polygon around all that shows of it, anticlockwise, as points of the picture from (0, 0) at its bottom
+  /// left to (1, 1) at its top right: drawn in place of the rectangle, it leaves out the texels that show nothing.
+  /// Empty when there are too few of them to be worth it.
+  std::vector<Vec2> outline;
   AtlasPage* page = nullptr;
 
   /// Loads the page on first use, so a run that draws nothing decodes nothing. Null when the page cannot be read.

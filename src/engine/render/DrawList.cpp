@@ -42,8 +42,23 @@ void DrawList::AddQuad(const Rect& rect, TextureRegion picture, Color color, Dra
 void DrawList::AddGradientQuad(const Rect& rect, TextureRegion picture, Color bottom, Color top, DrawMode mode) {
   if (bottom.a <= 0 && top.a <= 0) return;
   const std::size_t first = vertices_.size();
-  AddPatch({rect}, picture, bottom, top, mode);
-  CommitQuads(first, StateFor(picture.GetTexture(), mode));
+  const Sprite* sprite = picture.GetSprite();
+  if (!sprite || sprite->outline.empty()) {
+    AddPatch({rect}, picture, bottom, top, mode);
+    CommitQuads(first, StateFor(picture.GetTexture(), mode));
+    return;
+  }
+  // Only what shows of the picture is drawn; the colour runs from bottom to top all the same.
+  for (const Vec2& point : sprite->outline) {
+    AddVertex({rect.min + rect.Size() * point, picture.Uv(point), Lerp(bottom, top, point.y)}, mode);
+  }
+  Group* group = Commit(first, StateFor(picture.GetTexture(), mode));
+  if (!group) return;
+  const auto corner = static_cast<std::uint32_t>(first);
+  // A fan from the first corner, turning as a quad's triangles do.
+  for (std::uint32_t next = 1; next + 1 < sprite->outline.size(); ++next) {
+    group->indices.insert(group->indices.end(), {corner, corner + next + 1, corner + next});
+  }
 }
 
 void DrawList::AddSliced(const Rect& rect, const Sprite& sprite, Color color, DrawMode mode, float borderScale) {

@@ -22,10 +22,17 @@ void SpriteRenderer::Draw(WorldList& list) const {
     return;
   }
   list.BeginQuads(sprite, additive, origin);
-  if (const Sprite* sliced = sprite.GetSprite(); sliced && sliced->borders.Any()) {
-    for (const Patch& patch : Slices(rect, *sliced, borderScale)) add(patch);
+  const Sprite* picture = sprite.GetSprite();
+  if (picture && picture->borders.Any()) {
+    for (const Patch& patch : Slices(rect, *picture, borderScale)) add(patch);
   } else {
-    add({rect});
+    // Only what shows of the picture is drawn: a light's glow or beam leaves much of its rectangle clear.
+    list.AddQuad({.origin = origin,
+                  .right = right,
+                  .up = up,
+                  .corners = Corners(rect),
+                  .color = color,
+                  .outline = picture ? std::span<const Vec2>(picture->outline) : std::span<const Vec2>()});
   }
 }
 

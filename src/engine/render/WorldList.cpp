@@ -150,10 +150,14 @@ void WorldList::AddQuad(const WorldQuad& quad) {
     state.blends = true;
     Open(state, quadAnchor_, /*isLayered=*/true);
   }
+  const PackedColor color = Pack(quad.color, quadsAreAdditive_);
+  if (!quad.outline.empty()) {
+    AddOutline(quad, color);
+    return;
+  }
   AppendQuadIndices(indices_, geometry_->vertices.size());
   items_.back().indexCount = indices_.size() - items_.back().firstIndex;
   const auto parts = Corners(quad.part);
-  const PackedColor color = Pack(quad.color, quadsAreAdditive_);
   for (int i = 0; i < 4; ++i) {
     const Vec3 position = quad.origin + quad.right * quad.corners[i].x + quad.up * quad.corners[i].y;
     const float fade = quad.fades[i];
@@ -161,6 +165,21 @@ void WorldList::AddQuad(const WorldQuad& quad) {
         {position, quadPicture_.Uv(parts[i]),
          fade == 1 ? color : Pack(quad.color.WithAlpha(quad.color.a * fade), quadsAreAdditive_)});
   }
+}
+
+void WorldList::AddOutline(const WorldQuad& quad, PackedColor color) {
+  const auto first = static_cast<std::uint32_t>(geometry_->vertices.size());
+  const auto& [bottomLeft, bottomRight, topRight, topLeft] = quad.corners;
+  for (const Vec2& point : quad.outline) {
+    const Vec2 corner = Lerp(Lerp(bottomLeft, bottomRight, point.x), Lerp(topLeft, topRight, point.x), point.y);
+    geometry_->vertices.push_back({quad.origin + quad.right * corner.x + quad.up * corner.y,
+                                   quadPicture_.Uv(quad.part.min + quad.part.Size() * point), color});
+  }
+  // A fan from the first corner, turning as a quad's triangles do.
+  for (std::uint32_t corner = 1; corner + 1 < quad.outline.size(); ++corner) {
+    indices_.insert(indices_.end(), {first, first + corner + 1, first + corner});
+  }
+  items_.back().indexCount = indices_.size() - items_.back().firstIndex;
 }
 
 void WorldList::AddGradient(WorldQuad quad, const Rect& rect, const Gradient& gradient) {

@@ -35,6 +35,9 @@ struct WorldQuad {
   /// The share of the colour's alpha at each corner, in the order of `corners`: a quad without a picture can shade
   /// from one edge to another.
   std::array<float, 4> fades{1, 1, 1, 1};
+  /// Where only a convex polygon of the part shows, its corners as points of the quad from (0, 0) at its first corner
+  /// to (1, 1) at its third, anticlockwise: that alone is drawn. It must outlive the quad, and takes no fades.
+  std::span<const Vec2> outline;
 };
 
 /// A point of a gradient of white, from 0 at one edge to 1 at the other.
@@ -104,6 +107,7 @@ class WorldList {
   void Prepare(const MeshInstance& instance);
   const Joint& JointOf(const MeshVertex& vertex) const;
   std::size_t SlotOf(const MeshVertex& vertex) const;
+  void AddOutline(const WorldQuad& quad, PackedColor color);
   void AddSkin(const MeshInstance& instance);
   void AddHull(const MeshInstance& instance, std::size_t skin);
   void AddFaces(const MeshInstance& instance, std::size_t slot, std::size_t firstVertex, bool isHull);

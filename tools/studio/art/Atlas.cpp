@@ -9,6 +9,7 @@
 #include "engine/assets/AtlasIndex.h"
 #include "engine/core/Json.h"
 #include "studio/Studio.h"
+#include "studio/art/Outline.h"
 
 namespace qv::studio {
 namespace {
@@ -95,8 +96,13 @@ bool IsOpaque(const Bitmap& bitmap) {
 
 AtlasSpriteEntry EntryOf(const Cell& cell) {
   const auto& [name, bitmap, size, borders] = *cell.picture;
-  return {name,   cell.x + kGutter, cell.y + kGutter, bitmap.width,  bitmap.height,  size.x,
-          size.y, borders.left,     borders.top,      borders.right, borders.bottom, IsOpaque(bitmap)};
+  AtlasSpriteEntry entry{name,   cell.x + kGutter, cell.y + kGutter, bitmap.width,  bitmap.height,  size.x,
+                         size.y, borders.left,     borders.top,      borders.right, borders.bottom, IsOpaque(bitmap)};
+  // A sliced picture is stretched by parts, each a rectangle.
+  if (!entry.opaque && !borders.Any()) {
+    for (const Vec2& corner : OutlineOf(bitmap)) entry.outline.insert(entry.outline.end(), {corner.x, corner.y});
+  }
+  return entry;
 }
 
 }  // namespace
