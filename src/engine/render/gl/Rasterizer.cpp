@@ -28,6 +28,8 @@ constexpr int kRecordingPeriod = 8;
 /// only that level need be sampled: a step that costs less than choosing one for every few pixels. The interface is
 /// drawn at half the size of its pictures on a window of half the canvas.
 constexpr float kMostTexelsAtFullSize = 2.05f;
+/// A triangle narrower than this share of its longest side does not tell how a picture is stretched over it.
+constexpr float kLeastWidthOfTriangle = 0.05f;
 /// In software, a core smooths the edges of about this many pixels of a scene at 60 frames a second, beside its share
 /// of the rest.
 constexpr unsigned kSmoothedPixelsPerCore = 140'000;
@@ -147,8 +149,10 @@ bool NeedsSmallerLevels(const Geometry& geometry, const Batch& batch, const Pass
     const Vec2 a = pixels[1] - pixels[0];
     const Vec2 b = pixels[2] - pixels[0];
     const float area = a.x * b.y - a.y * b.x;
-    // Edge on, it covers no pixel.
-    if (std::abs(area) < 1e-6f) continue;
+    // Edge on, it covers no pixel; and across a sliver, as a picture's outline can leave, the slightest bend of the
+    // perspective reads as a great stretch. Its wider neighbours tell the same picture better.
+    const float longest = std::max({glm::dot(a, a), glm::dot(b, b), glm::dot(b - a, b - a)});
+    if (std::abs(area) < std::max(1e-6f, kLeastWidthOfTriangle * longest)) continue;
     const Vec2 ta = uvs[1] - uvs[0];
     const Vec2 tb = uvs[2] - uvs[0];
     // The texels crossed in a step of a pixel along x and along y.
