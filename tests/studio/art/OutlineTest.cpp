@@ -39,11 +39,11 @@ bool IsInside(const std::vector<Vec2>& polygon, Vec2 point) {
 TEST(OutlineTest, HoldsAllThatShowsAndLeavesTheClearCorners) {
   const Picture pictures[] = {
       // A light's beam, narrow at the top and soft at its edges.
-      Baked("beam", R"(width="64" height="256")",
-            R"svg(<defs><filter id="b" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="2"/>
-               </filter></defs><path d="M29 0H35L61 256H3Z" fill="#fff" filter="url(#b)"/>)svg"),
-      Baked("glow", R"(width="80" height="80")", R"(<circle cx="40" cy="40" r="30" fill="#fff" opacity=".2"/>)"),
-      Baked("diamond", R"(width="50" height="90")", R"(<path d="M25 0L50 45L25 90L0 45Z" fill="#f0f"/>)"),
+      Baked("beam", R"(width="128" height="512")",
+            R"svg(<defs><filter id="b" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="4"/>
+               </filter></defs><path d="M58 0H70L122 512H6Z" fill="#fff" filter="url(#b)"/>)svg"),
+      Baked("glow", R"(width="160" height="160")", R"(<circle cx="80" cy="80" r="60" fill="#fff" opacity=".2"/>)"),
+      Baked("diamond", R"(width="100" height="180")", R"(<path d="M50 0L100 90L50 180L0 90Z" fill="#f0f"/>)"),
   };
   for (const Picture& picture : pictures) {
     SCOPED_TRACE(picture.name);
@@ -81,7 +81,7 @@ TEST(OutlineTest, IsLeftOutWhereItWouldSaveLittle) {
 TEST(OutlineTest, ReachesTheSpriteThroughItsAtlas) {
   const TempFolder folder;
   WriteAtlas(folder.Path(), "outlined",
-             {Baked("spark", R"(width="40" height="40")", R"(<path d="M20 2L38 20L20 38L2 20Z" fill="#ff0"/>)")});
+             {Baked("spark", R"(width="80" height="80")", R"(<path d="M40 4L76 40L40 76L4 40Z" fill="#ff0"/>)")});
   const std::string root = Content::Root();
   Content::SetRoot(folder.Path());
   const Sprite* spark = Sprite::Find("spark");
@@ -90,7 +90,7 @@ TEST(OutlineTest, ReachesTheSpriteThroughItsAtlas) {
   EXPECT_EQ(
       spark->outline,
       OutlineOf(
-          Baked("spark", R"(width="40" height="40")", R"(<path d="M20 2L38 20L20 38L2 20Z" fill="#ff0"/>)").bitmap));
+          Baked("spark", R"(width="80" height="80")", R"(<path d="M40 4L76 40L40 76L4 40Z" fill="#ff0"/>)").bitmap));
   EXPECT_FALSE(spark->outline.empty());
 }
 

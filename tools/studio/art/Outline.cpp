@@ -8,9 +8,9 @@ namespace {
 
 using Point = glm::dvec2;
 
-/// How far past the last visible texel the outline keeps, in texels: a smaller level of the picture spreads its edge,
-/// and what lies farther out is too faint to show.
-constexpr double kMargin = 4;
+/// How far past the last visible texel the outline keeps, in texels. A picture keeps two smaller levels: a texel of the
+/// second stands for four a side, so it spreads the edge by three, and filtering reads four more around a point.
+constexpr double kMargin = 8;
 /// An outline that keeps more than this share of the rectangle saves too little to be worth its corners.
 constexpr double kMostShare = 0.85;
 
