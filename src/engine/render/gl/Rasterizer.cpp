@@ -46,13 +46,6 @@ void Fill(GLenum buffer, const std::vector<T>& data) {
   glBufferData(buffer, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
 }
 
-/// Calls `glViewport` or `glScissor`.
-void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels) {
-  const glm::ivec2 min{glm::round(pixels.min)};
-  const glm::ivec2 size = glm::max(glm::ivec2{glm::round(pixels.max)} - min, 0);
-  set(min.x, min.y, size.x, size.y);
-}
-
 void ClearColor(Color color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -228,12 +221,14 @@ void Rasterizer::Draw(const Frame& frame, std::span<const Rect> onlyWithin) {
   // Taken first, so that no view takes the last picture.
   RenderTarget* lastPicture = onlyWithin.empty() ? nullptr : TakeLastPicture(frame.size);
   views_.clear();
+  HoldRowsDown(false);
   for (const Pass& view : frame.views) {
     views_.push_back(&TakeTarget(view.viewport.Size()));
     limit_ = {{0, 0}, views_.back()->Size()};
     DrawScene(frame.geometry, {&view, 1}, kClear, *views_.back(), AreasToSmooth(frame.geometry, {&view, 1}, limit_));
   }
   picture_ = lastPicture ? lastPicture : &TakeTarget(frame.size);
+  HoldRowsDown(true, frame.size.y);
   const std::size_t stillCount = KeepStillCameras(frame);
   const Rect whole{{0, 0}, frame.size};
   // Found once for all the areas drawn.
@@ -284,6 +279,29 @@ RenderTarget* Rasterizer::TakeLastPicture(glm::ivec2 size) {
   return targets_.emplace_back(std::move(*last)).get();
 }
 
+void Rasterizer::HoldRowsDown(bool rowsDown, int height) {
+  rowsDownHeight_ = rowsDown ? height : 0;
+  // Upside down, a triangle turns the other way round.
+  glFrontFace(rowsDown ? GL_CCW : GL_CW);
+}
+
+Rect Rasterizer::InBuffer(const Rect& pixels) const {
+  if (rowsDownHeight_ == 0) return pixels;
+  const auto height = static_cast<float>(rowsDownHeight_);
+  return {{pixels.min.x, height - pixels.max.y}, {pixels.max.x, height - pixels.min.y}};
+}
+
+Mat4 Rasterizer::InBuffer(const Mat4& viewProjection) const {
+  return rowsDownHeight_ == 0 ? viewProjection : glm::scale(Mat4{1}, {1, -1, 1}) * viewProjection;
+}
+
+void Rasterizer::SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels) const {
+  const Rect area = InBuffer(pixels);
+  const glm::ivec2 min{glm::round(area.min)};
+  const glm::ivec2 size = glm::max(glm::ivec2{glm::round(area.max)} - min, 0);
+  set(min.x, min.y, size.x, size.y);
+}
+
 void Rasterizer::Begin(GLuint framebuffer) const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   Confine(limit_);
@@ -330,8 +348,8 @@ void Rasterizer::DrawScene(const Geometry& geometry, std::span<const Pass> passe
   hidingArea = Rect{glm::floor(hidingArea.min), glm::ceil(hidingArea.max)}.Intersection(drawn);
   const bool needsDepth = !hidingArea.IsEmpty();
   if (stillCount > 0) {
-    stillLayer_->CopyTo(picture.Framebuffer(), drawn);
-    if (needsDepth) stillLayer_->CopyTo(picture.Framebuffer(), hidingArea, {0, 0}, GL_DEPTH_BUFFER_BIT);
+    stillLayer_->CopyTo(picture.Framebuffer(), InBuffer(drawn));
+    if (needsDepth) stillLayer_->CopyTo(picture.Framebuffer(), InBuffer(hidingArea), {0, 0}, GL_DEPTH_BUFFER_BIT);
   }
   Begin(picture.Framebuffer());
   const bool isPaintedOver = !moving.empty() && PaintsOver(geometry, moving.front(), drawn);
@@ -401,7 +419,7 @@ void Rasterizer::SmoothEdges(const RenderTarget& picture, std::span<const Rect> 
   for (const Rect& area : areas) around = around.Including(area);
   picture.CopyTo(
       copy.Framebuffer(),
-      Rect{around.min - Shaders::kSmoothingReach, around.max + Shaders::kSmoothingReach}.Intersection(whole));
+      InBuffer(Rect{around.min - Shaders::kSmoothingReach, around.max + Shaders::kSmoothingReach}.Intersection(whole)));
   glBindVertexArray(layerArray_);
   glBindBuffer(GL_ARRAY_BUFFER, layerBuffer_);
   const std::vector<Vertex> corners = CornersOf(areas);
@@ -415,7 +433,8 @@ void Rasterizer::SmoothEdges(const RenderTarget& picture, std::span<const Rect> 
   glDisable(GL_POLYGON_OFFSET_FILL);
   // Pixels to the buffer's corners.
   const Vec2 size = whole.Size();
-  shaders_.UseSmoothing(glm::translate(Mat4{1}, {-1, -1, 0}) * glm::scale(Mat4{1}, {2 / size.x, 2 / size.y, 1}));
+  shaders_.UseSmoothing(
+      InBuffer(glm::translate(Mat4{1}, {-1, -1, 0}) * glm::scale(Mat4{1}, {2 / size.x, 2 / size.y, 1})));
   glBindTexture(GL_TEXTURE_2D, copy.ColorTexture());
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
 
@@ -439,7 +458,7 @@ void Rasterizer::DrawBatch(const Batch& batch, const Pass& pass) {
   const bool isMipmapped = state.texture && state.texture->GetFormat() == Texture::Format::PremultipliedRgba &&
                            NeedsSmallerLevels(*geometry_, batch, pass, *state.texture);
   glBindSampler(Shaders::kPictureUnit - GL_TEXTURE0, isMipmapped ? 0 : fullSizeSampler_);
-  shaders_.Use(state, pass.viewProjection, isMipmapped);
+  shaders_.Use(state, InBuffer(pass.viewProjection), isMipmapped);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
 }
@@ -453,7 +472,7 @@ void Rasterizer::CopyToWindow(glm::ivec2 corner, glm::ivec2 windowSize) const {
   glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
   glDisable(GL_SCISSOR_TEST);
   if (corner != glm::ivec2{0, 0} || picture_->Size() != windowSize) ClearColor(kBlack);
-  picture_->CopyTo(kWindow, {{0, 0}, picture_->Size()}, corner);
+  picture_->CopyTurnedOver(kWindow, corner);
 }
 
 void Rasterizer::WaitUntilDrawn() const { glFinish(); }
@@ -476,7 +495,7 @@ Bitmap Rasterizer::ReadPixels(int shrink) const {
       // Light added over nothing has colour but no alpha, which a bitmap's straight alpha cannot hold.
       const int alpha = std::max({sum.r, sum.g, sum.b, sum.a});
       if (alpha == 0) continue;
-      std::uint8_t* pixel = bitmap.At(x, bitmap.height - 1 - y);
+      std::uint8_t* pixel = bitmap.At(x, y);
       for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((sum[c] * 255 + alpha / 2) / alpha);
       pixel[3] = static_cast<std::uint8_t>((alpha + area / 2) / area);
     }

@@ -38,6 +38,15 @@ class Rasterizer {
   RenderTarget& TakeTarget(glm::ivec2 size);
   /// The picture of the last frame, if it is still there to be drawn over.
   RenderTarget* TakeLastPicture(glm::ivec2 size);
+  /// Whether the buffers drawn next hold their rows from the top down, as a window's memory does, so that showing the
+  /// picture is a copy of memory and not a pass that turns it over. Everything is given in rows from the bottom up,
+  /// as GL counts them, and turned over where it reaches GL. The frame's own buffers do; those of views, which are
+  /// shown as textures, do not.
+  void HoldRowsDown(bool rowsDown, int height = 0);
+  Rect InBuffer(const Rect& pixels) const;
+  Mat4 InBuffer(const Mat4& viewProjection) const;
+  /// Calls `glViewport` or `glScissor`.
+  void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels) const;
   /// Binds the buffer, and limits drawing to what is to be drawn of it.
   void Begin(GLuint framebuffer) const;
   void Confine(const Rect& pixels) const;
@@ -86,6 +95,8 @@ class Rasterizer {
   int unrecordedFrames_ = 0;
   /// What is drawn of the current buffer, in pixels.
   Rect limit_;
+  /// The height of the current buffer when it holds its rows from the top down, or else 0.
+  int rowsDownHeight_ = 0;
 };
 
 }  // namespace qv

@@ -21,6 +21,8 @@ class RenderTarget {
   /// `buffers` as `glBlitFramebuffer` takes them; depth only between buffers of the same size, at no offset.
   void CopyTo(GLuint framebuffer, const Rect& area, glm::ivec2 offset = {0, 0},
               GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
+  /// Its colour, upside down, with its bottom left at `corner`.
+  void CopyTurnedOver(GLuint framebuffer, glm::ivec2 corner) const;
 
  private:
   glm::ivec2 size_;
