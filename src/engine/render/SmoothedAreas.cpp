@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <ranges>
 
 namespace qv {
 namespace {
@@ -20,7 +22,7 @@ class CellGrid {
       : columns_(static_cast<int>(std::ceil(pictureSize.x / kCell))),
         rows_(static_cast<int>(std::ceil(pictureSize.y / kCell))),
         whole_{{0, 0}, pictureSize},
-        marked_(static_cast<std::size_t>(columns_) * rows_) {}
+        marked_(static_cast<std::size_t>(columns_) * rows_, false) {}
 
   void Mark(const Rect& pixels) {
     const Rect within = pixels.Intersection(whole_);
@@ -29,7 +31,7 @@ class CellGrid {
     const glm::ivec2 last = glm::min(glm::ivec2{glm::ceil(within.max / static_cast<float>(kCell))} - 1,
                                      glm::ivec2{columns_ - 1, rows_ - 1});
     for (int row = first.y; row <= last.y; ++row) {
-      std::fill(marked_.begin() + At(first.x, row), marked_.begin() + At(last.x, row) + 1, true);
+      std::fill(marked_.begin() + At(first.x, row), marked_.begin() + At(last.x, row) + 1, std::uint8_t{true});
     }
   }
 
@@ -70,7 +72,31 @@ class CellGrid {
   int columns_;
   int rows_;
   Rect whole_;
-  std::vector<bool> marked_;
+  /// Bytes, as filling them is filling memory.
+  std::vector<std::uint8_t> marked_;
+};
+
+/// The pixels of the vertices from `first` on, each found once for all the triangles that share it.
+class Projection {
+ public:
+  Projection(const Geometry& geometry, const Pass& pass, std::uint32_t first, std::uint32_t count)
+      : geometry_(geometry), pass_(pass), first_(first), pixels_(count), isKnown_(count) {}
+
+  const std::optional<Vec2>& PixelAt(std::uint32_t index) {
+    const std::uint32_t slot = index - first_;
+    if (!isKnown_[slot]) {
+      pixels_[slot] = PixelOf(pass_, geometry_.vertices[index].position);
+      isKnown_[slot] = true;
+    }
+    return pixels_[slot];
+  }
+
+ private:
+  const Geometry& geometry_;
+  const Pass& pass_;
+  std::uint32_t first_;
+  std::vector<std::optional<Vec2>> pixels_;
+  std::vector<std::uint8_t> isKnown_;
 };
 
 enum class Reach { Nowhere, Somewhere, Anywhere };
@@ -78,13 +104,24 @@ enum class Reach { Nowhere, Somewhere, Anywhere };
 /// Marks the cells that the pass's opaque triangles cover. A triangle that reaches behind the camera may show anywhere.
 Reach MarkOpaqueTriangles(const Geometry& geometry, const Pass& pass, CellGrid& cells) {
   Reach reach = Reach::Nowhere;
+  const auto isOpaque = [](const Batch& batch) { return batch.state.writesDepth; };
+  std::uint32_t first = UINT32_MAX;
+  std::uint32_t last = 0;
+  for (const Batch& batch : pass.batches | std::views::filter(isOpaque)) {
+    for (const std::uint32_t index : std::span(geometry.indices).subspan(batch.firstIndex, batch.indexCount)) {
+      first = std::min(first, index);
+      last = std::max(last, index);
+    }
+  }
+  if (first > last) return reach;
+  Projection projection(geometry, pass, first, last - first + 1);
   for (const Batch& batch : pass.batches) {
     if (!batch.state.writesDepth) continue;
     const auto indices = std::span(geometry.indices).subspan(batch.firstIndex, batch.indexCount);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
       Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
       for (std::size_t corner = i; corner < i + 3; ++corner) {
-        const std::optional<Vec2> pixel = PixelOf(pass, geometry.vertices[indices[corner]].position);
+        const std::optional<Vec2>& pixel = projection.PixelAt(indices[corner]);
         if (!pixel) return Reach::Anywhere;
         bounds = bounds.Including({*pixel, *pixel});
       }
