@@ -15,7 +15,7 @@ using Texts = std::vector<std::string>;
 using Allows = bool (*)(const Step&);
 
 bool Degrees(const Step& step) { return step.IsDegree(); }
-bool Strokes(const Step& step) { return step.symbol == 'X'; }
+bool RhythmNotes(const Step& step) { return step.symbol == kRhythmNote; }
 bool Drums(const Step& step) { return FindDrum(step.symbol) != nullptr; }
 bool BassNotes(const Step& step) { return step.IsDegree() || step.symbol == 'N'; }
 bool KeysNotes(const Step& step) { return step.IsDegree() || step.symbol == 'X' || step.symbol == 'x'; }
@@ -71,15 +71,15 @@ class Proofreader {
   }
 
   void Check(const Rhythms& rhythms) const {
-    Lines("rhythms.verse", rhythms.verse, Strokes, 1);
-    Lines("rhythms.chorus", rhythms.chorus, Strokes, 1);
-    Lines("rhythms.riff", rhythms.riff, Strokes, 1);
+    Lines("rhythms.verse", rhythms.verse, RhythmNotes, 1);
+    Lines("rhythms.chorus", rhythms.chorus, RhythmNotes, 1);
+    Lines("rhythms.riff", rhythms.riff, RhythmNotes, 1);
     // A closing may hold an opening's last note, so every opening must end on one.
     Texts phrases;
-    for (const std::string& closing : rhythms.closing) phrases.push_back("X|" + closing);
-    Lines("rhythms.closing", phrases, Strokes, 2);
+    for (const std::string& closing : rhythms.closing) phrases.push_back(kRhythmNote + ("|" + closing));
+    Lines("rhythms.closing", phrases, RhythmNotes, 2);
     for (const Texts* openings : {&rhythms.verse, &rhythms.chorus}) {
-      for (const std::string& opening : *openings) Line("rhythms", opening + "|-", Strokes);
+      for (const std::string& opening : *openings) Line("rhythms", opening + "|-", RhythmNotes);
     }
   }
 

@@ -52,7 +52,7 @@ class Composer {
     const Phrase reply = Write(brief, chords);
 
     const std::string lastOpening = random_.Chance(0.5f) ? opening : random_.Pick(openings);
-    const std::string lastBar = random_.Chance(0.5f) ? "XXX----." : "X-X----.";
+    const std::string lastBar = random_.Chance(0.5f) ? "ooo----." : "o-o----.";
     const Phrase answer =
         Write({lastOpening + '|' + lastBar, random_.Pick(kAnswers), centre, 3 * kBarsInPhrase, {}, true}, chords);
     return {harmony, Join(Texts{call.Write(), reply.Write(), call.Write(), answer.Write()}, "|")};
@@ -81,9 +81,9 @@ class Composer {
 
   /// The first half of a bar, with its last note held.
   static std::string EchoOf(std::string bar) {
-    const size_t last = bar.rfind('X', bar.size() / 2);
+    const size_t last = bar.rfind(kRhythmNote, bar.size() / 2);
     std::fill(bar.begin() + static_cast<int>(last + 1), bar.end(), '-');
-    if (last == bar.npos) bar.front() = 'X';
+    if (last == bar.npos) bar.front() = kRhythmNote;
     std::fill(bar.end() - Count(bar) / 8, bar.end(), '.');
     return bar;
   }

@@ -40,7 +40,10 @@ struct Roster {
   QV_FIELDS(kit, pluck, lead, bell, arpeggio, keys, pad, bass)
 };
 
-/// Single bars of "X" from which phrases are put together: an opening, then a closing that leaves room to breathe.
+/// A note of a tune's rhythm, to which the composer gives its pitch.
+inline constexpr char kRhythmNote = 'o';
+
+/// Single bars of rhythm from which phrases are put together: an opening, then a closing that leaves room to breathe.
 struct Rhythms {
   std::vector<std::string> verse, chorus, riff, closing;
   QV_FIELDS(verse, chorus, riff, closing)

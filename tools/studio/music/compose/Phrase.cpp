@@ -4,6 +4,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/core/Math.h"
+#include "studio/music/compose/Genre.h"
 #include "studio/music/compose/Harmony.h"
 
 namespace qv::studio {
@@ -141,7 +142,7 @@ std::string Phrase::Write() const {
   auto degree = degrees.begin();
   std::string text;
   for (const char symbol : rhythm) {
-    if (symbol != 'X') {
+    if (symbol != kRhythmNote) {
       text += symbol;
       continue;
     }

@@ -16,7 +16,7 @@ inline constexpr int kBarsInPhrase = 2;
 using Contour = std::array<float, 5>;
 
 struct Phrase {
-  /// Two bars of "X".
+  /// Two bars of rhythm, `kRhythmNote` a note.
   std::string rhythm;
   std::vector<int> degrees;
 
