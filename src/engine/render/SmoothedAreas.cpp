@@ -104,20 +104,22 @@ enum class Reach { Nowhere, Somewhere, Anywhere };
 /// Marks the cells that the pass's opaque triangles cover. A triangle that reaches behind the camera may show anywhere.
 Reach MarkOpaqueTriangles(const Geometry& geometry, const Pass& pass, CellGrid& cells) {
   Reach reach = Reach::Nowhere;
-  const auto isOpaque = [](const Batch& batch) { return batch.state.writesDepth; };
+  auto opaqueBatches = pass.batches | std::views::filter([](const Batch& batch) { return batch.state.writesDepth; });
+  const auto indicesOf = [&](const Batch& batch) {
+    return std::span(geometry.indices).subspan(batch.firstIndex, batch.indexCount);
+  };
   std::uint32_t first = UINT32_MAX;
   std::uint32_t last = 0;
-  for (const Batch& batch : pass.batches | std::views::filter(isOpaque)) {
-    for (const std::uint32_t index : std::span(geometry.indices).subspan(batch.firstIndex, batch.indexCount)) {
+  for (const Batch& batch : opaqueBatches) {
+    for (const std::uint32_t index : indicesOf(batch)) {
       first = std::min(first, index);
       last = std::max(last, index);
     }
   }
-  if (first > last) return reach;
+  if (first > last) return Reach::Nowhere;
   Projection projection(geometry, pass, first, last - first + 1);
-  for (const Batch& batch : pass.batches) {
-    if (!batch.state.writesDepth) continue;
-    const auto indices = std::span(geometry.indices).subspan(batch.firstIndex, batch.indexCount);
+  for (const Batch& batch : opaqueBatches) {
+    const auto indices = indicesOf(batch);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
       Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
       for (std::size_t corner = i; corner < i + 3; ++corner) {
