@@ -15,6 +15,10 @@
 namespace qv {
 namespace {
 
+/// A sound started now is laid this far after the moment being heard, with room for the device to write it over its
+/// queue before that moment reaches the speaker.
+constexpr double kSoonestLeadSeconds = 0.005;
+
 struct State {
   Mixer mixer;
   std::vector<Voice> voices;
@@ -26,6 +30,7 @@ struct State {
   // One of these while a device is attached: a guess from its requests, or what it says it has played.
   std::optional<PlaybackClock> guessedClock;
   std::optional<HeardClock> heardClock;
+  bool canWriteOver = false;
   double deviceOrigin = 0;  ///< The frame of the mix that the device was given first.
   std::atomic<int> dropOuts = 0;
   int loggedDropOuts = 0;
@@ -85,13 +90,15 @@ void Audio::Reset() { state = std::make_unique<State>(); }
 
 void Audio::AttachDevice(double latency, std::function<double()> steadyClock) {
   state->heardClock.reset();
+  state->canWriteOver = false;
   state->guessedClock.emplace(latency);
   state->steadyClock = std::move(steadyClock);
 }
 
-void Audio::AttachTimedDevice(std::function<double()> steadyClock) {
+void Audio::AttachTimedDevice(std::function<double()> steadyClock, bool canWriteOver) {
   state->guessedClock.reset();
   state->heardClock.emplace();
+  state->canWriteOver = canWriteOver;
   state->steadyClock = std::move(steadyClock);
   state->deviceOrigin = NextFrame();
 }
@@ -99,20 +106,22 @@ void Audio::AttachTimedDevice(std::function<double()> steadyClock) {
 void Audio::DetachDevice() {
   state->guessedClock.reset();
   state->heardClock.reset();
+  state->canWriteOver = false;
 }
 
 bool Audio::HasDevice() { return state->guessedClock || state->heardClock; }
 
-void Audio::Render(std::span<float> out) {
-  const double length = static_cast<double>(out.size()) / kMixChannels / kMixRate;
-  const double mixTime = NextFrame() / kMixRate;
-  if (state->heardClock) {
-    state->heardClock->OnMixed(mixTime + length);
-  } else if (state->guessedClock->OnRequest(state->steadyClock(), mixTime, length)) {
-    CountDropOut();
+std::int64_t Audio::Render(std::span<float> out) {
+  if (state->guessedClock) {
+    const double length = static_cast<double>(out.size()) / kMixChannels / kMixRate;
+    if (state->guessedClock->OnRequest(state->steadyClock(), NextFrame() / kMixRate, length)) CountDropOut();
   }
-  state->mixer.Mix(out, Mixer::Decoding::Skip);
+  const std::int64_t firstFrame = state->mixer.Mix(out, Mixer::Decoding::Skip);
+  if (state->heardClock) state->heardClock->OnMixed(NextFrame() / kMixRate);
+  return firstFrame;
 }
+
+std::int64_t Audio::Rewind(std::int64_t frames) { return state->mixer.Rewind(frames); }
 
 void Audio::Heard(double steadySeconds, double frames, bool isPlaying) {
   state->heardClock->OnHeard(steadySeconds, (state->deviceOrigin + frames) / kMixRate, isPlaying);
@@ -124,11 +133,21 @@ int Audio::DropOuts() { return state->dropOuts; }
 double Audio::HeardFrame() { return state->heardFrame; }
 double Audio::NextFrame() { return static_cast<double>(state->mixer.NextFrame()); }
 
+double Audio::SoonestFrame() {
+  const double next = NextFrame();
+  if (!state->canWriteOver) return next;
+  return std::min(next, std::ceil((NowAt(state->steadyClock()) + kSoonestLeadSeconds) * kMixRate));
+}
+
 void Audio::Submit(Voice& voice) {
   if (voice.id == 0) voice.id = ++lastVoiceId;
-  std::erase_if(state->voices, [&](const Voice& other) { return other.id == voice.id; });
+  const auto old = std::ranges::find(state->voices, voice.id, &Voice::id);
+  const bool startsAnew = old == state->voices.end() || old->startFrame != voice.startFrame;
+  if (old != state->voices.end()) state->voices.erase(old);
   state->voices.push_back(voice);
   state->mixer.Publish(state->voices);
+  // The device has been given the mix from here on already, without this voice.
+  if (state->canWriteOver && startsAnew && voice.startFrame < NextFrame()) state->mixer.MixAgainFrom(voice.startFrame);
 }
 
 void Audio::StopVoice(int id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -34,12 +35,17 @@ class Audio {
   /// say when a sample is heard, so for its devices the clock guesses from their requests, taking `latency` from a
   /// punctual request to its sound.
   static void AttachDevice(double latency, std::function<double()> steadyClock);
-  /// The same for a device that says what it has played, by `Heard`.
-  static void AttachTimedDevice(std::function<double()> steadyClock);
+  /// The same for a device that says what it has played, by `Heard`. One that `canWriteOver` the sound it has queued
+  /// and not yet played asks, by `Rewind`, for that sound again when a sound has been started in it.
+  static void AttachTimedDevice(std::function<double()> steadyClock, bool canWriteOver = false);
   static void DetachDevice();
   static bool HasDevice();
-  /// On the device's thread; neither locks nor allocates.
-  static void Render(std::span<float> out);
+  /// On the device's thread; neither locks nor allocates. Returns the frame of the mix that `out` starts at: after a
+  /// `Rewind`, one that the device has been given before.
+  static std::int64_t Render(std::span<float> out);
+  /// On the device's thread, before `Render`: of the last `frames` of the mix that it has been given, how many at the
+  /// end `Render` gives again first, as a sound has been started in them since.
+  static std::int64_t Rewind(std::int64_t frames);
   /// On the device's thread: of all that `Render` gave it, `frames` had come out of the speaker at `steadySeconds`, and
   /// more was coming out if `isPlaying`.
   static void Heard(double steadySeconds, double frames, bool isPlaying);
@@ -51,6 +57,9 @@ class Audio {
   /// For players: the frame being heard, and the first one that can still be changed.
   static double HeardFrame();
   static double NextFrame();
+  /// For players: the first frame that a sound started now can sound in. With a device that can write over its queue,
+  /// it lies a little after the frame being heard, and else it is the next frame.
+  static double SoonestFrame();
   /// Adds the voice, giving it an id if it has none, or replaces the one with its id.
   static void Submit(Voice& voice);
   /// Fades the voice out, if it still sounds.

@@ -93,7 +93,10 @@ void AudioPlayer::SetLoop(bool loop) {
 void AudioPlayer::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
   if (!clip) return;
   std::erase_if(oneShots_, HasEnded);
-  Launch(oneShots_.emplace_back(MakeVoice(clip->Buffer(), volume_ * volumeScale)));
+  Voice& oneShot = oneShots_.emplace_back(MakeVoice(clip->Buffer(), volume_ * volumeScale));
+  // Laid over the rest, so it need not wait for the sound already on its way to the speaker.
+  oneShot.startFrame = Audio::SoonestFrame();
+  Launch(oneShot);
 }
 
 double AudioPlayer::Position() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/audio/SampleBuffer.h"
 
@@ -63,19 +64,59 @@ void Mixer::Publish(const std::vector<Voice>& voices) {
   lists_[publisherList_].clear();
 }
 
-void Mixer::Mix(std::span<float> out, Decoding decoding) {
+std::int64_t Mixer::Mix(std::span<float> out, Decoding decoding) {
+  const std::int64_t frames = std::ssize(out) / kMixChannels;
+  const std::int64_t again = std::min(frames, framesGivenBack_);
   // Claimed before the voices are read, so that a voice published meanwhile starts in the next buffer, whole.
-  const std::int64_t firstFrame = nextFrame_.fetch_add(std::ssize(out) / kMixChannels);
+  const std::int64_t firstFrame = nextFrame_.fetch_add(frames - again) - framesGivenBack_;
+  framesGivenBack_ -= again;
   if (spareList_ & kFresh) mixerList_ = spareList_.exchange(mixerList_) & ~kFresh;
 
   std::ranges::fill(out, 0.0f);
   for (const Voice& voice : lists_[mixerList_]) AddVoice(voice, static_cast<double>(firstFrame), out, decoding);
-  ApplyVolumeAndLimit(out);
+  ApplyVolumeAndLimit(out, firstFrame);
+  return firstFrame;
 }
 
-void Mixer::ApplyVolumeAndLimit(std::span<float> out) {
+void Mixer::MixAgainFrom(double frame) {
+  double asked = mixAgainFrom_;
+  while (frame < asked && !mixAgainFrom_.compare_exchange_weak(asked, frame)) {
+  }
+}
+
+std::int64_t Mixer::Rewind(std::int64_t frames) {
+  const double asked = mixAgainFrom_.exchange(Voice::kNever);
+  const std::int64_t next = nextFrame_;
+  if (!(asked < static_cast<double>(next - framesGivenBack_))) return framesGivenBack_;
+  // From the latest mark at or before the frame asked for, but from none before the last `frames`: a voice that starts
+  // earlier loses its beginning, as one published too late always has.
+  const std::int64_t earliest = next - frames;
+  const double from = std::max(asked, static_cast<double>(earliest));
+  const std::size_t oldest = markCount_ - std::min(markCount_, marks_.size());
+  std::optional<std::size_t> chosen;
+  for (std::size_t count = markCount_; count > oldest; --count) {
+    const Mark& mark = marks_[(count - 1) % marks_.size()];
+    if (mark.frame < earliest) break;
+    chosen = count - 1;
+    if (static_cast<double>(mark.frame) <= from) break;
+  }
+  if (!chosen) return framesGivenBack_;
+  const Mark& mark = marks_[*chosen % marks_.size()];
+  appliedVolume_ = mark.appliedVolume;
+  envelope_ = mark.envelope;
+  framesGivenBack_ = next - mark.frame;
+  // Kept again as the mix is made again.
+  markCount_ = *chosen;
+  return framesGivenBack_;
+}
+
+void Mixer::ApplyVolumeAndLimit(std::span<float> out, std::int64_t firstFrame) {
   const float volume = volume_;
-  for (std::size_t index = 0; index + 1 < out.size(); index += kMixChannels) {
+  std::int64_t frame = firstFrame;
+  for (std::size_t index = 0; index + 1 < out.size(); index += kMixChannels, ++frame) {
+    if (index == 0 || frame % kMarkEvery == 0) {
+      marks_[markCount_++ % marks_.size()] = {.frame = frame, .appliedVolume = appliedVolume_, .envelope = envelope_};
+    }
     appliedVolume_ += std::clamp(volume - appliedVolume_, -kVolumeStepPerFrame, kVolumeStepPerFrame);
     const float peak = std::max(std::abs(out[index]), std::abs(out[index + 1])) * appliedVolume_;
     envelope_ = std::max({peak, envelope_ * kEnvelopeDecayPerFrame, kKnee});

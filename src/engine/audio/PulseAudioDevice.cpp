@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "engine/audio/Audio.h"
@@ -14,8 +15,11 @@ namespace qv {
 namespace {
 
 constexpr std::size_t kFrameBytes = kMixChannels * sizeof(float);
-/// However the server's requests come, the clock hears what is playing this often.
+/// However the server's requests come, the clock hears what is playing this often, and a sound started in the queue
+/// is written over it.
 constexpr pa_usec_t kReportEvery = 2 * PA_USEC_PER_MSEC;
+/// The server cannot change the last of its buffer before the speaker; the queue is written over only before that.
+constexpr double kUnwritableSeconds = 0.0025;
 
 std::uint32_t BytesFor(double seconds) {
   return static_cast<std::uint32_t>(seconds * kMixRate) * static_cast<std::uint32_t>(kFrameBytes);
@@ -73,6 +77,25 @@ bool PulseAudioDevice::Connect() {
   return ConnectStream();
 }
 
+bool PulseAudioDevice::ServerPlaysWritesOver() {
+  // PulseAudio itself does, also over what its sink has taken and not yet played. Other servers that speak its protocol
+  // have not been seen to, and one that took the sound written again for more would play it twice.
+  struct Asked {
+    pa_threaded_mainloop* loop;
+    bool isPulseAudio = false;
+  } asked{loop_};
+  const auto onInfo = [](pa_context*, const pa_server_info* info, void* self) {
+    auto& asked = *static_cast<Asked*>(self);
+    asked.isPulseAudio = info && info->server_name && std::string_view(info->server_name) == "pulseaudio";
+    pa_threaded_mainloop_signal(asked.loop, 0);
+  };
+  pa_operation* operation = pa_context_get_server_info(context_, onInfo, &asked);
+  if (!operation) return false;
+  while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING) pa_threaded_mainloop_wait(loop_);
+  pa_operation_unref(operation);
+  return asked.isPulseAudio;
+}
+
 bool PulseAudioDevice::ConnectStream() {
   const pa_sample_spec format{.format = PA_SAMPLE_FLOAT32NE, .rate = kMixRate, .channels = kMixChannels};
   stream_ = pa_stream_new(context_, "Music and sounds", &format, nullptr);
@@ -83,9 +106,11 @@ bool PulseAudioDevice::ConnectStream() {
 
   buffer_ = {};
   const pa_buffer_attr buffering = BufferingFor(buffer_.Seconds());
+  const bool canWriteOver = ServerPlaysWritesOver();
   // The mix is pulled from here on, so the clock must follow this device before the first request.
-  Audio::AttachTimedDevice(SteadySeconds);
+  Audio::AttachTimedDevice(SteadySeconds, canWriteOver);
   isAttached_ = true;
+  firstFrame_ = writtenTo_ = static_cast<std::int64_t>(Audio::NextFrame());
   // Asked to adjust its own latency to ours, the server let its buffer run down and asked for all of it at once, a
   // few times a second too late. Early requests keep it topped up a little at a time. Asking the server what is heard
   // each time cost the mixing thread up to 10 ms now and then; the library's own reading on from its timing does not.
@@ -98,8 +123,10 @@ bool PulseAudioDevice::ConnectStream() {
   }
   reportTimer_ = pa_context_rttime_new(context_, pa_rtclock_now() + kReportEvery, OnReportTimer, this);
   if (const pa_buffer_attr* got = pa_stream_get_buffer_attr(stream_)) {
-    Log::Info("Sound through the sound server, which holds {:.1f} ms of it and asks for {:.1f} ms at a time",
-              MillisecondsIn(got->tlength), MillisecondsIn(got->minreq));
+    Log::Info(
+        "Sound through the sound server, which holds {:.1f} ms of it and asks for {:.1f} ms at a time; {}",
+        MillisecondsIn(got->tlength), MillisecondsIn(got->minreq),
+        canWriteOver ? "a sound started is written over what it holds" : "a sound started waits behind what it holds");
   }
   return true;
 }
@@ -172,6 +199,12 @@ void PulseAudioDevice::OnWritable(pa_stream* stream, std::size_t bytes, void* se
     device.hasPriority_.store(true, std::memory_order_release);
   }
   if (device.buffer_.OnRequest(static_cast<double>(bytes) / kFrameBytes / kMixRate)) device.Lengthen(stream);
+  device.Write(stream, bytes);
+  device.ReportHeard();
+}
+
+void PulseAudioDevice::Write(pa_stream* stream, std::size_t bytes) {
+  bytes += static_cast<std::size_t>(Audio::Rewind(FramesWritableOver())) * kFrameBytes;
   while (bytes >= kFrameBytes) {
     void* samples = nullptr;
     std::size_t size = bytes;
@@ -181,16 +214,26 @@ void PulseAudioDevice::OnWritable(pa_stream* stream, std::size_t bytes, void* se
       pa_stream_cancel_write(stream);
       return;
     }
-    Audio::Render({static_cast<float*>(samples), size / sizeof(float)});
-    pa_stream_write(stream, samples, size, nullptr, 0, PA_SEEK_RELATIVE);
+    const std::int64_t first = Audio::Render({static_cast<float*>(samples), size / sizeof(float)});
+    // Back over what is written again: the server plays the new sound in place of the old.
+    const std::int64_t offset = (first - writtenTo_) * static_cast<std::int64_t>(kFrameBytes);
+    pa_stream_write(stream, samples, size, nullptr, offset, PA_SEEK_RELATIVE);
+    writtenTo_ = first + static_cast<std::int64_t>(size / kFrameBytes);
     bytes -= size;
   }
-  device.ReportHeard();
+}
+
+std::int64_t PulseAudioDevice::FramesWritableOver() const {
+  pa_usec_t heard = 0;
+  if (!pa_stream_get_timing_info(stream_) || pa_stream_get_time(stream_, &heard) != 0) return 0;
+  const double heardTo = static_cast<double>(firstFrame_) + static_cast<double>(heard) * kMixRate / PA_USEC_PER_SEC;
+  return std::max<std::int64_t>(0, writtenTo_ - static_cast<std::int64_t>(heardTo + kUnwritableSeconds * kMixRate));
 }
 
 void PulseAudioDevice::OnReportTimer(pa_mainloop_api*, pa_time_event* timer, const timeval*, void* self) {
   auto& device = *static_cast<PulseAudioDevice*>(self);
   device.ReportHeard();
+  device.Write(device.stream_, 0);
   pa_context_rttime_restart(device.context_, timer, pa_rtclock_now() + kReportEvery);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -9,6 +11,7 @@
 #include "engine/core/ThreadPriority.h"
 
 struct pa_context;
+struct pa_server_info;
 struct pa_mainloop_api;
 struct pa_time_event;
 struct timeval;
@@ -35,6 +38,9 @@ class PulseAudioDevice final : public AudioDevice {
   void Close();
   void ReportHeard();
 
+  /// Whether the server is known to play what is written over its queue in place of what was there.
+  bool ServerPlaysWritesOver();
+
   static void OnContextState(pa_context* context, void* self);
   static void OnStreamState(pa_stream* stream, void* self);
   static void OnWritable(pa_stream* stream, std::size_t bytes, void* self);
@@ -42,6 +48,10 @@ class PulseAudioDevice final : public AudioDevice {
   static void OnUnderflow(pa_stream* stream, void* self);
   /// Asks the server to hold what `buffer_` now says.
   void Lengthen(pa_stream* stream);
+  /// Writes over the end of the queue where a sound has been started in it, then `bytes` more.
+  void Write(pa_stream* stream, std::size_t bytes);
+  /// Of the queue, the frames at its end that are far enough from the speaker to be written over.
+  std::int64_t FramesWritableOver() const;
 
   pa_threaded_mainloop* loop_ = nullptr;
   pa_context* context_ = nullptr;
@@ -54,6 +64,8 @@ class PulseAudioDevice final : public AudioDevice {
   // On the server's thread, but while connecting.
   ServerBuffer buffer_;  ///< What we ask the server to hold for us, ahead of its own buffer.
   bool hasAskedForPriority_ = false;
+  std::int64_t firstFrame_ = 0;  ///< The frame of the mix that the stream began with.
+  std::int64_t writtenTo_ = 0;   ///< The frame of the mix that the next byte written belongs to.
 
   // Until they are logged.
   ThreadPriority priority_;  ///< What the mixing thread got, written once before `hasPriority_`.

@@ -160,5 +160,48 @@ TEST_F(AudioPlayerTest, TheClockGoesByWhatADeviceSaysItPlayedAndRunsOnWhenTheDev
   ExpectAfter(0.5, 2.5f);
 }
 
+// A device that holds 30 ms of the mix on its way to the speaker, as a sound server may under load.
+TEST_F(AudioPlayerTest, AOneShotSoundsJustAfterTheMomentHeardWhereTheDeviceCanWriteOverItsQueue) {
+  constexpr std::int64_t kRequest = 96;
+  constexpr std::int64_t kQueued = 15 * kRequest;
+  const AudioClipPtr tick = AudioClip::FromSamples("tick", std::vector<float>(kClipRate / 100, 0.5f), 1, kClipRate);
+  for (const bool canWriteOver : {false, true}) {
+    Audio::Reset();
+    double now = 0;
+    Audio::AttachTimedDevice([&now] { return now; }, canWriteOver);
+    std::vector<float> speaker;  // By frame, as the device holds it.
+    const auto request = [&](std::int64_t frames) {
+      // Never over the last of the queue: the request's worth nearest the speaker stays as it is.
+      frames += Audio::Rewind(kQueued - kRequest);
+      std::vector<float> out(static_cast<std::size_t>(frames * kMixChannels));
+      const auto first = static_cast<std::size_t>(Audio::Render(out) * kMixChannels);
+      speaker.resize(std::max(speaker.size(), first + out.size()));
+      std::ranges::copy(out, speaker.begin() + static_cast<std::ptrdiff_t>(first));
+    };
+    request(kQueued);
+    for (int i = 0; i < 50; ++i) {
+      now += static_cast<double>(kRequest) / kMixRate;
+      request(kRequest);
+      Audio::Heard(now, static_cast<double>(std::ssize(speaker) / kMixChannels - kQueued), true);
+      Audio::BeginFrame(0);
+    }
+    const double heard = Audio::HeardFrame();
+    player.PlayOneShot(tick);
+    for (int i = 0; i < 30; ++i) request(kRequest);
+
+    const auto sounding = std::ranges::find_if(speaker, [](float sample) { return sample > 0.4f; });
+    ASSERT_NE(sounding, speaker.end());
+    const double start = static_cast<double>((sounding - speaker.begin()) / kMixChannels);
+    if (canWriteOver) {
+      EXPECT_NEAR(start - heard, 0.005 * kMixRate, 2) << "laid over the queue, just after the moment heard";
+    } else {
+      EXPECT_NEAR(start - heard, static_cast<double>(kQueued), 2) << "behind all that is queued";
+    }
+    EXPECT_NEAR(std::count_if(speaker.begin(), speaker.end(), [](float sample) { return sample > 0.4f; }),
+                kMixRate / 100 * kMixChannels, 10 * kMixChannels)
+        << "whole, once";
+  }
+}
+
 }  // namespace
 }  // namespace qv
