@@ -79,7 +79,7 @@ bool PulseAudioDevice::Connect() {
 
 bool PulseAudioDevice::ServerPlaysWritesOver() {
   // PulseAudio itself does, also over what its sink has taken and not yet played. Other servers that speak its protocol
-  // have not been seen to, and one that took the sound written again for more would play it twice.
+  // have not been tried, and one that took the sound written again for more sound would play it twice.
   struct Asked {
     pa_threaded_mainloop* loop;
     bool isPulseAudio = false;
@@ -104,9 +104,9 @@ bool PulseAudioDevice::ConnectStream() {
   pa_stream_set_write_callback(stream_, OnWritable, this);
   pa_stream_set_underflow_callback(stream_, OnUnderflow, this);
 
-  buffer_ = {};
-  const pa_buffer_attr buffering = BufferingFor(buffer_.Seconds());
   const bool canWriteOver = ServerPlaysWritesOver();
+  buffer_ = ServerBuffer(canWriteOver);
+  const pa_buffer_attr buffering = BufferingFor(buffer_.Seconds());
   // The mix is pulled from here on, so the clock must follow this device before the first request.
   Audio::AttachTimedDevice(SteadySeconds, canWriteOver);
   isAttached_ = true;

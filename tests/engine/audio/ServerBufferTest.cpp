@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -16,21 +18,29 @@ TEST(ServerBufferTest, GrowsWhenTheServerRunsDryOrNearlyButNotWhileItFillsTheBuf
   EXPECT_DOUBLE_EQ(buffer.Seconds(), ServerBuffer::kShortestSeconds);
 
   // A request that leaves less than the next one's worth: it nearly ran dry.
-  EXPECT_TRUE(buffer.OnRequest(0.004));
+  EXPECT_TRUE(buffer.OnRequest(ServerBuffer::kShortestSeconds - 0.002));
   const double grown = ServerBuffer::kShortestSeconds + ServerBuffer::kStepSeconds;
   EXPECT_DOUBLE_EQ(buffer.Seconds(), grown);
-  EXPECT_FALSE(buffer.OnRequest(0.008));
+  EXPECT_FALSE(buffer.OnRequest(grown));
   EXPECT_FALSE(buffer.OnRequest(kTopUp));
   // What left too little of the old buffer leaves enough of the new one.
-  EXPECT_FALSE(buffer.OnRequest(0.004));
-  EXPECT_FALSE(buffer.OnRequest(0.006));
-  EXPECT_TRUE(buffer.OnRequest(0.008));
+  EXPECT_FALSE(buffer.OnRequest(ServerBuffer::kShortestSeconds - 0.002));
+  EXPECT_FALSE(buffer.OnRequest(grown - 0.004));
+  EXPECT_TRUE(buffer.OnRequest(grown - 0.002));
   EXPECT_DOUBLE_EQ(buffer.Seconds(), grown + ServerBuffer::kStepSeconds);
   EXPECT_FALSE(buffer.OnRequest(kTopUp));
 
   EXPECT_TRUE(buffer.OnDropOut());
-  EXPECT_DOUBLE_EQ(buffer.Seconds(), grown + 2 * ServerBuffer::kStepSeconds);
+  EXPECT_DOUBLE_EQ(buffer.Seconds(), std::min(ServerBuffer::kLongestSeconds, grown + 2 * ServerBuffer::kStepSeconds));
   EXPECT_FALSE(buffer.OnRequest(buffer.Seconds()));
+}
+
+TEST(ServerBufferTest, StartsLongWhereASoundStartedIsWrittenOverTheQueue) {
+  EXPECT_DOUBLE_EQ(ServerBuffer().Seconds(), ServerBuffer::kShortestSeconds);
+  ServerBuffer buffer(true);
+  EXPECT_DOUBLE_EQ(buffer.Seconds(), ServerBuffer::kWrittenOverSeconds);
+  EXPECT_TRUE(buffer.OnDropOut());
+  EXPECT_DOUBLE_EQ(buffer.Seconds(), ServerBuffer::kWrittenOverSeconds + ServerBuffer::kStepSeconds);
 }
 
 TEST(ServerBufferTest, StopsAtTheLongest) {
