@@ -13,9 +13,9 @@ namespace qv {
 class ServerBuffer {
  public:
   static constexpr double kShortestSeconds = 0.006;
-  static constexpr double kWrittenOverSeconds = 0.022;
+  static constexpr double kWrittenOverSeconds = 0.040;
   static constexpr double kStepSeconds = 0.008;
-  static constexpr double kLongestSeconds = 0.040;
+  static constexpr double kLongestSeconds = 0.080;
   /// How much the server asks for at a time: little, so that the buffer stays topped up.
   static constexpr double kRequestSeconds = 0.002;
 
