@@ -32,6 +32,20 @@ constexpr double kDelaySmoothing = 0.1;
 /// A stalled frame says little of the next ones: it counts for no more than this.
 constexpr double kLongestDelay = 0.05;
 
+/// A press is shown as soon as the frame before it is: the frame that takes it up starts at once, and the pace goes
+/// on from there. A key held down and repeating is no new press.
+bool IsPress(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      return event.key.repeat == 0;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
 /// SDL falls back on these when it finds no display; a player would be left with a game that cannot be seen.
 bool IsUnaskedForHeadless() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -130,6 +144,10 @@ void Window::WaitForNextFrame() {
     const int sleep = static_cast<int>((left - kFinalWait) * kMillisecondsPerSecond);
     if (SDL_Event event; sleep > 0 ? SDL_WaitEventTimeout(&event, sleep) != 0 : SDL_PollEvent(&event) != 0) {
       Handle(event, SteadySeconds());
+      if (IsPress(event)) {
+        nextFrameAt_ = SteadySeconds();
+        return;
+      }
     } else if (sleep <= 0) {
       std::this_thread::sleep_for(std::min(
           kFinalStep, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(left))));

@@ -31,7 +31,7 @@ class Window {
   double BeginFrame();
   /// Sleeps until something happens to the window.
   void WaitForEvents();
-  /// Shows the frame, then waits for the next one's moment, taking up events as they come.
+  /// Shows the frame, then waits for the next one's moment, taking up events as they come; a press ends the wait.
   void Present();
 
   bool IsCloseRequested() const { return isCloseRequested_; }
