@@ -24,10 +24,11 @@ Plan EvenLane() {
   return plan;
 }
 
-/// The note of `moment`, drawn on time, seen at `seconds`; an arrow on the tile lifts its top edge by `raised` rows.
-Sighting Seen(double moment, double seconds, double raised = 0) {
+/// The note of `moment`, drawn on time, seen at `seconds`; an arrow on the tile lifts its top edge by `raised` rows,
+/// and the glow of the hit area lowers its bottom edge by `lowered`.
+Sighting Seen(double moment, double seconds, double raised = 0, double lowered = 0) {
   const double middle = kLine - kRowsPerSecond * (moment - seconds);
-  return {.seconds = seconds, .top = middle - 15 - raised, .bottom = middle + 15};
+  return {.seconds = seconds, .top = middle - 15 - raised, .bottom = middle + 15 + lowered};
 }
 
 /// The same, coming 1.2 times as fast, as in a later stage.
@@ -48,6 +49,9 @@ TEST(CrossingTest, ANoteIsReadFromTheBareTilesThatBelongToIt) {
       {"its tile on the way", {Seen(1, 0.9), Seen(1, 0.917), Seen(1, 0.933)}, 1.0},
       {"an arrow on its last two pictures",
        {Seen(1, 0.883), Seen(1, 0.9), Seen(1, 0.917), Seen(1, 0.933, 25), Seen(1, 0.95, 25)},
+       1.0},
+      {"the hit area's glow on its last two pictures",
+       {Seen(1, 0.85), Seen(1, 0.867), Seen(1, 0.883), Seen(1, 0.9), Seen(1, 0.917, 0, 5), Seen(1, 0.933, 0, 5)},
        1.0},
       {"the next note after it has gone",
        {Seen(1, 0.8), Seen(1, 0.817), Seen(1, 0.833), Seen(1.375, 0.85), Seen(1.375, 0.867), Seen(1.375, 0.883)},

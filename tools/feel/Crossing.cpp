@@ -15,6 +15,9 @@ constexpr std::size_t kFewestSightings = 3;
 constexpr std::size_t kNearestSightings = 3;
 /// How far a sighting's tile may be longer or shorter than the usual one, as a share of it.
 constexpr double kTileLengthTolerance = 0.2;
+/// How far it may be from the note's own tile, as seen far up the lane: near the line the glow of the hit area runs
+/// into the tile's lower edge by a few rows, which would put the note ahead of itself by some milliseconds.
+constexpr double kOwnLengthTolerance = 0.06;
 
 }  // namespace
 
@@ -39,6 +42,15 @@ std::optional<double> LineCrossing(const Plan& plan, const NoteOnTheWay& note, d
     return sighting.isWhole &&
            std::abs(TileSeconds(plan, note.lane, sighting) - tileSeconds) <= kTileLengthTolerance * tileSeconds &&
            isThisNote(momentOf(sighting));
+  });
+  if (seen.size() < kFewestSightings) return std::nullopt;
+  std::vector<double> farLengths;
+  for (const Sighting& sighting : std::span(seen).first(seen.size() / 2 + 1)) {
+    farLengths.push_back(TileSeconds(plan, note.lane, sighting));
+  }
+  const double ownLength = Median(farLengths);
+  std::erase_if(seen, [&](const Sighting& sighting) {
+    return std::abs(TileSeconds(plan, note.lane, sighting) - ownLength) > kOwnLengthTolerance * ownLength;
   });
   if (seen.size() < kFewestSightings) return std::nullopt;
   std::vector<double> estimates;
