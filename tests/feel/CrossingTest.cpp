@@ -31,6 +31,12 @@ Sighting Seen(double moment, double seconds, double raised = 0, double lowered =
   return {.seconds = seconds, .top = middle - 15 - raised, .bottom = middle + 15 + lowered};
 }
 
+/// The same, its picture drawn down the lane by `rise` of its length, which puts the middle of its face on time.
+Sighting SeenByFace(double moment, double seconds, double rise) {
+  const double middle = kLine - kRowsPerSecond * (moment - seconds) + rise * 30;
+  return {.seconds = seconds, .top = middle - 15, .bottom = middle + 15};
+}
+
 /// The same, coming 1.2 times as fast, as in a later stage.
 Sighting SeenFaster(double moment, double seconds) {
   const double middle = kLine - 1.2 * kRowsPerSecond * (moment - seconds);
@@ -38,13 +44,13 @@ Sighting SeenFaster(double moment, double seconds) {
 }
 
 TEST(CrossingTest, ANoteIsReadFromTheBareTilesThatBelongToIt) {
-  const Plan plan = EvenLane();
   const std::vector<double> heardInLane{1.0, 1.375};
   const struct {
     std::string what;
     std::vector<Sighting> sightings;
     std::optional<double> crossing;
     double pace = 1;
+    double faceRise = 0;
   } kCases[] = {
       {"its tile on the way", {Seen(1, 0.9), Seen(1, 0.917), Seen(1, 0.933)}, 1.0},
       {"an arrow on its last two pictures",
@@ -58,9 +64,16 @@ TEST(CrossingTest, ANoteIsReadFromTheBareTilesThatBelongToIt) {
        1.0},
       {"too few pictures of it", {Seen(1, 0.9), Seen(1.375, 0.917), Seen(1.375, 0.933)}, std::nullopt},
       {"a later stage's pace", {SeenFaster(1, 0.9), SeenFaster(1, 0.917), SeenFaster(1, 0.933)}, 1.0, 1.2},
+      {"a face above its picture's middle",
+       {SeenByFace(1, 0.9, 0.1), SeenByFace(1, 0.917, 0.1), SeenByFace(1, 0.933, 0.1)},
+       1.0,
+       1,
+       0.1},
   };
-  for (const auto& [what, sightings, crossing, pace] : kCases) {
+  for (const auto& [what, sightings, crossing, pace, faceRise] : kCases) {
     SCOPED_TRACE(what);
+    Plan plan = EvenLane();
+    plan.faceRise = faceRise;
     const NoteOnTheWay note{.lane = 0, .heard = 1.0, .heardInLane = heardInLane, .wayPace = pace};
     const std::optional<double> found = LineCrossing(plan, note, kTileSeconds, sightings);
     ASSERT_EQ(found.has_value(), crossing.has_value());

@@ -27,11 +27,12 @@ double TileSeconds(const Plan& plan, int lane, const Sighting& sighting) {
 
 std::optional<double> LineCrossing(const Plan& plan, const NoteOnTheWay& note, double tileSeconds,
                                    std::span<const Sighting> sightings) {
-  // Its middle along the lane is halfway between its edges' places, and a faster note is there sooner.
+  // The note is its tile's face, whose middle lies a little up the lane from the middle of the tile's picture, and a
+  // faster note is there sooner.
   const auto momentOf = [&](const Sighting& sighting) {
-    return sighting.seconds +
-           (SecondsBefore(plan, note.lane, sighting.top) + SecondsBefore(plan, note.lane, sighting.bottom)) / 2 /
-               note.wayPace;
+    const double top = SecondsBefore(plan, note.lane, sighting.top);
+    const double bottom = SecondsBefore(plan, note.lane, sighting.bottom);
+    return sighting.seconds + ((top + bottom) / 2 + plan.faceRise * (top - bottom)) / note.wayPace;
   };
   const auto isThisNote = [&](double moment) {
     return std::ranges::none_of(note.heardInLane,

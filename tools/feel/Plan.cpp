@@ -17,6 +17,7 @@
 #include "game/data/chart/ChartLibrary.h"
 #include "game/rhythm/MatchHost.h"
 #include "game/rhythm/judgement/InputHandlers.h"
+#include "game/rhythm/lanes/LaneArt.h"
 #include "game/rhythm/lanes/NoteTemplates.h"
 #include "game/rhythm/lanes/SpawnRules.h"
 #include "game/rhythm/lanes/Track.h"
@@ -143,6 +144,7 @@ Plan MakePlan(int chart, float hitLineUnits) {
   plan.sampleRate = kMixRate;
   plan.song = OneChannel(*song->defaultSong->clip);
   ReadLayout(*song, plan);
+  plan.faceRise = Tessaline::kFaceRise;
   plan.hitLineUnitsPerSecond = MeasureHitLineUnits(session, *song, plan);
 
   const auto onKey = [&](Key key, bool isDown, double noteTime) {

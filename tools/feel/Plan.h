@@ -60,6 +60,9 @@ struct Plan {
   float waySpacing = 0;
   /// How far the pause screen's setting moves the hit line along the notes' way in a second of their travel.
   double hitLineUnitsPerSecond = 0;
+  /// The share of a tile's picture by which its face, which meets the line on the beat, lies up the lane from the
+  /// picture's middle.
+  double faceRise = 0;
 };
 
 /// Plays `chart` (a hard one is its song's id plus 20000) without a window and on a virtual clock, by keys, and

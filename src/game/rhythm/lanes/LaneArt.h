@@ -13,6 +13,10 @@ namespace qv::Tessaline {
 inline constexpr std::string_view kLaneAtlas = "lanes";
 /// A note's tile, across and along its lane, with its glow.
 inline constexpr Vec2 kTileSize{0.88f, 0.62f};
+/// A tile's picture has its face over a lip, the block's front: the face, which a player reads as the note, has its
+/// middle this share of the picture above the picture's middle (rows 18 to 178 of 220). The tile is drawn that much
+/// down the lane, so that the face meets the line on the beat.
+inline constexpr float kFaceRise = 12.0f / 220;
 
 // Notes are spawned far behind the stage. These two draw only what has come over the lanes' far end.
 

@@ -54,10 +54,6 @@ constexpr float kHoldLookScale = 0.8f;
 constexpr float kCapShare = 0.46f;
 constexpr float kIconSide = 0.62f;
 constexpr float kBoxThickness = 0.2f;
-/// A tile's picture has its face over a lip, the block's front: the face, which a player reads as the note, has its
-/// middle this share of the picture above the picture's middle (rows 18 to 178 of 220). The tile is drawn that much
-/// down the lane, so that the face meets the line on the beat.
-constexpr float kFaceRise = 12.0f / 220;
 
 /// It lies along x, with its picture's top up the lane.
 MeshPtr TileMesh(float length) {
