@@ -1,37 +1,81 @@
 #include "game/app/PermissionPrompt.h"
 
+#include <algorithm>
+
+#include "game/app/LoadingScene.h"
+#include "game/data/save/GameSave.h"
+#include "game/data/tables/ConfigDefault.h"
+#include "game/framework/SceneName.h"
+#include "game/framework/screens/UIManager.h"
 #include "game/theme/Kit.h"
+#include "game/tutorial/GameTutorialManager.h"
+#include "game/tutorial/TutorialHandler.h"
+#include "game/tutorial/TutorialManager.h"
 #include "platform/Platform.h"
 #include "platform/notifications/NotificationCenter.h"
 
 namespace qv {
 namespace {
 
+/// How long the hub stands quiet before the question comes: a visit's own popups open one after another.
+constexpr double kCalmSeconds = 1.5;
+constexpr float kBellSide = 160;
+constexpr float kDialogStartScale = 0.9f;
+
 NotificationCenter& Center() { return Platform::Get().Notifications(); }
+
+bool IsTutorialShowing() {
+  const GameTutorialManager* steps = GameTutorialManager::Find();
+  if (steps && steps->isShowTutorial) return true;
+  const TutorialManager* overlays = TutorialManager::Find();
+  return overlays && std::ranges::any_of(overlays->GetTutorialHandlers(),
+                                         [](const auto& entry) { return entry.second && entry.second->isShowing; });
+}
 
 }  // namespace
 
 void PermissionPrompt::Answer(bool isAllowed) { Center().Answer(isAllowed); }
 
+bool PermissionPrompt::IsCalm() {
+  if (LoadingScene::IsShowing() || !SceneName::IsMenu()) return false;
+  const UIManager* menu = UIManager::Find();
+  if (!menu || CurrentSave().countPlayGame < ConfigDefault::Instance()->numberPVETutorial) return false;
+  const bool isHubAlone = std::ranges::all_of(menu->lsShow, [](const BaseUI* ui) {
+    return !ui || !ui->GetNode()->IsActive() || ui->uiIndex == UIIndex::UIMainMenu;
+  });
+  return isHubAlone && menu->FindUIVisible(UIIndex::UIMainMenu) && !IsTutorialShowing();
+}
+
+Routine PermissionPrompt::WaitForCalm() {
+  while (!Center().IsOpeningSettings()) {
+    co_await Until([] { return IsCalm() || Center().IsOpeningSettings(); });
+    co_await Seconds(kCalmSeconds);
+    if (IsCalm()) co_return;
+  }
+}
+
 Routine PermissionPrompt::Watch() {
   while (true) {
     co_await Until([] { return Center().IsPrompting(); });
+    co_await WaitForCalm();
     goSheet->SetActive(true);
-    // A question that left unanswered would only come back at the next launch.
+    // A question that is left unanswered comes back at the next launch.
     co_await Until([] { return !Center().IsPrompting(); });
     goSheet->SetActive(false);
   }
 }
 
 NodeSpec PermissionPromptView(PermissionPrompt& ui) {
-  const NodeSpec sheet = Panel({
-      Row({Wiggling(Icon("icon_bell", 72)), Caption("Allow Quavelo to send notifications?", text_size::kBody)})
-          .Gap(metrics::kGap),
-      ButtonRow({QuietButton("Don't allow", ButtonSize::Small).OnClick(ui, &PermissionPrompt::Answer, false),
-                 SecondButton("Allow", ButtonSize::Small).OnClick(ui, &PermissionPrompt::Answer, true)}),
-  });
-  const NodeSpec placed = NodeSpec(sheet).Width(metrics::kPageWidth).At(anchor::kTop, {0, -metrics::kGap});
-  return Group({SlidesIn(placed, {0, 320}).Hidden().Into(ui.goSheet)}).Stretch();
+  const NodeSpec dialog = Panel({
+                                    Icon("icon_bell", kBellSide),
+                                    Body("Allow Quavelo to send notifications?"),
+                                    ButtonRow({QuietButton("Don't allow").OnClick(ui, &PermissionPrompt::Answer, false),
+                                               SecondButton("Allow").OnClick(ui, &PermissionPrompt::Answer, true)}),
+                                })
+                              .Width(metrics::kPopupWidth)
+                              .Named("Dialog");
+  const NodeSpec sheet = Group({Dim(), PopsIn(dialog, 0, kDialogStartScale)}).Stretch();
+  return Group({NodeSpec(sheet).Hidden().Into(ui.goSheet)}).Stretch();
 }
 
 }  // namespace qv

@@ -6,16 +6,21 @@ namespace qv {
 
 class NodeSpec;
 
-/// The device's own question about notifications. It blocks nothing, and stays until it is answered.
+/// The device's own question about notifications: a dialog of its own, over the game. The question waits for a calm
+/// moment, where it covers no play; the settings that the player opens come at once. It stays until it is answered.
 class PermissionPrompt : public Component {
  public:
   void Start() override { StartRoutine(Watch()); }
   void Answer(bool isAllowed);
 
+  /// The hub with nothing open over it, once the first lessons are over.
+  static bool IsCalm();
+
   Ref<Node> goSheet;
 
  private:
   Routine Watch();
+  Routine WaitForCalm();
 };
 
 NodeSpec PermissionPromptView(PermissionPrompt& ui);

@@ -25,7 +25,7 @@ void NotificationCenter::RequestPermission() {
 }
 
 void NotificationCenter::Answer(std::optional<bool> isAllowed) {
-  isPrompting_ = false;
+  isPrompting_ = isOpeningSettings_ = false;
   if (!isAllowed) return;
   state_.permission = *isAllowed ? NotificationPermission::Allowed : NotificationPermission::Denied;
   if (!Commit()) Log::Warning("The notification permission could not be written");

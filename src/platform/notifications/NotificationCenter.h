@@ -57,11 +57,13 @@ class NotificationCenter {
 
   const NotificationState& State() const { return state_; }
 
-  /// Prompts unless the player has answered before.
+  /// Prompts unless the player has answered before. The question waits, as a phone's does, for a calm moment that the
+  /// game picks to put it.
   void RequestPermission();
-  /// Prompts whatever the answer was.
-  void OpenSettings() { isPrompting_ = true; }
+  /// Prompts whatever the answer was, at once: the player asked for it.
+  void OpenSettings() { isPrompting_ = isOpeningSettings_ = true; }
   bool IsPrompting() const { return isPrompting_; }
+  bool IsOpeningSettings() const { return isOpeningSettings_; }
   /// Ends the prompt; without an answer, the permission stays as it was.
   void Answer(std::optional<bool> isAllowed);
 
@@ -78,6 +80,7 @@ class NotificationCenter {
   NotificationState state_;
   std::string stored_;
   bool isPrompting_ = false;
+  bool isOpeningSettings_ = false;
 };
 
 }  // namespace qv

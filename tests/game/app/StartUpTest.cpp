@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/app/AppRoot.h"
 #include "game/app/LoadingScene.h"
+#include "game/app/PermissionPrompt.h"
 #include "game/data/chart/SongItem.h"
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/save/GameSave.h"
@@ -146,9 +147,26 @@ TEST_F(StartUpTest, LeavingReplacesTheReminders) {
   EXPECT_THAT(entries[1].titleReplace, testing::Contains(Stored().scheduled[1].title));
 }
 
-TEST_F(StartUpTest, TheNotificationQuestionWaitsForItsAnswerWhichIsKept) {
-  session.Run("wait 20\n tap \"Don't allow\"");
-  EXPECT_EQ(Stored().permission, NotificationPermission::Denied);
+TEST(NotificationQuestion, WaitsForTheHubWithNothingOverItOnceTheLessonsAreOver) {
+  const std::pair<const char*, bool> moments[] = {
+      {"until text \"TAP NOW!\"", false},
+      {"set midgame\n until started\n wait 2", true},
+      {"set midgame\n until started\n show UISetting", false},
+      {"set midgame\n until started\n tap \"Shop\"", false},
+      {"set midgame\n until started\n show UILoading", false},
+      {"set midgame\n enter solo 1001\n wait 2", false},
+  };
+  for (const auto& [steps, isCalm] : moments) {
+    drive::Session session;
+    session.Run(steps);
+    EXPECT_EQ(PermissionPrompt::IsCalm(), isCalm) << steps;
+  }
+}
+
+TEST_F(StartUpTest, TheNotificationQuestionIsAskedAtStartAndWaitsOutTheFirstLesson) {
+  session.Run("until text \"TAP NOW!\"\n wait 20\n expect no text \"Allow Quavelo to send notifications?\"");
+  EXPECT_TRUE(Platform::Get().Notifications().IsPrompting());
+  EXPECT_EQ(Stored().permission, NotificationPermission::NotRequested);
 }
 
 TEST_F(StartUpTest, ADownloadCanBeCancelled) {
