@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/framework/screens/Stacking.h"
 
 namespace qv {
 namespace {
@@ -72,9 +73,9 @@ NodeSpec IconButton(Artwork icon, Hue hue, float side) {
       .With<Button>();
 }
 
-NodeSpec CloseButton() { return IconButton("icon_close", Hue::Red).Named("Close"); }
+NodeSpec CloseButton() { return IconButton("icon_close", Hue::Red).With<WayOut>().Named("Close"); }
 
-NodeSpec BackButton() { return IconButton("icon_back", Hue::Purple).Named("Back"); }
+NodeSpec BackButton() { return IconButton("icon_back", Hue::Purple).With<WayOut>().Named("Back"); }
 
 NodeSpec InfoButton() { return Stack({Icon("icon_info", 68)}).Size(metrics::kTouch).With<Button>().Named("Info"); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/OpaqueImage.h"
+#include "game/framework/screens/Stacking.h"
 #include "game/theme/Motions.h"
 #include "game/theme/Panels.h"
 
@@ -29,6 +30,7 @@ NodeSpec Veil(float alpha) {
   return Solid(kDimColor.WithAlpha(alpha))
       .Stretch()
       .BlocksTouches()
+      .With<Covering>()
       .MeantToDim("it dims what lies under a popup")
       .Named("Dim");
 }

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Interface.h"
 #include "game/framework/SceneName.h"
 #include "game/framework/screens/CommonParams.h"
 #include "game/framework/screens/ScreenTemplate.h"
+#include "game/framework/screens/Stacking.h"
 #include "game/framework/screens/UIIngameManager.h"
 #include "game/framework/screens/UIManager.h"
 #include "support/EngineFixture.h"
@@ -153,6 +157,68 @@ TEST_F(ScreenClickTest, ASecondInitRegistersThePlacedScreensAgain) {
     EXPECT_EQ(placed.order, order);
   }
   EXPECT_EQ(errors, 0);
+}
+
+/// A screen that shows its name; a popup has a dim at its top, and the others a way out.
+struct Layered : BaseUI {};
+struct Message : BaseUI {
+  Message() { isInFront = true; }
+};
+
+NodeSpec LayeredView(BaseUI& ui, bool isPopup) {
+  const std::string name(EnumName(ui.uiIndex));
+  if (isPopup) return Group({Solid(kBlack).Stretch().With<Covering>(), Text(name).Size(300, 60)}).Stretch();
+  return Group({Text(name).Size(300, 60), Stack({}).Size(96).With<Button>().With<WayOut>().Named("Close")}).Stretch();
+}
+
+class StackingTest : public ScreenClickTest {
+ protected:
+  StackingTest() {
+    for (const UIIndex index : {UIShop, UIMainMenu}) {
+      RegisterScreen(index, +[](Layered& ui) { return LayeredView(ui, false); });
+    }
+    for (const UIIndex index : {UISetting, UISettingIngame, UIClaimed}) {
+      RegisterScreen(index, +[](Layered& ui) { return LayeredView(ui, true); });
+    }
+    RegisterScreen(UIPurchase, +[](Message& ui) { return LayeredView(ui, true); });
+  }
+
+  static std::vector<std::string> Seen() {
+    std::vector<std::string> seen;
+    for (const VisibleElement& label : ui::VisibleLabels()) seen.push_back(label.text);
+    for (const VisibleElement& control : ui::VisibleControls()) seen.push_back(control.node->Path());
+    return seen;
+  }
+};
+
+TEST_F(StackingTest, APopupHidesThePopupsUnderItAndTheWaysOutOfTheRestUntilItCloses) {
+  manager->ShowUI(UIMainMenu);
+  manager->ShowUI(UIShop);
+  EXPECT_THAT(Seen(),
+              ElementsAre("UIMainMenu", "UIShop", "Canvas/Screens/UIMainMenu/Close", "Canvas/Screens/UIShop/Close"));
+  manager->ShowUI(UISetting);
+  manager->ShowUI(UISettingIngame);
+  EXPECT_THAT(Seen(), ElementsAre("UIMainMenu", "UIShop", "UISettingIngame"));
+
+  manager->HideUI(UISettingIngame);
+  EXPECT_THAT(Seen(), ElementsAre("UIMainMenu", "UIShop", "UISetting"));
+  manager->ReleaseUI(UISetting);
+  Frames();
+  EXPECT_THAT(Seen(),
+              ElementsAre("UIMainMenu", "UIShop", "Canvas/Screens/UIMainMenu/Close", "Canvas/Screens/UIShop/Close"));
+}
+
+TEST_F(StackingTest, AMessageStaysInFrontOfWhatOpensAfterIt) {
+  manager->ShowUI(UIShop);
+  manager->ShowUI(UIPurchase);
+  manager->ShowUI(UIClaimed);
+  EXPECT_THAT(Seen(), ElementsAre("UIShop", "UIPurchase"));
+  manager->HideUI(UIPurchase);
+  EXPECT_THAT(Seen(), ElementsAre("UIShop", "UIClaimed"));
+
+  // Shown again, it comes on top as any screen does.
+  manager->ShowUI(UIPurchase);
+  EXPECT_THAT(Seen(), ElementsAre("UIShop", "UIPurchase"));
 }
 
 TEST(Singleton, ShutdownCreatesNothing) {

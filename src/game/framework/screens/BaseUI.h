@@ -12,6 +12,8 @@ class ScreenManager;
 class BaseUI : public Component {
  public:
   UIIndex uiIndex = UIIndex::COUNT;
+  /// A message that the player must read, such as a payment's outcome: screens shown after it open under it.
+  bool isInFront = false;
 
   /// Once, when the manager registers it.
   virtual void OnInit() {}
@@ -30,6 +32,20 @@ class BaseUI : public Component {
   void Hide();
   /// Hides and destroys it, so that its next showing builds it afresh.
   void Release();
+
+  /// It has a dim, and covers the screens under it.
+  bool IsPopup() const { return isPopup_; }
+
+ private:
+  friend class ScreenManager;
+
+  /// A popup lies over it: a popup is then not seen at all, and another screen shows no way out.
+  void SetCovered(bool isCovered);
+
+  bool isPopup_ = false;
+  bool isCovered_ = false;
+  /// What its own fading had when it was covered.
+  float shownAlpha_ = 1;
 };
 
 }  // namespace qv

@@ -1,10 +1,13 @@
 #include "game/framework/screens/ScreenManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Enum.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
 #include "game/framework/SceneName.h"
+#include "game/framework/screens/Stacking.h"
 #include "game/framework/screens/UIIngameManager.h"
 #include "game/framework/screens/UIManager.h"
 
@@ -30,12 +33,15 @@ void ScreenManager::ShowUI(UIIndex uiIndex, const UIParamRef& param, const Actio
   // Its set-up may have hidden or released it.
   if (ui->GetNode()->IsActive() && !Contains(lsShow, ui)) lsShow.emplace_back(ui);
   if (isNew) OnCreated(*ui);
+  if (ui->GetNode()->IsActive()) KeepUnderMessages(*ui);
+  Restack();
 }
 
 void ScreenManager::HideUI(BaseUI* ui, const Action& callback) {
   if (!ui) return;
   ui->HideUI(callback);
   if (!ui->GetNode()->IsActive()) std::erase(lsShow, ui);
+  Restack();
 }
 
 void ScreenManager::HideUI(UIIndex uiIndex, const Action& callback) { HideUI(FindUI(uiIndex), callback); }
@@ -63,6 +69,7 @@ void ScreenManager::ReleaseUI(BaseUI* ui, const Action& callback) {
   std::erase(lsUI, ui);
   if (FindUI(ui->uiIndex) == ui) dicUI.erase(ui->uiIndex);
   ui->GetNode()->Destroy();
+  Restack();
   callback();
 }
 
@@ -94,8 +101,41 @@ BaseUI* ScreenManager::Create(UIIndex uiIndex) {
 
 void ScreenManager::Register(BaseUI& ui) {
   ui.GetNode()->Rect().Stretch();
+  // A popup's dim lies at its top, not inside a part of a page.
+  const std::vector<Node*>& parts = ui.GetNode()->Children();
+  ui.isPopup_ = ui.GetNode()->Get<Covering>() ||
+                std::ranges::any_of(parts, [](const Node* part) { return part->Get<Covering>(); });
   ui.OnInit();
   if (!dicUI.insert_or_assign(ui.uiIndex, &ui).second) Log::Error("Two screens are {}", EnumName(ui.uiIndex));
+}
+
+void ScreenManager::KeepUnderMessages(BaseUI& ui) const {
+  if (ui.isInFront) return;
+  Node& node = *ui.GetNode();
+  for (const BaseUI* message : lsShow) {
+    if (!message || message == &ui || !message->isInFront || !message->GetNode()->IsActive()) continue;
+    const Node& placed = *message->GetNode();
+    if (placed.Parent() == node.Parent() && placed.SiblingIndex() < node.SiblingIndex()) {
+      node.SetSiblingIndex(placed.SiblingIndex());
+    }
+  }
+}
+
+void ScreenManager::Restack() {
+  std::vector<BaseUI*> shown;
+  for (BaseUI* ui : lsUI) {
+    if (!ui) continue;
+    if (ui->GetNode()->IsActive() && Contains(lsShow, ui))
+      shown.push_back(ui);
+    else
+      ui->SetCovered(false);
+  }
+  std::ranges::sort(shown, std::ranges::greater{}, [](const BaseUI* ui) { return ui->GetNode()->SiblingIndex(); });
+  bool isUnderPopup = false;
+  for (BaseUI* ui : shown) {
+    ui->SetCovered(isUnderPopup);
+    isUnderPopup |= ui->IsPopup();
+  }
 }
 
 ScreenManager* Screens() {

@@ -8,7 +8,9 @@
 
 namespace qv {
 
-/// Opens and closes the screens of one scene, as children of its own node. There is no navigation stack.
+/// Opens and closes the screens of one scene, as children of its own node. There is no navigation stack. A screen opens
+/// on top, but under a message that must be read (`isInFront`), and a popup hides the popups under it and the other
+/// screens' ways out, so that one popup and one way out are seen.
 class ScreenManager : public Component {
  public:
   /// The screens placed in the scene, then those built from their templates.
@@ -34,6 +36,9 @@ class ScreenManager : public Component {
   BaseUI* FindUI(UIIndex uiIndex) const;
   BaseUI* FindUIVisible(UIIndex uiIndex) const;
 
+  /// Who lies over whom changes with every showing and hiding, also one made around the manager.
+  void LateUpdate() override { Restack(); }
+
   template <class Screen>
   Screen* FindUI(UIIndex uiIndex) const {
     return dynamic_cast<Screen*>(FindUI(uiIndex));
@@ -50,6 +55,9 @@ class ScreenManager : public Component {
  private:
   BaseUI* Create(UIIndex uiIndex);
   void Register(BaseUI& ui);
+  void KeepUnderMessages(BaseUI& ui) const;
+  /// Covers what lies under each visible popup, and uncovers the rest.
+  void Restack();
 
   std::map<UIIndex, Ref<BaseUI>> dicUI;
 };

@@ -7,9 +7,11 @@ namespace qv {
 
 class Label;
 
-/// Covers the screen while a payment runs, and shows its outcome for a second.
+/// Covers the screen while a payment runs, and shows its outcome for a second, in front of what the payment opens.
 class UIPurchase : public BaseUI {
  public:
+  UIPurchase() { isInFront = true; }
+
   Ref<Node> goSuccess;
   Ref<Node> goFail;
   Ref<Node> goLoading;
