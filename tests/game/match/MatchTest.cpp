@@ -220,14 +220,49 @@ TEST_F(MatchTest, TheDebugKeysAreForTesters) {
   EXPECT_TRUE(Match().isStartGame);
 }
 
-TEST_F(MatchTest, AWinByKeyHandsOverOnceThoughTheSongPlaysOn) {
+TEST_F(MatchTest, AWinByATesterHandsOverOnceAndEndsTheSongWithTheMatch) {
   session.options.game.tester = true;
   Enter("battle");
   session.Run("wait 5\nkey press s\nwait 1");
   EXPECT_EQ(CountLogged("show result"), 1);
-  ASSERT_TRUE(session.WaitUntil([] { return !Match().songManager->songHasStarted; }, 200));
-  session.Wait(1);
+  EXPECT_FALSE(Match().songManager->songHasStarted);
+  EXPECT_FALSE(Match().IsMatchSongPlaying());
+  // The rest of the song, had it played on behind the result.
+  session.Run(R"(wait 90
+                 expect screen UIPVPResult
+                 expect no event complete_stage_1
+                 expect no event complete_stage_4)");
   EXPECT_EQ(CountLogged("show result"), 1);
+}
+
+TEST(Results, EveryWayOfEndingAMatchEarlyEndsItsSong) {
+  const struct {
+    const char* mode;
+    const char* ending;
+    const char* screen;
+  } kCases[] = {
+      {"battle", "key press d", "UIPVPResult"},
+      {"solo", "console \"win\"", "UIPVEResult"},
+      {"battle", "set focus off\nset focus on\ntap \"Quit\"\ntap \"Leave\"", "UIPVPResult"},
+  };
+  for (const auto& [mode, ending, screen] : kCases) {
+    SCOPED_TRACE(ending);
+    drive::Session session;
+    session.options.game.tester = true;
+    session.Run(fmt::format(R"(set midgame
+                               set save arenaID "Arena 1"
+                               set save countPlayGame 24
+                               enter {} 1001
+                               wait 5
+                               {}
+                               until screen {} 2
+                               wait 90
+                               expect screen {}
+                               expect no event complete_stage_2
+                               expect no event complete_stage_4)",
+                            mode, ending, screen, screen));
+    EXPECT_FALSE(GameController::Instance()->IsMatchSongPlaying());
+  }
 }
 
 TEST_F(MatchTest, GoingOfflineCannotUndoAFinishedBattle) {

@@ -10,6 +10,7 @@
 #include "game/match/conductor/Outcome.h"
 #include "game/match/cutscenes/GetPlayerToTimeline.h"
 #include "game/match/hud/UIGameplay.h"
+#include "game/rhythm/playback/SongManager.h"
 #include "game/rhythm/scoring/StatsSystem.h"
 #include "game/services/analytics/AnalyticNames.h"
 #include "game/services/analytics/Analytics.h"
@@ -29,6 +30,8 @@ void SkipToEnd(Node* cutscene) {
 
 void GameController::ShowResultUI() {
   if (!UIGameplay::Visible() || !std::exchange(isStartGame, false)) return;
+  // A match ended early, as by a tester's key, takes its song with it, and the stages and events that its notes bring.
+  if (songManager->songHasStarted) songManager->StopSong(/*dontInvokeEvent=*/true);
   UIGameplay& hud = *UIGameplay::Visible();
   hud.StopChecking();
   hud.EnbableButtonPause(false);
