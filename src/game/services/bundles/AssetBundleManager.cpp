@@ -131,14 +131,15 @@ Routine AssetBundleManager::Fetch(SharedRequest request) {
     Log::Info("[BUNDLE] Downloading... {:.1f}%", download->Progress() * 100);
     co_await NextFrame();
   } while (!download->IsDone());
-  request->onProgressChanged(1);
 
   const WebAnswer& answer = download->Answer();
+  if (answer.Succeeded()) request->chart = OpenBundle(request->bundleName, answer.body);
+  // A bar shows what has arrived: nothing of a song that failed, which the next attempt fetches from its start.
+  request->onProgressChanged(request->chart ? 1 : 0);
   if (!answer.Succeeded()) {
     Log::Warning("[BUNDLE] Download error: {}", answer.error);
     co_return;
   }
-  request->chart = OpenBundle(request->bundleName, answer.body);
   if (request->chart) Cache(request->bundleName, answer.body);
 }
 

@@ -108,6 +108,8 @@ TEST_F(AssetBundleManagerTest, AFaultyServerCostsThreeAttemptsAndLeavesNothingBe
     Finish();
     EXPECT_EQ(requests, 3);
     EXPECT_EQ(outcome.loaded + outcome.failed, 0);
+    // What the loading bars show: none of the song arrived.
+    EXPECT_EQ(outcome.progress.back(), 0);
     EXPECT_FALSE(files.Exists(song.nameBundle));
     EXPECT_FALSE(Bundles().songClip);
   }
@@ -131,6 +133,7 @@ TEST_F(AssetBundleManagerTest, FramesGoOnWhileASlowServerHoldsHalfTheSongBack) {
   release.set_value();
   Finish();
   EXPECT_EQ(outcome.loaded, 1);
+  EXPECT_EQ(outcome.progress.back(), 1);
   EXPECT_EQ(files.Read(song.nameBundle), bytes);
   EXPECT_EQ(Bundles().songItem->songID, song.id);
 }
