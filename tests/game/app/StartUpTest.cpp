@@ -1,15 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "drive/Session.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/app/AppRoot.h"
 #include "game/app/LoadingScene.h"
 #include "game/app/PermissionPrompt.h"
 #include "game/data/chart/SongItem.h"
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/save/GameSave.h"
+#include "game/framework/screens/ScreenManager.h"
 #include "game/match/conductor/GameController.h"
+#include "game/menu/loading/UILoading.h"
 #include "game/rhythm/playback/SongManager.h"
 #include "game/services/notifications/NotificationController.h"
 #include "platform/clock/WallClock.h"
@@ -184,9 +190,31 @@ TEST_F(StartUpTest, ASongThatIsNotCachedAsksForTheConnectionWhileOffline) {
   session.Run("tap \"Cancel\"\n expect screen UIMainMenu");
 }
 
+TEST_F(StartUpTest, AFailedDownloadFillsNoBarAndItsWordsStayStillAsTheDotsGrow) {
+  LeaveForBundledSong("set downloads fail");
+  const UILoading& loading = *Screens()->FindUIVisible<UILoading>(UIIndex::UILoading);
+  const auto wordsAt = [&loading] {
+    const Label& words = *loading.txtLoading;
+    return words.InkIn(words.GetNode()->Rect().WorldRect()).min;
+  };
+  session.Step();
+  const Vec2 start = wordsAt();
+  std::set<std::string> dots;
+  // Every attempt and two rounds of the dots.
+  for (int step = 0; step < 12; ++step) {
+    session.Wait(0.5);
+    dots.insert(loading.txtLoadingDots->GetText());
+    EXPECT_EQ(loading.txtLoading->GetText(), "Please wait while we finish the download");
+    EXPECT_EQ(wordsAt(), start);
+    EXPECT_EQ(loading.imgLoading->FillAmount(), 0);
+  }
+  EXPECT_EQ(dots, (std::set<std::string>{"", ".", "..", "..."}));
+}
+
 TEST_F(StartUpTest, ADownloadThatTakesAMinuteEndsInItsNotice) {
   LeaveForBundledSong("set downloads stall");
   session.Run("wait 59\n expect no screen UIErrorDownloadContent\n until screen UIErrorDownloadContent 3");
+  session.Run("expect text \"Check your connection, or pick another song for now.\"");
   session.Run("set downloads ok\n wait 3\n tap \"OK\"\n expect no screen UILoading\n expect scene MainMenu");
   EXPECT_EQ(Reported("analytics", "timeout").at(0)["mode"], "PVE");
 }

@@ -79,7 +79,7 @@ Routine UILoading::CountDown() {
 }
 
 Routine UILoading::LoadScene() {
-  const RoutineHandle text = StartRoutine(AnimateLoadingText(txtLoading, isAssetBundleSong));
+  const RoutineHandle text = StartRoutine(AnimateLoadingText(txtLoading, txtLoadingDots, isAssetBundleSong));
   TweenValue(this, 0, kLeadInShare, kLeadInSeconds, [this](float amount) { ShowSceneProgress(amount); });
   co_await Seconds(kLeadInSeconds);
   // An open payment's seller would go with this scene, and its grant with it.

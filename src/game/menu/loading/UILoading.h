@@ -23,6 +23,8 @@ class UILoading : public BaseUI {
   void ShowErrorDownloadContent();
 
   Ref<Label> txtLoading;
+  /// Grow beside `txtLoading`.
+  Ref<Label> txtLoadingDots;
   Ref<Image> imgLoading;
   Ref<Node> goBtnCancel;
   /// In seconds.

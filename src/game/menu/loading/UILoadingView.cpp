@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/menu/loading/LoadingStage.h"
+#include "game/menu/loading/LoadingText.h"
 #include "game/menu/loading/UILoading.h"
 #include "game/theme/Kit.h"
 
@@ -10,7 +11,8 @@ NodeSpec LoadingView(UILoading& ui) {
   return Group({
                    // Not a direct child, or the menu would lay its bars over it as over a page.
                    Group({Backdrop(Scenery::Stage)}).Stretch(),
-                   LoadingStage(Caption({}, text_size::kBody).Into(ui.txtLoading), BarFill().Into(ui.imgLoading)),
+                   LoadingStage(LoadingCaption(ui.txtLoading, ui.txtLoadingDots, text_size::kBody),
+                                BarFill().Into(ui.imgLoading)),
                    QuietButton("Cancel", ButtonSize::Small)
                        .Named("Cancel")
                        .At(anchor::kBottom, {0, 60})

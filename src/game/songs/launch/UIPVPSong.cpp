@@ -132,7 +132,7 @@ Routine UIPVPSong::OfferCancel() {
 }
 
 Routine UIPVPSong::ShowGameplay() {
-  const RoutineHandle text = StartRoutine(AnimateLoadingText(txtLoading, isAssetBundleSong));
+  const RoutineHandle text = StartRoutine(AnimateLoadingText(txtLoading, txtLoadingDots, isAssetBundleSong));
   if (!isAssetBundleSong) TweenFill(imgLoading, 1, kShowSeconds);
   co_await Seconds(kShowSeconds);
   // An open payment's seller would go with this scene, and its grant with it.

@@ -21,6 +21,8 @@ class UIPVPSong : public BaseUI {
   void OnCancelClicked();
 
   Ref<Label> txtSongName, txtArtist, txtLoading;
+  /// Grow beside `txtLoading`.
+  Ref<Label> txtLoadingDots;
   Ref<Image> imgSong, imgLoading;
   Ref<Node> goBtnCancel;
   /// Seconds allowed for the download.

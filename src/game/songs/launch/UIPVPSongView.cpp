@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/menu/loading/LoadingText.h"
 #include "game/songs/launch/UIPVPSong.h"
 #include "game/theme/Kit.h"
 
@@ -29,7 +30,7 @@ NodeSpec PVPSongView(UIPVPSong& ui) {
           Shout({}, Hue::Gold, 84).Into(ui.txtSongName).FillWidth(),
           Outlined(Heading()).Into(ui.txtArtist).FillWidth(),
           Spacer(),
-          Outlined(Caption()).Into(ui.txtLoading),
+          Outlined(LoadingCaption(ui.txtLoading, ui.txtLoadingDots, text_size::kCaption)),
           Bar(BarFill(palette::kCyan).Into(ui.imgLoading)).Width(metrics::kPopupWidth),
           Stack({QuietButton("Cancel").OnClick(ui, &UIPVPSong::OnCancelClicked).Into(ui.goBtnCancel).Hidden()})
               .Height(220),
