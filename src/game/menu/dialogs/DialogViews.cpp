@@ -81,7 +81,7 @@ NodeSpec ErrorDownloadContentView(UIErrorDownloadContent& ui) {
                Column({
                    Emblem(brokenDisc, palette::kPink),
                    Heading("The song did not arrive"),
-                   Hint("Check your connection, or pick another song for now."),
+                   Hint().Into(ui.txtAdvice),
                    OkButton(ui),
                }),
                Hue::Red);

@@ -26,7 +26,7 @@ void PreviewSong::GetRandomSongPlay() {
     utilities.PlaySoundSongItem();
   }
   if (const Tessaline::SongItemPtr song = utilities.playSongItem) {
-    txtSong->SetText(fmt::format("{0} - <color=#FFFFFF> {1}", song->coverArt, song->author));
+    txtSong->SetText(fmt::format("{0} - <color=#FFFFFF>{1}", song->coverArt, song->author));
     marquee->Restart();
   }
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
 #include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,6 +26,13 @@ namespace qv {
 namespace {
 
 constexpr double kScrollToTopDelay = 0.2;
+
+/// What the preview says of its card, whose name takes the place of {0}.
+std::string_view AvatarHint(bool isOwned, bool isWorn) {
+  if (isWorn) return "You are wearing <color=#FFF100>{0}<color=#FFFFFF>.";
+  if (isOwned) return "<color=#FFF100>{0}<color=#FFFFFF> is yours to wear.";
+  return "Can be unlocked by recruiting <color=#FFF100>{0}<color=#FFFFFF>.";
+}
 
 }  // namespace
 
@@ -49,10 +58,10 @@ void UIAvatar::SelectAvatarCallback(const std::string& idCard) {
   selectIDAvatar = idCard;
   imgSelectedCard->SetSprite(AvatarSprite(idCard));
   const bool isOwned = OwnedCard(idCard) != nullptr;
-  goBtnInUse->SetActive(isOwned && idCard == curIDAvatar);
-  btnChoose->SetActive(isOwned && idCard != curIDAvatar);
-  txtSelectAvatar->SetText(
-      fmt::format("Can be unlocked by recruiting <color=#FFF100>{0}<color=#FFFFFF>.", CatalogueCard(idCard).cardName));
+  const bool isWorn = isOwned && idCard == curIDAvatar;
+  goBtnInUse->SetActive(isWorn);
+  btnChoose->SetActive(isOwned && !isWorn);
+  txtSelectAvatar->SetText(fmt::format(fmt::runtime(AvatarHint(isOwned, isWorn)), CatalogueCard(idCard).cardName));
 }
 
 void UIAvatar::OnConfirmClicked() {
