@@ -9,7 +9,7 @@ status=0
 expect_refusal() {
   local reason=$1 output
   shift
-  output=$(timeout 60 "$@" --data-dir "$scratch/data" 2>&1)
+  output=$(timeout 60 "$@" --data-dir "${data_dir:-$scratch/data}" 2>&1)
   if [[ $? != 1 || $output == *$'\n'* || $output != "quavelo: "*"$reason"* ]]; then
     echo "expected one line about \"$reason\" from: $*"$'\n'"$output"
     status=1
@@ -34,4 +34,9 @@ expect_refusal "/dev/zero holds more than 64 KiB" "$game" --config /dev/zero
 mkfifo "$scratch/pipe"
 expect_refusal "does not hold a JSON object" "$game" --config "$scratch/pipe"
 expect_refusal "display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$game"
+# A mistaken option is said before the want of a display, and points to the help.
+no_display=(env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$game")
+expect_refusal "The following argument was not expected: --bogus; see --help" "${no_display[@]}" --bogus
+touch "$scratch/file"
+data_dir=$scratch/file expect_refusal "\"$scratch/file\" is a file, not a folder; see --help" "${no_display[@]}"
 exit $status

@@ -1,5 +1,7 @@
 #include "game/app/Registry.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/NodeSpec.h"
@@ -46,15 +48,24 @@ void BuildChartEditorScene(Node& root) {
   BuildChartEditor(root);
 }
 
+struct NamedScene {
+  std::string_view name;
+  void (*build)(Node& root);
+};
+constexpr NamedScene kScenes[] = {
+    {SceneName::kLoading, BuildLoadingScene}, {SceneName::kMenu, BuildMenuScene},
+    {SceneName::kMatch, BuildMatchScene},     {kKitScene, BuildKitScene},
+    {"ChartEditor", BuildChartEditorScene},   {"MonitorTest", BuildMonitorTestScene},
+};
+
 }  // namespace
 
+bool IsSceneName(std::string_view name) {
+  return std::ranges::find(kScenes, name, &NamedScene::name) != std::end(kScenes);
+}
+
 void RegisterScenesAndTemplates() {
-  Scenes::Register(SceneName::kLoading, BuildLoadingScene);
-  Scenes::Register(SceneName::kMenu, BuildMenuScene);
-  Scenes::Register(SceneName::kMatch, BuildMatchScene);
-  Scenes::Register(kKitScene, BuildKitScene);
-  Scenes::Register("ChartEditor", BuildChartEditorScene);
-  Scenes::Register("MonitorTest", BuildMonitorTestScene);
+  for (const auto& [name, build] : kScenes) Scenes::Register(std::string(name), build);
   RegisterDialogScreens();
   RegisterLessonScreens();
   RegisterScreen(UIIndex::UICheat, CheatView);

@@ -36,23 +36,30 @@ TEST_F(CommandLineTest, ArgumentsWinOverTheFile) {
 }
 
 TEST_F(CommandLineTest, ABadOptionGetsOneLineThatShowsNoKey) {
+  // A mistaken option points to the help, which a file that cannot be read does not need.
   const struct {
     const char *line, *config, *complaint;
+    bool isMistake;
   } cases[] = {
-      {"--loud", "", "--loud"},
-      {"--size", "", "--size"},
-      {"--size 540", "", "--size"},
-      {"--size 0x960", "", "--size"},
-      {"--host file:///etc", "", "--host"},
-      {"--play 1002", "", "--play"},
-      {"--config FILE.missing", "", "cannot read"},
-      {"--config FILE", R"({"serviceKeys": {"ads": "SECRET)", "JSON"},
-      {"--config FILE", R"({"serviceKeys": "SECRET"})", "serviceKeys"},
-      {"--config FILE", R"({"colour": 1})", "colour"},
+      {"--loud", "", "--loud", true},
+      {"--size", "", "--size", true},
+      {"--size 540", "", "--size", true},
+      {"--size 0x960", "", "--size", true},
+      {"--host file:///etc", "", "--host", true},
+      {"--play 1002", "", "--play", true},
+      {"--scene Nowhere", "", "no scene called Nowhere", true},
+      {"--data-dir FILE", "", "config.json\" is a file, not a folder", true},
+      {"--data-dir FILE/save/game", "", "config.json\" is a file, not a folder", true},
+      {"--config FILE.missing", "", "cannot read", false},
+      {"--config FILE", R"({"serviceKeys": {"ads": "SECRET)", "JSON", false},
+      {"--config FILE", R"({"serviceKeys": "SECRET"})", "serviceKeys", true},
+      {"--config FILE", R"({"colour": 1})", "colour", true},
   };
   using namespace testing;
   for (const auto& row : cases) {
-    const auto isClear = AllOf(HasSubstr(row.complaint), Not(HasSubstr("\n")), Not(HasSubstr("SECRET")));
+    const Matcher<std::string> pointsToHelp = EndsWith("; see --help");
+    const auto isClear = AllOf(HasSubstr(row.complaint), Not(HasSubstr("\n")), Not(HasSubstr("SECRET")),
+                               row.isMistake ? pointsToHelp : Not(pointsToHelp));
     EXPECT_THAT([&] { Parse(row.line, row.config); }, ThrowsMessage<std::runtime_error>(isClear)) << row.line;
   }
 }
