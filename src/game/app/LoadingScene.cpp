@@ -21,6 +21,7 @@
 #include "game/data/utilities/GameUlti.h"
 #include "game/match/conductor/ChartChoice.h"
 #include "game/match/conductor/GameController.h"
+#include "game/menu/loading/LoadingText.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/GameAnalyticsManager.h"
 #include "game/services/bundles/AssetBundleManager.h"
@@ -66,7 +67,10 @@ Wait LoadingScene::Gone() {
   return Until([] { return !IsShowing(); });
 }
 
-void LoadingScene::Awake() { GameManager::Instance()->isLoadingScreenShown = true; }
+void LoadingScene::Awake() {
+  GameManager::Instance()->isLoadingScreenShown = true;
+  for (Label* label : lsTxtLoadings) label->SetText("Loading");
+}
 
 void LoadingScene::Start() { StartRoutine(Run()); }
 
@@ -127,8 +131,8 @@ std::string LoadingScene::ChooseScene() const {
 
 Routine LoadingScene::CountDownWithDots() {
   while (timeLoading > 0) {
-    for (int dots = 0; dots < kDotSteps; ++dots) {
-      for (Label* label : lsTxtLoadings) label->SetText("Loading" + std::string(dots, '.'));
+    for (int step = 0; step < kDotSteps; ++step) {
+      for (Label* label : lsTxtLoadingDots) label->SetText(LoadingDots(step));
       co_await Seconds(deltaTime);
       timeLoading -= deltaTime;
     }

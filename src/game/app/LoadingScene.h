@@ -36,6 +36,8 @@ class LoadingScene : public Component {
   float deltaTime = 0.5f;
   std::vector<Ref<Image>> lsProgressBars;
   std::vector<Ref<Label>> lsTxtLoadings;
+  /// Grow beside `lsTxtLoadings`.
+  std::vector<Ref<Label>> lsTxtLoadingDots;
   std::vector<Ref<Node>> lsBGSpecials;
   Ref<Node> goBgDefault;
   /// Shown on tester devices.

@@ -5,6 +5,7 @@
 #include "game/app/LoadingScene.h"
 #include "game/data/GameVersion.h"
 #include "game/menu/loading/LoadingStage.h"
+#include "game/menu/loading/LoadingText.h"
 #include "game/theme/Kit.h"
 
 namespace qv {
@@ -34,7 +35,8 @@ NodeSpec LoadingSceneView(LoadingScene& ui) {
                    Seasonal(palette::kRed, "gift").Into(ui.lsBGSpecials),
                    Seasonal(palette::kPink, "icon_heart").Into(ui.lsBGSpecials),
                    Seasonal(palette::kCyan, "star").Into(ui.lsBGSpecials),
-                   LoadingStage(Heading("Loading").Into(ui.lsTxtLoadings), BarFill().Into(ui.lsProgressBars)),
+                   LoadingStage(LoadingCaption(ui.lsTxtLoadings, ui.lsTxtLoadingDots, text_size::kHeading),
+                                BarFill().Into(ui.lsProgressBars)),
                    Subtitle(fmt::format("Version {}", kGameVersion)).At(anchor::kBottom, {0, 56}),
                })
       .Stretch();

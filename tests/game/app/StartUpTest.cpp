@@ -27,6 +27,11 @@
 namespace qv {
 namespace {
 
+/// Where the letters of a label begin, as a player sees them.
+Vec2 InkStart(const Label& words) { return words.InkIn(words.GetNode()->Rect().WorldRect()).min; }
+
+const std::set<std::string> kEveryRowOfDots{"", ".", "..", "..."};
+
 TEST(Onboarding, TheGroupOfThePlayCountIsTakenOutAndTheListStaysWellFormed) {
   const std::pair<int, const char*> cases[] = {
       {0, "100-101-103"}, {1, "101-103"}, {2, "100-103"}, {3, "100-101"}, {4, "100-101-103"}};
@@ -193,22 +198,33 @@ TEST_F(StartUpTest, ASongThatIsNotCachedAsksForTheConnectionWhileOffline) {
 TEST_F(StartUpTest, AFailedDownloadFillsNoBarAndItsWordsStayStillAsTheDotsGrow) {
   LeaveForBundledSong("set downloads fail");
   const UILoading& loading = *Screens()->FindUIVisible<UILoading>(UIIndex::UILoading);
-  const auto wordsAt = [&loading] {
-    const Label& words = *loading.txtLoading;
-    return words.InkIn(words.GetNode()->Rect().WorldRect()).min;
-  };
   session.Step();
-  const Vec2 start = wordsAt();
+  const Vec2 start = InkStart(*loading.txtLoading);
   std::set<std::string> dots;
   // Every attempt and two rounds of the dots.
   for (int step = 0; step < 12; ++step) {
     session.Wait(0.5);
     dots.insert(loading.txtLoadingDots->GetText());
     EXPECT_EQ(loading.txtLoading->GetText(), "Please wait while we finish the download");
-    EXPECT_EQ(wordsAt(), start);
+    EXPECT_EQ(InkStart(*loading.txtLoading), start);
     EXPECT_EQ(loading.imgLoading->FillAmount(), 0);
   }
-  EXPECT_EQ(dots, (std::set<std::string>{"", ".", "..", "..."}));
+  EXPECT_EQ(dots, kEveryRowOfDots);
+}
+
+TEST_F(StartUpTest, TheStartUpsWordStaysStillAsItsDotsGrow) {
+  session.Run("set midgame\n wait 0.2");
+  const LoadingScene& screen = *Scenes::Find<LoadingScene>();
+  const Label& words = *screen.lsTxtLoadings.at(0);
+  const Vec2 start = InkStart(words);
+  std::set<std::string> dots;
+  for (int step = 0; step < 8; ++step) {
+    session.Wait(0.5);
+    dots.insert(screen.lsTxtLoadingDots.at(0)->GetText());
+    EXPECT_EQ(words.GetText(), "Loading");
+    EXPECT_EQ(InkStart(words), start);
+  }
+  EXPECT_EQ(dots, kEveryRowOfDots);
 }
 
 TEST_F(StartUpTest, ADownloadThatTakesAMinuteEndsInItsNotice) {
