@@ -46,7 +46,7 @@ std::unique_ptr<RemoteValueHost> MakeValueHost(Platform& platform) {
   const PlatformOptions& options = platform.Options();
   if (!options.host.empty()) return std::make_unique<WebValueHost>(platform.Net());
   return std::make_unique<LocalValueHost>(platform.Files(), platform.Clock(),
-                                          options.tester ? platform.Device().id : "");
+                                          options.tester ? &platform.Device() : nullptr);
 }
 
 }  // namespace

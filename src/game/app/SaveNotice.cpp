@@ -1,8 +1,13 @@
 #include "game/app/SaveNotice.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "engine/core/Strings.h"
 #include "engine/ui/Label.h"
 #include "game/app/LoadingScene.h"
 #include "game/data/save/GameSaveManager.h"
+#include "game/framework/SceneName.h"
 #include "game/theme/Kit.h"
 
 namespace qv {
@@ -11,8 +16,43 @@ namespace {
 /// Long enough to read it twice; it lies over what a screen shows at its top.
 constexpr double kReadingSeconds = 8;
 constexpr float kWarningSide = metrics::kTouch;
+constexpr float kButtonWidth = 440;
+
+/// What each group of the save holds, in the player's words; the rest are the game's own notes.
+constexpr std::pair<std::string_view, std::string_view> kGroupWords[] = {
+    {"Setting", "your settings"},
+    {"Currency", "your coins, gems and tickets"},
+    {"DateTime save", "your daily rewards"},
+    {"Tutorial", "your tutorial"},
+    {"Song Data", "your songs and scores"},
+    {"Card", "your cards"},
+    {"Arena", "your arena"},
+    {"Info", "your profile, trophies and decks"},
+    {"Gameplay", "your match counts"},
+    {"Offer", "your offers"},
+    {"Pack Gacha", "your packs"},
+    {"Achievement", "your achievements"},
+    {"Quest", "your quests and season"},
+    {"League", "your league"},
+};
+constexpr std::string_view kOtherWords = "some of the game's own notes";
+
+std::string_view WordsFor(std::string_view group) {
+  const auto found = std::ranges::find(kGroupWords, group, &std::pair<std::string_view, std::string_view>::first);
+  return found == std::end(kGroupWords) ? kOtherWords : found->second;
+}
 
 }  // namespace
+
+void SaveNotice::Start() {
+  StartRoutine(Watch());
+  StartRoutine(TellUnreadable());
+}
+
+void SaveNotice::OnUnreadableRead() {
+  goUnreadable->SetActive(false);
+  GameSaveManager::ForgetUnreadable();
+}
 
 const char* SaveNotice::TextOf(WriteFault fault) {
   switch (fault) {
@@ -28,6 +68,26 @@ const char* SaveNotice::TextOf(WriteFault fault) {
       return "Your progress can't be saved: the disk refused it. Keep playing; it tries again.";
   }
   return "";
+}
+
+std::string SaveNotice::UnreadableText(const std::vector<std::string>& groups) {
+  std::vector<std::string_view> words;
+  for (const std::string& group : groups) {
+    if (std::ranges::find(words, WordsFor(group)) == words.end()) words.push_back(WordsFor(group));
+  }
+  std::string text = "Part of your save could not be read, and starts again as new:";
+  for (std::string_view line : words) text.append("<br>• ").append(line);
+  return text.append("<br>The damaged files are kept in the game's folder, ending in \".bad\".");
+}
+
+// In the menu, where it covers no play; a song of the first launch goes on undisturbed.
+Routine SaveNotice::TellUnreadable() {
+  co_await Until([] {
+    return GameSaveManager::initDone && !GameSaveManager::Unreadable().empty() && !LoadingScene::IsShowing() &&
+           SceneName::IsMenu();
+  });
+  txtUnreadable->SetText(UnreadableText(GameSaveManager::Unreadable()));
+  goUnreadable->SetActive(true);
 }
 
 Routine SaveNotice::Watch() {
@@ -64,7 +124,14 @@ NodeSpec SaveNoticeView(SaveNotice& ui) {
                                .Named("SaveWarning")
                                .OnClick(ui, &SaveNotice::OnWarningClick)
                                .At(anchor::kLeft, {metrics::kGap, 0});
-  return Group({SlidesIn(placed, {0, 320}).Hidden().Into(ui.goSheet), Pulsing(warning).Hidden().Into(ui.goWarning)})
+  const NodeSpec unreadable =
+      Popup("Save damaged",
+            Column({
+                Body().Into(ui.txtUnreadable),
+                MainButton("OK").Width(kButtonWidth).Named("UnreadableRead").OnClick(ui, &SaveNotice::OnUnreadableRead),
+            }));
+  return Group({SlidesIn(placed, {0, 320}).Hidden().Into(ui.goSheet), Pulsing(warning).Hidden().Into(ui.goWarning),
+                NodeSpec(unreadable).Hidden().Into(ui.goUnreadable)})
       .Stretch();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "platform/files/WriteFault.h"
 
@@ -10,20 +13,28 @@ class NodeSpec;
 
 /// Tells the player, over every scene, that what they earn is not being saved, and what to do about it. It takes no
 /// touches, and after a while makes way for a small warning that brings it back; both go once the save is written.
+///
+/// When some of the save could not be read at launch, a dialog says so once, in the menu, until the player has read it.
 class SaveNotice : public Component {
  public:
-  void Start() override { StartRoutine(Watch()); }
+  void Start() override;
   void OnWarningClick() { isAsked_ = true; }
+  void OnUnreadableRead();
 
   /// The notice's text for each cause.
   static const char* TextOf(WriteFault fault);
+  /// The dialog's text for the groups of the save that could not be read.
+  static std::string UnreadableText(const std::vector<std::string>& groups);
 
   Ref<Node> goSheet;
   Ref<Node> goWarning;
   Ref<Label> txtCause;
+  Ref<Node> goUnreadable;
+  Ref<Label> txtUnreadable;
 
  private:
   Routine Watch();
+  Routine TellUnreadable();
 
   bool isAsked_ = false;
 };

@@ -15,6 +15,7 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kDeviceIdKey = "DeviceId";
+constexpr size_t kIdLength = 32;
 constexpr int64_t kBytesPerMb = int64_t{1} << 20;
 
 /// Not drawn from the game's random source, which a seed makes the same on every machine.
@@ -35,17 +36,34 @@ int GraphicsMemoryMb() {
   return static_cast<int>(bytes / kBytesPerMb);
 }
 
+bool IsMadeId(std::string_view id) {
+  const auto isDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+  return id.size() == kIdLength && std::ranges::all_of(id, isDigit);
+}
+
 }  // namespace
 
 DeviceInfo DeviceInfo::Detect(SettingsStore& settings) {
-  if (settings.GetString(kDeviceIdKey).empty()) settings.SetString(kDeviceIdKey, NewDeviceId());
+  const bool isIdNew = settings.GetString(kDeviceIdKey).empty();
+  if (isIdNew) settings.SetString(kDeviceIdKey, NewDeviceId());
   return {
       .id = settings.GetString(kDeviceIdKey),
+      .isIdNew = isIdNew,
       .model = Model(),
       .systemMemoryMb = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / kBytesPerMb),
       .processorCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency())),
       .graphicsMemoryMb = GraphicsMemoryMb(),
   };
+}
+
+// Lost settings are kept aside and begun anew, which a launch cut short may already have given a new id.
+bool DeviceInfo::MayHaveLostId(const SettingsStore& settings) const { return isIdNew || settings.WereLost(); }
+
+bool DeviceInfo::TakeBackId(std::string_view earlierId, SettingsStore& settings) {
+  if (!IsMadeId(earlierId)) return false;
+  id = earlierId;
+  settings.SetString(kDeviceIdKey, id);
+  return true;
 }
 
 }  // namespace qv

@@ -25,6 +25,7 @@ FileSet::FileSet(Disk& disk, const std::string& parent, std::string_view folder)
     : disk_(disk),
       parent_(parent),
       folder_(fmt::format("{}/{}", parent, folder)),
+      spares_(folder_ + ".last"),
       journal_(disk, folder_ + ".journal"),
       found_(journal_.Read()),
       lastNumber_(found_.lastNumber) {
@@ -51,7 +52,7 @@ std::optional<std::string> FileSet::Read(std::string_view name) const {
 
 std::optional<std::string> FileSet::LastGood(std::string_view name) const {
   const auto file = found_.files.find(name);
-  return file == found_.files.end() ? std::nullopt : std::optional(file->second);
+  return file == found_.files.end() ? disk_.Read(SpareOf(name), file_limit::kDataFile) : std::optional(file->second);
 }
 
 std::optional<std::vector<std::string>> FileSet::Replace(const FileViews& files) {
@@ -70,8 +71,11 @@ std::optional<std::vector<std::string>> FileSet::Replace(const FileViews& files)
   }
   lastFault_ = WriteFault::None;
   found_.isFolderTorn = false;
-  if (flushedNumber_ != lastNumber_) {
-    flusher_.Post([this, number = lastNumber_, latest = files_] { FlushFull(number, latest); });
+  if (flushedNumber_ != lastNumber_ || sparedNumber_ != lastNumber_) {
+    flusher_.Post([this, number = lastNumber_, latest = files_] {
+      if (flushedNumber_ != number) FlushFull(number, latest);
+      KeepSpares(number, latest);
+    });
   }
   return changed;
 }
@@ -81,7 +85,8 @@ bool FileSet::Remove() {
   found_ = {};
   files_.clear();
   isInUse_ = isSettled_ = false;
-  return journal_.Remove() && disk_.Remove(folder_);
+  sparedNumber_ = 0;
+  return journal_.Remove() && disk_.Remove(spares_) && disk_.Remove(folder_);
 }
 
 FileViews FileSet::ChangedAfter(uint64_t number, const Files& files) {
@@ -129,11 +134,24 @@ bool FileSet::FlushFull(uint64_t number, const Files& files) {
   return true;
 }
 
+// Unflushed, as the journal's copy is: the spares stand in only where the journal has been lost or damaged.
+void FileSet::KeepSpares(uint64_t number, const Files& files) {
+  const auto keep = [this](const auto& file) {
+    const std::string draft = SpareOf(file.first) + ".new";
+    return disk_.Write(draft, file.second) && disk_.Rename(draft, SpareOf(file.first));
+  };
+  if (disk_.CreateFolders(spares_) && std::ranges::all_of(ChangedAfter(sparedNumber_, files), keep)) {
+    sparedNumber_ = number;
+  }
+}
+
 void FileSet::Close() {
   const auto flush = [this](const auto& file) { return disk_.Flush(PathOf(file.first)); };
   if (std::ranges::all_of(files_, flush) && disk_.Flush(folder_) && disk_.Flush(parent_)) journal_.MarkClosed();
 }
 
 std::string FileSet::PathOf(std::string_view name) const { return fmt::format("{}/{}", folder_, name); }
+
+std::string FileSet::SpareOf(std::string_view name) const { return fmt::format("{}/{}", spares_, name); }
 
 }  // namespace qv

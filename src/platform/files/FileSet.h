@@ -22,7 +22,8 @@ namespace qv {
 /// `Replace` notes the change in the `Journal` and then makes it in the folder, which is proof against a kill. Against
 /// a power cut, a copy of the whole set is flushed off the frame loop; the folder itself is flushed on closing. When a
 /// launch finds the folder torn, the journal's files stand in for it until the next `Replace` has mended it. A journal
-/// that is broken, or damaged while the folder is whole, is set aside and begun anew.
+/// that is broken, or damaged while the folder is whole, is set aside and begun anew. Beside the folder, in
+/// "<folder>.last", a spare copy of each file outlasts the loss of the journal.
 class FileSet {
  public:
   FileSet(Disk& disk, const std::string& parent, std::string_view folder);
@@ -32,7 +33,8 @@ class FileSet {
   bool Exists() const;
   bool Has(std::string_view name) const;
   std::optional<std::string> Read(std::string_view name) const;
-  /// The file as the last `Replace` of an earlier run left it, for when it has been damaged since.
+  /// The file as the last `Replace` of an earlier run left it, for when it has been damaged since: the journal's copy,
+  /// else the spare one. The spare is not flushed, so check that it is whole.
   std::optional<std::string> LastGood(std::string_view name) const;
 
   /// Makes the folder hold `files`, the whole set, writing only those that differ in more than their line endings.
@@ -64,17 +66,23 @@ class FileSet {
   /// Sets the journal aside when it stands in the way; false when it does not, or cannot be moved.
   bool MendJournal();
   bool FlushFull(uint64_t number, const Files& files);
+  /// Off the frame loop, after the journal's copy.
+  void KeepSpares(uint64_t number, const Files& files);
   void Close();
   std::string PathOf(std::string_view name) const;
+  std::string SpareOf(std::string_view name) const;
 
   Disk& disk_;
   const std::string parent_;
   const std::string folder_;
+  const std::string spares_;
   const Journal journal_;
   Journal::Findings found_;
   Files files_;
   uint64_t lastNumber_;
   std::atomic<uint64_t> flushedNumber_ = 0;
+  /// The spares hold every file as of this change.
+  std::atomic<uint64_t> sparedNumber_ = 0;
   bool isInUse_ = false;
   /// The last `Replace` of this run succeeded, so the folder and the journal agree.
   bool isSettled_ = false;

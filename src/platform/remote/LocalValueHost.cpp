@@ -3,6 +3,7 @@
 #include "engine/assets/Content.h"
 #include "engine/core/Log.h"
 #include "platform/clock/WallClock.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/files/FileStore.h"
 #include "platform/remote/SeasonCalendar.h"
 
@@ -14,15 +15,15 @@ constexpr auto kTesterKey = "config_tester";
 
 }  // namespace
 
-LocalValueHost::LocalValueHost(const FileStore& files, const WallClock& clock, std::string testerId)
-    : files_(files), clock_(clock), testerId_(std::move(testerId)) {}
+LocalValueHost::LocalValueHost(const FileStore& files, const WallClock& clock, const DeviceInfo* tester)
+    : files_(files), clock_(clock), tester_(tester) {}
 
 void LocalValueHost::Request(double /*timeoutSeconds*/, Callback<const RemoteAnswer&> answer) {
   RemoteValues values = Overrides();
   values.merge(OwnValues());
-  if (!testerId_.empty()) {
+  if (tester_) {
     std::string& testers = values[kTesterKey];
-    testers += (testers.empty() ? "" : ",") + testerId_;
+    testers += (testers.empty() ? "" : ",") + tester_->id;
   }
   answer({.kind = RemoteAnswer::Kind::Values, .values = std::move(values)});
 }

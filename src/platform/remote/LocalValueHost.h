@@ -8,12 +8,13 @@ namespace qv {
 
 class FileStore;
 class WallClock;
+struct DeviceInfo;
 
 /// Serves the packed site's values with a season always running, under those of the data folder's own file.
 class LocalValueHost final : public RemoteValueHost {
  public:
-  /// `testerId` is the device to list as a tester; empty for none.
-  LocalValueHost(const FileStore& files, const WallClock& clock, std::string testerId);
+  /// `tester` is the device to list as a tester, by the id it has at each request; null for none.
+  LocalValueHost(const FileStore& files, const WallClock& clock, const DeviceInfo* tester);
 
   void Request(double timeoutSeconds, Callback<const RemoteAnswer&> answer) override;
 
@@ -23,7 +24,7 @@ class LocalValueHost final : public RemoteValueHost {
 
   const FileStore& files_;
   const WallClock& clock_;
-  std::string testerId_;
+  const DeviceInfo* tester_;
 };
 
 }  // namespace qv

@@ -3,10 +3,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "drive/Session.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
 #include "support/FaultyDisk.h"
+#include "support/TempFolder.h"
 
 namespace qv {
 namespace {
@@ -54,6 +58,28 @@ TEST(SaveNoticeTest, ShowsInAMatchThatPlaysOnBelowIt) {
   session.Run(fmt::format("wait 1\n expect scene Gameplay\n expect text \"{}\"\n play 0 keys notes 8", notice));
   disk->Mend();
   session.Run(fmt::format("wait 6\n expect no text \"{}\"", notice));
+}
+
+TEST(SaveNoticeTest, SaysOnceWhatOfTheSaveCouldNotBeReadEvenToAPlayerWhoQuitsFirst) {
+  const TempFolder folder;
+  const auto launch = [&](std::string_view lines) {
+    drive::Session session;
+    session.options.game.dataDir = folder.Path();
+    session.Run(lines);
+    return GameSaveManager::Unreadable();
+  };
+  launch("set midgame\n until started\n wait 1");
+  std::ofstream(folder.Path() + "/SaveData/Card.json") << "\x93\x01junk";
+  std::ofstream(folder.Path() + "/SaveData/Currency.json") << R"({"Coin": 12)";
+  for (const char* copies : {"SaveData.journal", "SaveData.last"})
+    std::filesystem::remove_all(folder.Path() + "/" + copies);
+
+  EXPECT_EQ(launch("wait 1"), (std::vector<std::string>{"Currency", "Card"}));
+  // Over the menu, and only there.
+  launch(
+      "expect no text \"Save damaged\"\n until started\n wait 1\n expect text \"Save damaged\"\n tap \"OK\"\n expect "
+      "no text \"Save damaged\"");
+  EXPECT_TRUE(launch("until started\n wait 1\n expect no text \"Save damaged\"").empty());
 }
 
 }  // namespace

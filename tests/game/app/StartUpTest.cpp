@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "drive/Session.h"
@@ -23,6 +24,7 @@
 #include "platform/notifications/NotificationCenter.h"
 #include "platform/settings/SettingsStore.h"
 #include "support/Reported.h"
+#include "support/TempFolder.h"
 
 namespace qv {
 namespace {
@@ -45,6 +47,28 @@ TEST(LowDevice, HasLittleMemoryAndAListedChipset) {
   EXPECT_FALSE(IsLowDevice(3072, AndroidChipsetInfo::MapChipset("SM8550")));
   EXPECT_EQ(AndroidChipsetInfo::MapChipset(" mt6769v/cz "), "MEDIATEK MT6769V/CU HELIO G80");
   EXPECT_EQ(AndroidChipsetInfo::MapChipset("qcom"), "qcom");
+}
+
+TEST(DeviceId, ATesterStaysOneWhenItsSettingsAreLost) {
+  for (const bool isListedByTheLocalHost : {false, true}) {
+    SCOPED_TRACE(isListedByTheLocalHost ? "listed by the local host" : "listed by the hub");
+    const TempFolder folder;
+    std::string id;
+    {
+      drive::Session first;
+      first.options.game = {.dataDir = folder.Path(), .tester = isListedByTheLocalHost};
+      first.Run("set midgame\n until started");
+      id = CurrentSave().uuID;
+    }
+    std::ofstream(folder.Path() + "/settings.json") << R"({"DeviceId": "6)";
+
+    drive::Session second;
+    second.options.game = {.dataDir = folder.Path(), .tester = isListedByTheLocalHost};
+    if (!isListedByTheLocalHost) second.Run("set remote config_tester " + id);
+    second.Run("until started");
+    EXPECT_EQ(CurrentSave().uuID, id);
+    EXPECT_EQ(Platform::Get().Settings().GetString("USER_TYPE"), "test");
+  }
 }
 
 class StartUpTest : public testing::Test {

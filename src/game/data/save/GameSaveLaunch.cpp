@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/Lists.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 #include "game/data/clock/CountdownManager.h"
 #include "game/data/remote/RemoteConfigManager.h"
@@ -29,6 +30,17 @@ constexpr TierNeeds kTiers[] = {{DeviceTier::High, 6001, 6, 4000}, {DeviceTier::
 /// A count that was lost or cannot be read is not 0, which would wipe the player.
 int EarlierLaunches(const SettingsStore& settings) {
   return settings.GetInt(kLaunchCountKey, settings.Has(kLaunchCountKey) || settings.WereLost() ? 1 : 0);
+}
+
+/// The id that the save holds stands when the settings that held the device's own were lost: the hub and the tester
+/// list know the player by it.
+const std::string& DeviceId(const std::string& savedId) {
+  DeviceInfo& device = Platform::Get().Device();
+  SettingsStore& settings = Platform::Get().Settings();
+  if (!savedId.empty() && savedId != device.id && device.MayHaveLostId(settings)) {
+    if (device.TakeBackId(savedId, settings)) Log::Info("The device's id is taken back from the save");
+  }
+  return device.id;
 }
 
 void Clear(auto&... lists) { (lists.clear(), ...); }
@@ -71,7 +83,7 @@ void GameSave::Init(std::string_view version) {
   if (Version != version || Version.empty()) isEnableNewCard = isEnableNewSong = true;
   Version = version;
   deviceTier = GetDeviceTier();
-  uuID = Platform::Get().Device().id;
+  uuID = DeviceId(uuID);
   curSongIDPlayed = -1;
   isCheatSong = isAutoPlay = false;
   lsIdHardSongs.clear();

@@ -25,6 +25,8 @@ namespace {
 
 constexpr std::string_view kVersionFile = "Version.txt";
 constexpr std::string_view kGroupFileEnding = ".json";
+constexpr std::string_view kUnreadableKey = "UnreadableSave";
+constexpr std::string_view kListSeparator = ",";
 /// Between tries while the save cannot be written, in real seconds.
 constexpr double kRetrySeconds = 5;
 
@@ -41,29 +43,27 @@ JsonResult ReadFields(const std::string& file, const std::optional<std::string>&
   return result;
 }
 
-/// The field kept its new-save value because its own did not fit, as against a bad element in its list.
-bool IsUnfit(std::string_view field, const JsonResult& result) {
-  return std::ranges::any_of(result.problems, [&](std::string_view problem) {
-    const std::string_view path = problem.substr(0, problem.find(':'));
-    return !Contains(path, ".") && EqualsIgnoreCase(path, field);
-  });
+/// The field that a problem is about, when it is a whole field that did not fit, as against a bad element in its list.
+std::string_view UnfitField(std::string_view problem) {
+  const std::string_view path = problem.substr(0, problem.find(':'));
+  return Contains(path, ".") ? std::string_view() : path;
 }
 
-/// Gives each field that did not fit its value in the last good copy. False when there was none to take.
+/// Gives each field that did not fit its value in the last good copy. True when that made good every problem.
 bool TakeLastGood(const std::string& file, const JsonResult& result, ValueRef group) {
-  const std::optional<std::string> lastGood = SaveFiles().LastGood(file);
-  if (!lastGood) return false;
-  const nlohmann::json good = nlohmann::json::parse(*lastGood, nullptr, false);
+  const nlohmann::json good = nlohmann::json::parse(SaveFiles().LastGood(file).value_or(""), nullptr, false);
   if (!good.is_object()) return false;
   FieldList fields;
   group.type->listFields(group.address, fields);
-  bool isTaken = false;
+  size_t madeGood = 0;
   for (const Field& field : fields) {
+    const auto isAbout = [&](std::string_view problem) { return EqualsIgnoreCase(UnfitField(problem), field.name); };
     const auto member = good.find(std::string(field.name));
-    if (member == good.end() || !IsUnfit(field.name, result)) continue;
-    isTaken |= ReadJson(member->dump(), field.value).problems.empty();
+    if (member == good.end() || std::ranges::none_of(result.problems, isAbout)) continue;
+    const bool isTaken = ReadJson(member->dump(), field.value).problems.empty();
+    if (isTaken) madeGood += std::ranges::count_if(result.problems, isAbout);
   }
-  return isTaken;
+  return madeGood == result.problems.size();
 }
 
 void KeepAside(const std::string& file, const std::optional<std::string>& text) {
@@ -76,18 +76,39 @@ void KeepAside(const std::string& file, const std::optional<std::string>& text) 
   }
 }
 
-/// Fills the group from its file, else from the file's last good copy. Returns the text that the file should hold.
-std::string LoadGroup(const std::string& file, ValueRef group) {
-  if (SaveFiles().Has(file)) {
-    const std::optional<std::string> text = SaveFiles().Read(file);
-    const JsonResult result = ReadFields(file, text, group);
-    if (result && !TakeLastGood(file, result, group)) return *text;
-    KeepAside(file, text);
-    if (result) return WriteJson(group, JsonStyle::Indented);
-    const std::optional<std::string> lastGood = SaveFiles().LastGood(file);
-    if (lastGood && ReadFields(file, lastGood, group).isValid) return *lastGood;
+struct LoadedGroup {
+  /// What the file should hold.
+  std::string text;
+  /// Something in it could not be read, and is as in a new save.
+  bool isReset = false;
+};
+
+/// Fills the group from its file, else from the file's last good copy. A damaged file is kept aside.
+LoadedGroup LoadGroup(const std::string& file, ValueRef group) {
+  if (!SaveFiles().Has(file)) return {WriteJson(group, JsonStyle::Indented)};
+  const std::optional<std::string> text = SaveFiles().Read(file);
+  const JsonResult result = ReadFields(file, text, group);
+  if (result && result.problems.empty()) return {*text};
+  KeepAside(file, text);
+  if (result) {
+    const bool isMadeGood = TakeLastGood(file, result, group);
+    return {WriteJson(group, JsonStyle::Indented), !isMadeGood};
   }
-  return WriteJson(group, JsonStyle::Indented);
+  const std::optional<std::string> lastGood = SaveFiles().LastGood(file);
+  const JsonResult fromCopy = lastGood ? ReadFields(file, lastGood, group) : JsonResult();
+  return {WriteJson(group, JsonStyle::Indented), !fromCopy || !fromCopy.problems.empty()};
+}
+
+/// The groups that the player has yet to be told of, kept in the settings so that quitting first does not lose them.
+void NoteUnreadable(const std::vector<std::string>& groups) {
+  std::vector<std::string>& unreadable = GameSaveManager::unreadable;
+  unreadable = Split(Platform::Get().Settings().GetString(kUnreadableKey), kListSeparator[0]);
+  std::erase(unreadable, "");
+  for (const std::string& group : groups) {
+    Log::Warning("Some of {}{} could not be read, and is as in a new save", group, kGroupFileEnding);
+    if (std::ranges::find(unreadable, group) == unreadable.end()) unreadable.push_back(group);
+  }
+  if (!groups.empty()) Platform::Get().Settings().SetString(kUnreadableKey, Join(unreadable, kListSeparator));
 }
 
 /// Valid until the next call.
@@ -181,11 +202,17 @@ bool GameSaveManager::Save() { return CurrentSave && SaveGame(*CurrentSave); }
 void GameSaveManager::Unload() {
   CurrentSave.reset();
   initDone = false;
+  unreadable.clear();
   trouble = WriteFault::None;
 }
 
 void GameSaveManager::Update() {
   if (trouble != WriteFault::None && NextTry().HasPassed()) Save();
+}
+
+void GameSaveManager::ForgetUnreadable() {
+  unreadable.clear();
+  Platform::Get().Settings().SetString(kUnreadableKey, "");
 }
 
 void GameSaveManager::DeleteAllSaveFiles() {
@@ -207,8 +234,13 @@ GameSave GameSaveManager::LoadOrMigrate() {
 GameSave GameSaveManager::LoadGame() {
   GameSave save;
   FileTexts texts;
-  save.GroupFieldsByHeader(
-      [&](const char* name, auto& group) { texts[FileOf(name)] = LoadGroup(FileOf(name), ValueRef::Of(group)); });
+  std::vector<std::string> reset;
+  save.GroupFieldsByHeader([&](const char* name, auto& group) {
+    LoadedGroup loaded = LoadGroup(FileOf(name), ValueRef::Of(group));
+    texts[FileOf(name)] = std::move(loaded.text);
+    if (loaded.isReset) reset.emplace_back(name);
+  });
+  NoteUnreadable(reset);
   const std::optional<std::string> version = SaveFiles().Read(kVersionFile);
   if (version) texts.emplace(kVersionFile, *version);
   save.Version = version ? Trim(*version) : kGameVersion;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "platform/files/WriteFault.h"
@@ -26,6 +28,10 @@ class GameSaveManager {
   static void Update();
   /// Why the save as it stands is not on the disk; `None` while it is.
   static WriteFault Trouble() { return trouble; }
+  /// The groups of which something could not be read at a launch, and so is as in a new save, until the player has
+  /// been told.
+  static const std::vector<std::string>& Unreadable() { return unreadable; }
+  static void ForgetUnreadable();
   static void DeleteAllSaveFiles();
 
   static GameSave LoadOrMigrate();
@@ -38,6 +44,7 @@ class GameSaveManager {
   static std::unique_ptr<GameSave> CurrentSave;
   static inline bool initDone = false;
   static inline WriteFault trouble = WriteFault::None;
+  static inline std::vector<std::string> unreadable;
   static constexpr std::string_view kFolder = "SaveData";
   static constexpr std::string_view kOldFile = "game-save.json";
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "game/data/GameVersion.h"
 #include "game/data/save/SaveManager.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/files/FileSet.h"
 #include "support/GameFixture.h"
 
@@ -230,38 +231,48 @@ TEST_F(SaveStoreTest, ABrokenJournalIsSetAsideSoThatTheNextPurchaseLasts) {
   }
 }
 
-TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossible) {
+TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
+  enum class Copies { Both, SpareOnly, None };
   const struct {
     const char* group;
     const char* text;
     const char* expected;
-    bool isKeptAside = false;
-    bool hasGoodCopy = true;
+    Copies copies = Copies::Both;
+    bool isKeptAside = true;
+    bool isReset = false;
   } cases[] = {
-      {"Currency", R"({"Coin": 12)", R"({"Coin": 77, "Gem": 5})", true},
-      {"Currency", "", R"({"Coin": 77, "Gem": 5})", true},
-      {"Currency", "[1]", R"({"Coin": 77})", true},
-      {"Currency", "\xff\xfe", R"({"Coin": 500, "Gem": 0, "trophy": 40})", true, false},
+      {"Currency", R"({"Coin": 12)", R"({"Coin": 77, "Gem": 5})"},
+      {"Currency", R"({"Coin": 12)", R"({"Coin": 77, "Gem": 5})", Copies::SpareOnly},
+      {"Currency", R"({"Coin": 12)", R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, true, true},
+      {"Currency", "", R"({"Coin": 77, "Gem": 5})"},
+      {"Currency", "[1]", R"({"Coin": 77})"},
+      {"Currency", "\xff\xfe", R"({"Coin": 77, "Gem": 5, "trophy": 40})", Copies::SpareOnly},
+      {"Currency", "\xff\xfe", R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, true, true},
+      {"Card", "\x93\x01junk", R"({"numberCardUnlock": 3})", Copies::SpareOnly},
+      {"Card", "\x93\x01junk", R"({"numberCardUnlock": 1})", Copies::None, true, true},
       // A value of the wrong type takes the last good one, and the file is kept for what else it holds.
-      {"Currency", R"({"Coin": "many", "Gem": 9, "Unknown": 1})", R"({"Coin": 77, "Gem": 9})", true},
-      {"Currency", R"({"Coin": 1e30, "Gem": null, "AdTicket": "3"})", R"({"Coin": 77, "Gem": 5, "AdTicket": 3})", true},
-      {"Currency", R"({"Coin": "many", "Gem": 9})", R"({"Coin": 500, "Gem": 9})", false, false},
-      {"Currency", nullptr, R"({"Coin": 500, "trophy": 40})"},
-      {"Info", R"({"idDeck": 9, "lsDeckIds": ["a", "b"], "uuID": null})", R"({"idDeck": 1})"},
-      {"Info", R"({"idDeck": -2, "lsDeckIds": null})", R"({"idDeck": 0})", true},
-      {"League", R"({"indexLeague": 99})", R"({"indexLeague": 11})"},
-      {"Pack Gacha", R"({"lsPackNumbers": [4]})", R"({"lsPackNumbers": [4, 0, 0]})"},
+      {"Currency", R"({"Coin": "many", "Gem": 9, "Unknown": 1})", R"({"Coin": 77, "Gem": 9})"},
+      {"Currency", R"({"Coin": 80, "Gem": "lots"})", R"({"Coin": 80, "Gem": 5})", Copies::SpareOnly},
+      {"Currency", R"({"Coin": 1e30, "Gem": null, "AdTicket": "3"})", R"({"Coin": 77, "Gem": 5, "AdTicket": 3})"},
+      {"Currency", R"({"Coin": "many", "Gem": 9})", R"({"Coin": 500, "Gem": 9})", Copies::None, true, true},
+      {"Currency", nullptr, R"({"Coin": 500, "trophy": 40})", Copies::Both, false},
+      {"Info", R"({"idDeck": 9, "lsDeckIds": ["a", "b"], "uuID": null})", R"({"idDeck": 1})", Copies::Both, false},
+      {"Info", R"({"idDeck": -2, "lsDeckIds": null})", R"({"idDeck": 0})"},
+      {"League", R"({"indexLeague": 99})", R"({"indexLeague": 11})", Copies::Both, false},
+      {"Pack Gacha", R"({"lsPackNumbers": [4]})", R"({"lsPackNumbers": [4, 0, 0]})", Copies::Both, false},
       {"DateTime save", R"({"curDayOnlineBonus": 8, "idRemoteLoginReward": -1, "curIndexOnlineBonus": 10})",
-       R"({"curDayOnlineBonus": 0, "idRemoteLoginReward": 0, "curIndexOnlineBonus": 10})"},
+       R"({"curDayOnlineBonus": 0, "idRemoteLoginReward": 0, "curIndexOnlineBonus": 10})", Copies::Both, false},
       {"DateTime save", R"({"currentDateLogin": -5, "TimeFirstDayLogin": "soon"})",
-       R"({"currentDateLogin": 0, "TimeFirstDayLogin": "2027-03-10T00:00:00"})"},
+       R"({"currentDateLogin": 0, "TimeFirstDayLogin": "2027-03-10T00:00:00"})", Copies::Both, false},
+      // What can be read of a list is kept; what cannot is said.
       {"Song Data", R"({"lsSongUnlockedDatas": [null, 3, {"idSong": 4}, {"idSong": 4, "songType": 1}]})",
-       R"({"dictSongUnlockedDatas": {"4": {"idSong": 4, "songType": 0}}})"},
+       R"({"dictSongUnlockedDatas": {"4": {"idSong": 4, "songType": 0}}})", Copies::Both, true, true},
       {"Offer", R"({"lsOfferSaveDatas": [{"offerType": 1}], "trailOfferType": 7})",
-       R"({"lsOfferSaveDatas": [], "trailOfferType": 1})"},
+       R"({"lsOfferSaveDatas": [], "trailOfferType": 1})", Copies::Both, false},
   };
+  CurrentSave().numberCardUnlock = 3;
   for (const auto& row : cases) {
-    SCOPED_TRACE(row.expected);
+    SCOPED_TRACE(fmt::format("{}: {}", row.group, row.expected));
     CurrentSave().Coin = 77;
     CurrentSave().Gem = 5;
     CurrentSave().trophy = 40;
@@ -270,9 +281,10 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossible) {
     const std::string file = fmt::format("SaveData/{}.json", row.group);
     files.Remove(file + ".bad");
     row.text ? files.Replace(file, row.text) : files.Remove(file);
-    if (!row.hasGoodCopy) files.Remove("SaveData.journal");
+    if (row.copies != Copies::Both) files.Remove("SaveData.journal");
+    if (row.copies == Copies::None) files.Remove("SaveData.last");
 
-    // Twice, as what was mended must last even when nothing is saved.
+    // Twice, as what was mended must last even when nothing is saved, and what was lost is said until it is read.
     Launch();
     Relaunch();
     CountdownManager::Instance()->InitTimeOpenGame();
@@ -281,6 +293,10 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossible) {
     const Json expected = Json::parse(row.expected);
     for (const auto& [field, value] : expected.items()) EXPECT_EQ(save[field], value) << field;
     EXPECT_EQ(files.Read(file + ".bad"), row.isKeptAside ? std::optional<std::string>(row.text) : std::nullopt);
+    EXPECT_EQ(GameSaveManager::Unreadable(),
+              row.isReset ? std::vector<std::string>{row.group} : std::vector<std::string>{});
+    GameSaveManager::ForgetUnreadable();
+    CurrentSave().numberCardUnlock = 3;
   }
 }
 
@@ -380,6 +396,44 @@ TEST_F(SaveStoreTest, OnlyATrueFirstLaunchResetsThePlayer) {
     EXPECT_EQ(CurrentSave().isForceShowOpenPack, !isReset);
     EXPECT_TRUE(CurrentSave().isRemoveAds);
     EXPECT_GT(Json::parse(*files.Read("settings.json"))["FirstOpen"], 0);
+  }
+}
+
+TEST_F(SaveStoreTest, LostSettingsKeepThePlayersId) {
+  enum class Id { Saved, Settings, New };
+  const std::string saved = CurrentSave().uuID;
+  const std::string settingsId(32, 'c');
+  const std::string withId = fmt::format(R"("FirstOpen": 3, "DeviceId": "{}")", settingsId);
+  const struct {
+    const char* name;
+    std::optional<std::string> settings;
+    Id expected;
+    const char* savedId = nullptr;
+  } cases[] = {
+      {"settings of junk", "\x01\x7f{", Id::Saved},
+      {"settings cut short", R"({"DeviceId": "00)", Id::Saved},
+      {"no settings", std::nullopt, Id::Saved},
+      {"an id made after a loss, before the save had it", fmt::format(R"({{"SettingsLost": 1, {}}})", withId),
+       Id::Saved},
+      {"a save from elsewhere", fmt::format("{{{}}}", withId), Id::Settings},
+      {"a save that holds no id the game makes", "\x01", Id::New, "me"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    CurrentSave().uuID = row.savedId ? row.savedId : saved;
+    GameSaveManager::Save();
+    Quit();
+    row.settings ? files.Replace("settings.json", *row.settings) : files.Remove("settings.json");
+
+    Launch();
+    const std::string id = CurrentSave().uuID;
+    EXPECT_EQ(id == saved, row.expected == Id::Saved);
+    EXPECT_EQ(id == settingsId, row.expected == Id::Settings);
+    EXPECT_EQ(id.size(), 32);
+    EXPECT_EQ(Platform::Get().Device().id, id);
+    EXPECT_EQ(Json::parse(*files.Read("settings.json"))["DeviceId"], id);
+    Relaunch();
+    EXPECT_EQ(CurrentSave().uuID, id);
   }
 }
 
