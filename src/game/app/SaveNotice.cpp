@@ -75,7 +75,7 @@ std::string SaveNotice::UnreadableText(const std::vector<std::string>& groups) {
   for (const std::string& group : groups) {
     if (std::ranges::find(words, WordsFor(group)) == words.end()) words.push_back(WordsFor(group));
   }
-  std::string text = "Part of your save could not be read, and starts again as new:";
+  std::string text = "Some of these could not be read from your save, and start again as new:";
   for (std::string_view line : words) text.append("<br>• ").append(line);
   return text.append("<br>The damaged files are kept in the game's folder, ending in \".bad\".");
 }

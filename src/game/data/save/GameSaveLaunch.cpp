@@ -103,6 +103,7 @@ void GameSave::Init(std::string_view version) {
   if (arenaName.empty() && arenaID == kFirstArenaId) arenaName = kFirstArenaName;
   if (lsCharacterUnlockedDatas.empty()) GiveStarterCard(*this);
   RebuildMaps(*this);
+  RepairDecks(*this);
 }
 
 void GameSave::FitToRemoteValues() {

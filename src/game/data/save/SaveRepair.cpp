@@ -5,6 +5,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Strings.h"
 #include "game/data/save/GameSave.h"
 
 namespace qv {
@@ -13,6 +14,7 @@ namespace {
 constexpr int kPackKinds = 3;
 constexpr int kDeckCount = 5;
 constexpr const char* kStarterDeck = "Ovy_07_C1-Ovy_23_C1-Ovy_35_C1-Ovy_13_C1-Ovy_25_R1";
+constexpr char kDeckSeparator = '-';
 /// Only the shop and the home tab are open at first.
 constexpr std::array kFirstTabLocks = {false, true, false, true, true};
 
@@ -71,6 +73,26 @@ void RebuildMaps(GameSave& save) {
   Rebuild(save.dictSongCompletedDatas, save.lsSongCompeletedDatas, &SongCompeletedData::idSong);
   Rebuild(save.dictSongUnlockedDatas, save.lsSongUnlockedDatas, &SongUnlockedData::idSong);
   Rebuild(save.dictAchievementGameSaveDatas, save.lsAchievementGameSaveDatas, &AchievementGameSaveData::id);
+}
+
+void RepairDecks(GameSave& save) {
+  const auto isOwned = [&](const std::string& id) { return save.dictCharacterUnlockedDatas.contains(id); };
+  for (std::string& deck : save.lsDeckIds) {
+    std::vector<std::string> ids = Split(deck, kDeckSeparator);
+    const auto open = std::min(Count(ids), save.numberCardUnlock);
+    for (int slot = 0; slot < open; ++slot) {
+      if (isOwned(ids[slot])) continue;
+      const auto isOutOfOpenSlots = [&](const auto& card) {
+        return std::find(ids.begin(), ids.begin() + open, card->idCard) == ids.begin() + open;
+      };
+      const auto spare = std::ranges::find_if(save.lsCharacterUnlockedDatas, isOutOfOpenSlots);
+      if (spare == save.lsCharacterUnlockedDatas.end()) break;
+      const auto closed = std::find(ids.begin() + open, ids.end(), (*spare)->idCard);
+      if (closed != ids.end()) *closed = ids[slot];
+      ids[slot] = (*spare)->idCard;
+    }
+    deck = Join(ids, std::string(1, kDeckSeparator));
+  }
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Json.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
 #include "game/data/GameVersion.h"
 #include "game/data/save/SaveManager.h"
@@ -270,9 +271,12 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
       {"Offer", R"({"lsOfferSaveDatas": [{"offerType": 1}], "trailOfferType": 7})",
        R"({"lsOfferSaveDatas": [], "trailOfferType": 1})", Copies::Both, false},
   };
-  CurrentSave().numberCardUnlock = 3;
   for (const auto& row : cases) {
     SCOPED_TRACE(fmt::format("{}: {}", row.group, row.expected));
+    // A deck led by cards that only the card file knows of.
+    CurrentSave().ClaimReward({"Ovy_25_SR1:1", "Ovy_23_C1:1"}, false, false);
+    CurrentSave().lsDeckIds.at(0) = "Ovy_25_SR1-Ovy_23_C1-Ovy_07_C1-Ovy_13_C1-Ovy_25_R1";
+    CurrentSave().numberCardUnlock = 3;
     CurrentSave().Coin = 77;
     CurrentSave().Gem = 5;
     CurrentSave().trophy = 40;
@@ -293,10 +297,13 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
     const Json expected = Json::parse(row.expected);
     for (const auto& [field, value] : expected.items()) EXPECT_EQ(save[field], value) << field;
     EXPECT_EQ(files.Read(file + ".bad"), row.isKeptAside ? std::optional<std::string>(row.text) : std::nullopt);
+    const std::vector<std::string> deck = Split(CurrentSave().lsDeckIds.at(0), '-');
+    for (int slot = 0; slot < std::min(Count(deck), CurrentSave().numberCardUnlock); ++slot) {
+      EXPECT_TRUE(CurrentSave().dictCharacterUnlockedDatas.contains(deck.at(slot))) << "an open slot lacks its card";
+    }
     EXPECT_EQ(GameSaveManager::Unreadable(),
               row.isReset ? std::vector<std::string>{row.group} : std::vector<std::string>{});
     GameSaveManager::ForgetUnreadable();
-    CurrentSave().numberCardUnlock = 3;
   }
 }
 
