@@ -56,7 +56,7 @@ DeviceInfo DeviceInfo::Detect(SettingsStore& settings) {
   };
 }
 
-// Lost settings are kept aside and begun anew, which a launch cut short may already have given a new id.
+// Lost settings begin anew with a new id, which a launch cut short may have kept before the old one was taken back.
 bool DeviceInfo::MayHaveLostId(const SettingsStore& settings) const { return isIdNew || settings.WereLost(); }
 
 bool DeviceInfo::TakeBackId(std::string_view earlierId, SettingsStore& settings) {

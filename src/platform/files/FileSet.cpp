@@ -134,11 +134,14 @@ bool FileSet::FlushFull(uint64_t number, const Files& files) {
   return true;
 }
 
-// Unflushed, as the journal's copy is: the spares stand in only where the journal has been lost or damaged.
+// Not flushed: after a power cut the journal's copy stands in, and the spares only where the journal has been lost.
 void FileSet::KeepSpares(uint64_t number, const Files& files) {
   const auto keep = [this](const auto& file) {
     const std::string draft = SpareOf(file.first) + ".new";
-    return disk_.Write(draft, file.second) && disk_.Rename(draft, SpareOf(file.first));
+    if (disk_.Write(draft, file.second) && disk_.Rename(draft, SpareOf(file.first))) return true;
+    // On a full disk, a draft cut short would take the room that the next save needs.
+    disk_.Remove(draft);
+    return false;
   };
   if (disk_.CreateFolders(spares_) && std::ranges::all_of(ChangedAfter(sparedNumber_, files), keep)) {
     sparedNumber_ = number;
