@@ -65,7 +65,7 @@ Platform::Platform(PlatformOptions options) : options_(WithDefaults(std::move(op
   tracking_ = MakeLocalTracking(*events_);
   attribution_ = MakeLocalAttribution(*events_);
   ads_ = std::make_unique<PlaceholderAds>(*network_);
-  store_ = std::make_unique<TestStore>(CurrencyOfLocale(MonetaryLocale()));
+  store_ = std::make_unique<TestStore>(CurrencyOfLocale(MonetaryLocale()), *files_);
   settings_ = std::make_unique<SettingsStore>(*files_);
   device_ = std::make_unique<DeviceInfo>(DeviceInfo::Detect(*settings_));
   notifications_ = std::make_unique<NotificationCenter>(*files_);

@@ -1,12 +1,16 @@
 #include "game/shop/ShopScreens.h"
 
 #include "game/framework/screens/ScreenTemplate.h"
+#include "game/services/purchases/IAPManager.h"
 #include "game/shop/coins/UICoinConfirmation.h"
 #include "game/shop/promos/UIPackMegaSale.h"
 #include "game/shop/promos/UIRating.h"
 #include "game/shop/promos/UISubscription.h"
+#include "game/shop/removeads/RemoveAdsItem.h"
 #include "game/shop/removeads/UIRemoveAds.h"
+#include "game/shop/store/IAPItem.h"
 #include "game/shop/store/UIShop.h"
+#include "game/shop/tickets/ShopAdTicketItem.h"
 
 namespace qv {
 
@@ -18,6 +22,10 @@ void RegisterShopScreens() {
   RegisterScreen(UIIndex::UIShop, ShopView);
   RegisterScreen(UIIndex::UISubscription, SubscriptionView);
   RegisterScreen(UIIndex::UISubscriptionDetail, SubscriptionDetailView);
+  // What an earlier run was paid for and did not save; the offers' contents lived in their popups.
+  IAPManager::AddRestorer(&RestoreGemPack);
+  IAPManager::AddRestorer(&RestoreTicketPack);
+  IAPManager::AddRestorer(&RestoreRemoveAds);
 }
 
 }  // namespace qv

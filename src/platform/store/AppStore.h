@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Fields.h"
 
 namespace qv {
 
@@ -20,24 +21,37 @@ struct StoreProduct {
   std::string isoCurrencyCode;
 };
 
+/// A payment that the store has taken. It stays open until the game finishes it, having put what it granted on disk,
+/// and every start of the game hears of those still open.
+struct StoreTransaction {
+  /// Empty for a payment that was not made.
+  std::string id;
+  std::string productID;
+  QV_FIELDS(id, productID)
+};
+
 /// Good for one launch of the review flow.
 enum class ReviewHandle {};
 
 /// Sells the game's products for money.
 class AppStore {
  public:
-  /// With whether it was paid, and the id that was asked for.
-  using Result = Callback<bool, std::string>;
+  /// With whether it was paid, and the transaction, whose product is the one that was asked for.
+  using Result = Callback<bool, StoreTransaction>;
+  using Transactions = std::vector<StoreTransaction>;
 
   virtual ~AppStore() = default;
 
-  virtual void Initialize(std::vector<StoreProduct> products) = 0;
+  /// `unfinished` answers once, in a later frame, with the transactions that earlier runs left open.
+  virtual void Initialize(std::vector<StoreProduct> products, Callback<Transactions> unfinished) = 0;
   /// Whether the product data have arrived.
   virtual bool IsReady() const = 0;
   /// Null for an unknown product, and until the store is ready.
   virtual const StoreProduct* FindProduct(std::string_view id) const = 0;
   /// Answers exactly once, in a later frame. It fails for an unknown product, and while another payment runs.
   virtual void Purchase(std::string id, Result result) = 0;
+  /// Closes a paid transaction, once what it bought is safe; an unknown id changes nothing.
+  virtual void Finish(const std::string& transactionID) = 0;
 
   // The in-app review flow. Both answer exactly once, in a later frame.
   /// Answers with none on an error.

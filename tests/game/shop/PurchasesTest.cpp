@@ -13,7 +13,10 @@
 #include "drive/Session.h"
 #include "engine/core/Enum.h"
 #include "game/data/save/GameSave.h"
+#include "game/data/save/GameSaveManager.h"
 #include "game/services/purchases/IAPManager.h"
+#include "game/services/purchases/PriceTag.h"
+#include "support/FaultyDisk.h"
 #include "support/Reported.h"
 #include "support/TempFolder.h"
 
@@ -205,6 +208,29 @@ TEST_P(PurchasesTest, AFailureGrantsNothingAndASuccessItsContentsOnceAndForGood)
   session->options.game.dataDir = afterKill.Path();
   session->Run("until started");
   EXPECT_EQ(GainedSince(before), sale.contents) << "after a kill";
+}
+
+TEST_P(PurchasesTest, WhileTheSaveCannotBeWrittenNothingIsSoldAndItsButtonSaysWhy) {
+  const Sale& sale = GetParam();
+  const auto disk = std::make_shared<FaultyDisk>();
+  session->disk = disk;
+  session->options.game.tester = true;
+  session->Run(fmt::format("set midgame\n{}\nuntil started\n{}", sale.setUp, sale.way));
+  const Holdings before = Held();
+  const std::string unsaved(PriceTag::kUnsavedText);
+
+  disk->FailAll(ENOSPC);
+  GameSaveManager::Save();
+  session->Run(
+      fmt::format("wait 0.5\n expect text \"{}\"\n {}\n wait 1\n expect no screen UIPurchase", unsaved, sale.buy));
+  EXPECT_EQ(IAPManager::Instance()->currentPurchasedItemID, "") << "the store was asked";
+  EXPECT_THAT(GainedSince(before), testing::IsEmpty());
+
+  disk->Mend();
+  session->Run(fmt::format("wait 6\n expect no text \"{}\"", unsaved));
+  ASSERT_NO_FATAL_FAILURE(Buy("Pay"));
+  session->Run("until no screen UIPurchase\n wait 3");
+  EXPECT_EQ(GainedSince(before), sale.contents);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnSale, PurchasesTest, testing::ValuesIn(Sales()),

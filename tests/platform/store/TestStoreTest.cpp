@@ -2,31 +2,118 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <memory>
+
 #include "engine/Engine.h"
+#include "platform/files/FileStore.h"
 #include "platform/store/Currency.h"
+#include "support/FaultyDisk.h"
+#include "support/TempFolder.h"
 
 namespace qv {
 namespace {
 
-TEST(TestStoreTest, EveryRequestIsAnsweredOnceAndLaterWithItsOwnId) {
+class TestStoreTest : public testing::Test {
+ protected:
+  /// A store of this run, as a new start of the game makes it; it hears what earlier runs left open.
+  std::unique_ptr<TestStore> Open() {
+    auto store = std::make_unique<TestStore>("EUR", files);
+    store->Initialize({{.id = "a", .price = 2}, {.id = "b"}},
+                      Unowned([this](const AppStore::Transactions& open) { unfinished = open; }));
+    engine.Step(0.1);
+    return store;
+  }
+
+  /// Pays for `id`, and returns the transaction that was answered, with an empty id when nothing was paid.
+  StoreTransaction Pay(TestStore& store, const std::string& id) {
+    StoreTransaction answered{.id = "no answer"};
+    store.Purchase(id, Unowned([&](bool isPaid, const StoreTransaction& transaction) {
+                     answered = transaction;
+                     EXPECT_EQ(isPaid, !transaction.id.empty());
+                   }));
+    store.Answer(true);
+    engine.Step(0.1);
+    return answered;
+  }
+
   Engine engine;
-  TestStore store("EUR");
-  store.Initialize({{.id = "a", .price = 2}, {.id = "b"}});
-  engine.Step(0.1);
-  EXPECT_EQ(store.FindProduct("a")->localizedPrice, "€2.00");
+  TempFolder folder;
+  std::shared_ptr<FaultyDisk> disk = std::make_shared<FaultyDisk>();
+  FileStore files{folder.Path(), disk};
+  AppStore::Transactions unfinished;
+};
+
+TEST_F(TestStoreTest, EveryRequestIsAnsweredOnceAndLaterWithItsOwnId) {
+  const std::unique_ptr<TestStore> store = Open();
+  EXPECT_EQ(store->FindProduct("a")->localizedPrice, "€2.00");
 
   std::vector<std::string> answers;
-  const AppStore::Result note =
-      Unowned([&](bool isPaid, const std::string& id) { answers.push_back(id + (isPaid ? " paid" : " failed")); });
-  for (const char* id : {"unknown", "a", "b"}) store.Purchase(id, note);
-  store.Answer(true);
-  store.Answer(true);
+  const AppStore::Result note = Unowned([&](bool isPaid, const StoreTransaction& transaction) {
+    answers.push_back(transaction.productID + (isPaid ? " paid" : " failed"));
+  });
+  for (const char* id : {"unknown", "a", "b"}) store->Purchase(id, note);
+  store->Answer(true);
+  store->Answer(true);
   EXPECT_TRUE(answers.empty());
   engine.Step(0.1);
   EXPECT_EQ(answers, (std::vector<std::string>{"unknown failed", "b failed", "a paid"}));
 }
 
-TEST(TestStoreTest, TheCurrencyFollowsTheLocalesCountry) {
+TEST_F(TestStoreTest, APaymentStaysOpenThroughLaterStartsUntilItIsFinished) {
+  std::unique_ptr<TestStore> store = Open();
+  const StoreTransaction first = Pay(*store, "a");
+  const StoreTransaction second = Pay(*store, "b");
+  ASSERT_FALSE(first.id.empty());
+  EXPECT_NE(first.id, second.id);
+  EXPECT_TRUE(unfinished.empty());
+
+  store = Open();
+  ASSERT_EQ(unfinished.size(), 2u);
+  EXPECT_EQ(unfinished[0].id, first.id);
+  EXPECT_EQ(unfinished[1].productID, "b");
+  store->Finish(first.id);
+  store->Finish("never made");
+
+  store = Open();
+  ASSERT_EQ(unfinished.size(), 1u);
+  EXPECT_EQ(unfinished[0].id, second.id);
+  // Numbers are not given out twice, also once the earlier ones are finished.
+  store->Finish(second.id);
+  store = Open();
+  EXPECT_NE(Pay(*store, "a").id, second.id);
+}
+
+TEST_F(TestStoreTest, OnAFullDiskThePaymentIsRecordedInTheReserveOrNotMadeAtAll) {
+  std::unique_ptr<TestStore> store = Open();
+  ASSERT_EQ(std::ssize(files.List(TestStore::kReserveFolder)), TestStore::kReservePieces);
+  // The record's first try finds no room; giving up a piece of the reserve makes some.
+  disk->Arm(FaultyDisk::Fault::Fail, 0, ENOSPC);
+  const StoreTransaction recorded = Pay(*store, "a");
+  EXPECT_TRUE(disk->HasStruck());
+  EXPECT_FALSE(recorded.id.empty());
+
+  disk->FailAll(ENOSPC);
+  EXPECT_TRUE(Pay(*store, "b").id.empty());
+  // A finish that cannot be written leaves the transaction to come again.
+  store->Finish(recorded.id);
+
+  disk->Mend();
+  store = Open();
+  ASSERT_EQ(unfinished.size(), 1u);
+  EXPECT_EQ(unfinished[0].id, recorded.id);
+  EXPECT_EQ(std::ssize(files.List(TestStore::kReserveFolder)), TestStore::kReservePieces);
+}
+
+TEST_F(TestStoreTest, ADamagedRecordIsSetAsideAndTheStoreBeginsAnew) {
+  ASSERT_TRUE(files.Replace(TestStore::kFile, "{\"unfinished\": [tor"));
+  const std::unique_ptr<TestStore> store = Open();
+  EXPECT_TRUE(unfinished.empty());
+  EXPECT_TRUE(files.Exists(std::string(TestStore::kFile) + ".bad"));
+  EXPECT_FALSE(Pay(*store, "a").id.empty());
+}
+
+TEST(CurrencyTest, TheCurrencyFollowsTheLocalesCountry) {
   const std::pair<const char*, const char*> cases[] = {{"de_DE.UTF-8", "EUR"}, {"de_CH", "CHF"}, {"en_GB", "GBP"},
                                                        {"C.UTF-8", "USD"},     {"en_", "USD"},   {"", "USD"}};
   for (const auto& [locale, currency] : cases) EXPECT_EQ(CurrencyOfLocale(locale), currency) << locale;

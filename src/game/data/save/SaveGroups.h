@@ -200,12 +200,15 @@ struct OfferGroup {
   int countUpgradeCardSameTime = 0;
   std::string idCardUpgrade;
   std::vector<std::string> lsProductIdBoughts;
+  /// The store's transactions whose goods were granted while the store still held them open: written with the goods,
+  /// so that a transaction delivered again is not granted twice.
+  std::vector<std::string> lsGrantedTransactionIds;
   /// The next `indexOffer` in `lsOfferSaveDatas`.
   int countOffer = 0;
   QV_FIELDS(progressAdsShop, progressAdsTrail, progressIAPTrail, countSpecialOfferSave, countMegaOfferSave,
             countFeatureSave, lsOfferSaveDatas, lsSpecialOfferDatas, lsMegaSaleOfferDatas, lsStarterPacks,
             lsFutureCardOfferDatas, countLoseMegaSale, countSongOfferTrail, trailOfferType, countUpgradeCardSameTime,
-            idCardUpgrade, lsProductIdBoughts, countOffer)
+            idCardUpgrade, lsProductIdBoughts, lsGrantedTransactionIds, countOffer)
 };
 
 struct PackGroup {

@@ -1,9 +1,13 @@
 #include "game/services/purchases/IAPManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Format.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
+#include "game/data/save/GameSave.h"
+#include "game/data/save/GameSaveManager.h"
 #include "game/framework/Observer.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "platform/Platform.h"
@@ -13,6 +17,11 @@ namespace qv {
 namespace {
 
 constexpr float kUnknownPrice = 0.99f;
+
+std::vector<IAPManager::Restorer>& Restorers() {
+  static std::vector<IAPManager::Restorer> restorers;
+  return restorers;
+}
 
 void RestartWaitingPopup() {
   ScreenManager& screens = *Screens();
@@ -30,8 +39,19 @@ void IAPManager::Awake() {
     const IAPProductInfo& info = *entry.product;
     products.push_back({.id = info.ID, .title = info.Name, .icon = info.Icon, .price = info.Price});
   }
-  Platform::Get().Store().Initialize(std::move(products));
+  Platform::Get().Store().Initialize(std::move(products), {this, &IAPManager::OnUnfinished});
 }
+
+void IAPManager::Update() {
+  if (unfinished_ && GameSaveManager::CurrentSave) DeliverAgain(*std::exchange(unfinished_, std::nullopt));
+  FinishSaved();
+}
+
+void IAPManager::AddRestorer(Restorer restorer) {
+  if (!Contains(Restorers(), restorer)) Restorers().push_back(restorer);
+}
+
+bool IAPManager::CanSell() { return GameSaveManager::Trouble() == WriteFault::None; }
 
 void IAPManager::Purchase(const std::string& itemID, bool isIAPID) {
   RestartWaitingPopup();
@@ -42,9 +62,53 @@ void IAPManager::Purchase(const std::string& itemID, bool isIAPID) {
   Platform::Get().Store().Purchase(currentPurchasedItemID, {this, &IAPManager::OnStoreAnswered});
 }
 
-void IAPManager::OnStoreAnswered(bool success, const std::string& iapID) {
+void IAPManager::OnStoreAnswered(bool success, const StoreTransaction& transaction) {
   --openRequests_;
-  ItemPurchasedResult(success, iapID);
+  if (success) announced_ = transaction;
+  ItemPurchasedResult(success, transaction.productID);
+  // Unclaimed, it stays open, and the next start grants it.
+  if (std::exchange(announced_, std::nullopt)) Log::Warning("No seller took the payment for {}", transaction.productID);
+  FinishSaved();
+}
+
+void IAPManager::OnUnfinished(const AppStore::Transactions& open) { unfinished_ = open; }
+
+void IAPManager::DeliverAgain(const AppStore::Transactions& open) {
+  GameSave& save = CurrentSave();
+  // Of the transactions that the store has closed since, the note is of no more use.
+  std::erase_if(save.lsGrantedTransactionIds, [&](const std::string& id) {
+    return std::ranges::find(open, id, &StoreTransaction::id) == open.end();
+  });
+  bool isChanged = false;
+  for (const StoreTransaction& transaction : open) {
+    if (Contains(save.lsGrantedTransactionIds, transaction.id)) {
+      // Its goods were on disk before the store heard of it.
+      Platform::Get().Store().Finish(transaction.id);
+      continue;
+    }
+    Log::Info("Delivered again: {}", transaction.productID);
+    announced_ = transaction;
+    ItemPurchasedResult(true, transaction.productID);
+    for (Restorer restorer : Restorers()) {
+      if (announced_ && restorer(transaction.productID)) NoteGranted();
+    }
+    isChanged |= !announced_;
+    if (std::exchange(announced_, std::nullopt))
+      Log::Warning("Nothing grants {}; it stays open", transaction.productID);
+  }
+  if (isChanged) GameSaveManager::Save();
+  FinishSaved();
+}
+
+void IAPManager::NoteGranted() {
+  if (!announced_) return;
+  CurrentSave().lsGrantedTransactionIds.push_back(announced_->id);
+  grantedUnsaved_.push_back(std::exchange(announced_, std::nullopt)->id);
+}
+
+void IAPManager::FinishSaved() {
+  if (grantedUnsaved_.empty() || GameSaveManager::Trouble() != WriteFault::None) return;
+  for (const std::string& id : std::exchange(grantedUnsaved_, {})) Platform::Get().Store().Finish(id);
 }
 
 void IAPManager::ItemPurchasedResult(bool success, const std::string& iapID) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/data/tables/IAPConfigs.h"
 #include "game/framework/Singleton.h"
+#include "platform/store/AppStore.h"
 
 namespace qv {
 
@@ -18,13 +21,25 @@ class IIAPPurchaseEvent {
 };
 
 /// Everything sold for money is bought through this hub. A card or popup that sells derives from `Seller`.
+///
+/// A paid transaction stays open in the store until the save holds what it bought. One that an earlier run left open
+/// is delivered again at the start, and granted by a `Restorer` unless the save says it was granted already.
 class IAPManager : public SingletonMono<IAPManager> {
  public:
+  /// Grants what a product buys where no seller is there to do it. False for a product that it does not know.
+  using Restorer = bool (*)(const std::string& productID);
+
   /// Of the latest request.
   std::string currentPurchasedItemID;
   IAPType currentIAPType = IAPType::NA;
 
   void Awake() override;
+  void Update() override;
+
+  /// Once for each kind of product, before the first start.
+  static void AddRestorer(Restorer restorer);
+  /// False while the save cannot be written, when nothing is sold: a payment would be lost with its goods.
+  static bool CanSell();
 
   template <std::derived_from<IIAPPurchaseEvent> T>
   static void AddObserves(T* observer) {
@@ -41,6 +56,9 @@ class IAPManager : public SingletonMono<IAPManager> {
   bool IsPurchasing() const { return openRequests_ > 0; }
   /// Tells the waiting popup, whoever claims the result, and then every observer.
   void ItemPurchasedResult(bool success, const std::string& iapID);
+  /// Said by whoever granted the result being announced, before saving: the transaction is noted in the save with the
+  /// goods, and finished once that is on disk.
+  void NoteGranted();
 
   /// The store's price text, or else the catalogue's.
   std::string GetPrice(std::string_view id) const;
@@ -55,11 +73,20 @@ class IAPManager : public SingletonMono<IAPManager> {
   IAPType GetIapType(std::string_view id) const;
 
  private:
-  void OnStoreAnswered(bool success, const std::string& iapID);
+  void OnStoreAnswered(bool success, const StoreTransaction& transaction);
+  void OnUnfinished(const AppStore::Transactions& open);
+  void DeliverAgain(const AppStore::Transactions& open);
+  /// Finishes the granted transactions once the save stands on disk.
+  void FinishSaved();
 
   const IAPConfigs* configs = IAPConfigs::Instance();
   Event<bool, const std::string&> onItemPurchased;
   int openRequests_ = 0;
+  /// The paid transaction whose result is being announced, until someone grants it.
+  std::optional<StoreTransaction> announced_;
+  std::vector<std::string> grantedUnsaved_;
+  /// What the store left open, until the save has loaded.
+  std::optional<AppStore::Transactions> unfinished_;
 };
 
 }  // namespace qv

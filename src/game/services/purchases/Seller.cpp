@@ -7,7 +7,7 @@ namespace qv {
 
 bool PurchaseDesk::Ask(const std::string& productID) {
   IAPManager& hub = *IAPManager::Instance();
-  if (productID.empty() || hub.IsPurchasing()) return false;
+  if (productID.empty() || hub.IsPurchasing() || !IAPManager::CanSell()) return false;
   awaitedID_ = productID;
   hub.Purchase(productID);
   return true;
@@ -23,6 +23,7 @@ void PurchaseDesk::Settle(bool success, const std::string& productID) {
   if (!success) return OnPurchaseFailed(productID);
   TrackAttributionEvent(AttributionEventName::vx_iap);
   OnPurchaseSucceeded(productID);
+  IAPManager::Instance()->NoteGranted();
   GameSaveManager::Save();
 }
 

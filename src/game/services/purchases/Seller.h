@@ -43,7 +43,7 @@ class Seller : public Base, public PurchaseDesk {
   }
 
  protected:
-  /// False, and nothing happens, for an empty id and while any payment runs.
+  /// False, and nothing happens, for an empty id, while any payment runs and while the save cannot be written.
   bool Buy(const std::string& productID) {
     if (!Ask(productID)) return false;
     IAPManager::AddObserves(this);

@@ -9,6 +9,7 @@
 #include "game/framework/ObserverNameEvent.h"
 #include "game/menu/bar/BarControl.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/purchases/PriceTag.h"
 #include "game/shop/offers/BaseOfferIconItem.h"
 #include "game/shop/offers/OfferRules.h"
 
@@ -47,7 +48,7 @@ void PaidOfferPopup::SetOpener(int offer, BaseOfferIconItem* icon, BaseOfferIcon
 
 void PaidOfferPopup::SetProduct(const std::string& id) {
   productID = id;
-  txtPrice->SetText(IAPManager::Instance()->GetPrice(id));
+  PriceTag::Show(*txtPrice, id);
 }
 
 void PaidOfferPopup::LogPrompt(const std::string& item) const { LogPurchasePrompt(item, BuyPosition(isFromShop_)); }

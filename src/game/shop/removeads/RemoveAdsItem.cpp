@@ -13,6 +13,7 @@
 #include "game/menu/hub/UIMainMenu.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/attribution/AttributionEventName.h"
+#include "game/services/purchases/PriceTag.h"
 #include "game/shop/store/UIShop.h"
 
 namespace qv {
@@ -33,7 +34,7 @@ void RemoveAdsItem::OnSetup(const IAPRemoveAds& entry) {
     lsImgRewards[index]->SetSprite(isCoins ? "coin" : "ticket");
     lsTxtRewards[index]->SetText("+" + std::to_string(reward.amount) + (isCoins ? " Coins" : " Tickets"));
   }
-  txtPrice->SetText(IAPManager::Instance()->GetPrice(productID));
+  PriceTag::Show(*txtPrice, productID);
 }
 
 void RemoveAdsItem::OnRemoveAdsClicked() {
@@ -58,6 +59,19 @@ void GrantRemoveAds(const std::string& productID) {
   LogPlainEvent(CloudAttributionEventName::purchase_remove_ad);
   if (UIShop* shop = UIShop::FindVisible()) shop->UpdateStatusRemoveAds();
   if (UIMainMenu* hub = UIMainMenu::FindVisible()) hub->UpdateStatusRemoveAds();
+}
+
+bool RestoreRemoveAds(const std::string& productID) {
+  const std::vector<IAPRemoveAds>& entries = RemoteConfigManager::configIAPRemoveAds.IAPRemoveAds;
+  const auto entry = std::ranges::find(entries, productID, &IAPRemoveAds::productID);
+  const bool isSoldInShop =
+      Contains(ConfigIAP::Instance()->GetOfferIAPDataByIndex(OfferIndex::RemoveAds).lsProductIDs, productID);
+  if (entry == entries.end() && !isSoldInShop) return false;
+  GrantRemoveAds(productID);
+  if (entry != entries.end() && !entry->reward.empty()) {
+    CurrentSave().ClaimReward(Split(entry->reward, '-'), /*isEnableTopBar=*/false, /*isShowUIClaim=*/false);
+  }
+  return true;
 }
 
 }  // namespace qv

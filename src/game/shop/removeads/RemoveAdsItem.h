@@ -34,5 +34,7 @@ class RemoveAdsItem : public Seller<> {
 
 /// Sets the save's flag, reports the sale and refreshes the buttons that offered it. The caller saves.
 void GrantRemoveAds(const std::string& productID);
+/// Grants the removal of ads bought in an earlier run, with the popup entry's reward; false for any other product.
+bool RestoreRemoveAds(const std::string& productID);
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 #include "game/menu/bar/CurrencyFlight.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/attribution/AttributionEventName.h"
+#include "game/services/purchases/PriceTag.h"
 
 namespace qv {
 namespace {
@@ -31,7 +32,7 @@ void IAPItem::OnSetupIAPItem(int id) {
   iapItemData = &ConfigIAP::Instance()->lsIAPItemDatas.at(id);
   txtGem->SetText(std::to_string(iapItemData->valueGem));
   imgIcon->SetSprite(iapItemData->spriteIcon);
-  txtPrice->SetText(IAPManager::Instance()->GetPrice(iapItemData->id));
+  PriceTag::Show(*txtPrice, iapItemData->id);
   LogPlayerEvent(CloudAttributionEventName::iap_prompt,
                  {{AnalyticNameParameter::item, "gem"}, {AnalyticNameParameter::buy_position, "shop"}});
   goX2->SetActive(IsFirstPurchase(iapItemData->id));
@@ -69,5 +70,19 @@ void IAPItem::PushEventCloud() const {
 }
 
 std::string IAPItem::ReportedName() const { return "gem_" + std::to_string(indexIAP + 1); }
+
+bool RestoreGemPack(const std::string& productID) {
+  const std::vector<IAPItemData>& packs = ConfigIAP::Instance()->lsIAPItemDatas;
+  const auto pack = std::ranges::find(packs, productID, &IAPItemData::id);
+  if (pack == packs.end()) return false;
+  GameSave& save = CurrentSave();
+  save.AddGem(pack->valueGem);
+  if (IsFirstPurchase(productID)) {
+    save.AddGem(pack->valueGem);
+    save.lsProductIdBoughts.push_back(productID);
+  }
+  Notify(ObserverNameEvent::UPDATE_GEM, productID);
+  return true;
+}
 
 }  // namespace qv

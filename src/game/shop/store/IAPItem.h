@@ -37,4 +37,7 @@ class IAPItem : public Seller<> {
 
 NodeSpec GemPackView(IAPItem& item);
 
+/// Grants a gem pack bought in an earlier run, as its card would; false for any other product.
+bool RestoreGemPack(const std::string& productID);
+
 }  // namespace qv

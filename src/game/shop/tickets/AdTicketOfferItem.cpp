@@ -12,6 +12,7 @@
 #include "game/framework/screens/CardParams.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/purchases/PriceTag.h"
 
 namespace qv {
 namespace {
@@ -27,7 +28,7 @@ void AdTicketOfferItem::OnSetup(int id) {
   isBoughtSuccess = false;
   iapItemData = &ConfigIAP::Instance()->lsAdTicketDatas.at(id);
   txtAdTicket->SetText("x" + std::to_string(iapItemData->valueAdTicket));
-  txtPrice->SetText(IAPManager::Instance()->GetPrice(iapItemData->id));
+  PriceTag::Show(*txtPrice, iapItemData->id);
 }
 
 void AdTicketOfferItem::OnItemClicked() {

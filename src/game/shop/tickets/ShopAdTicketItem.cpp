@@ -12,6 +12,7 @@
 #include "game/framework/Observer.h"
 #include "game/menu/bar/CurrencyFlight.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/purchases/PriceTag.h"
 
 namespace qv {
 namespace {
@@ -29,7 +30,7 @@ void ShopAdTicketItem::OnSetup(int id) {
   indexIAP = id;
   iapItemData = &ConfigIAP::Instance()->lsAdTicketDatas.at(id);
   imgIcon->SetSprite(iapItemData->spriteIcon);
-  txtPrice->SetText(IAPManager::Instance()->GetPrice(iapItemData->id));
+  PriceTag::Show(*txtPrice, iapItemData->id);
 
   const AdTicketData* claim = id == 0 ? NextClaim() : nullptr;
   if (id == 0 && !claim) LogPurchasePrompt("ad_ticket", "shop");
@@ -78,5 +79,13 @@ void ShopAdTicketItem::Grant(int tickets) {
 }
 
 std::string ShopAdTicketItem::ReportedName() const { return "ticket_" + std::to_string(indexIAP + 1); }
+
+bool RestoreTicketPack(const std::string& productID) {
+  const std::vector<IAPAdTicketData>& packs = ConfigIAP::Instance()->lsAdTicketDatas;
+  const auto pack = std::ranges::find(packs, productID, &IAPAdTicketData::id);
+  if (pack == packs.end()) return false;
+  CurrentSave().AddAdTicket(pack->valueAdTicket);
+  return true;
+}
 
 }  // namespace qv

@@ -40,4 +40,7 @@ class ShopAdTicketItem : public Seller<> {
 
 NodeSpec TicketPackView(ShopAdTicketItem& item);
 
+/// Grants an ad-ticket pack bought in an earlier run; false for any other product.
+bool RestoreTicketPack(const std::string& productID);
+
 }  // namespace qv

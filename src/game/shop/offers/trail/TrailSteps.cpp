@@ -13,6 +13,7 @@
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/attribution/AttributionEventName.h"
+#include "game/services/purchases/PriceTag.h"
 #include "game/shop/offers/OfferEvents.h"
 #include "game/shop/offers/trail/TrailPopups.h"
 #include "game/shop/tickets/AdTicketRewardButton.h"
@@ -105,7 +106,7 @@ void SlotAdsOffer::ShowCost() {
 
 void SlotIAPOffer::ShowCost() {
   if (!CostsMoney()) return TrailStep::ShowCost();
-  txtContent->SetText(IAPManager::Instance()->GetPrice(trailOfferItemData.productID));
+  PriceTag::Show(*txtContent, trailOfferItemData.productID);
   LogPurchasePrompt(EventsOf(trailOfferItemData.productID).item, PresentPosition());
 }
 

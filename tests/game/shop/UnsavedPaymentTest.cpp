@@ -1,0 +1,109 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "drive/Session.h"
+#include "game/app/SaveNotice.h"
+#include "game/data/save/GameSave.h"
+#include "game/data/save/GameSaveManager.h"
+#include "platform/Platform.h"
+#include "platform/files/FileStore.h"
+#include "platform/store/TestStore.h"
+#include "support/CrampedDisk.h"
+#include "support/TempFolder.h"
+
+// A payment taken while the disk could not keep its goods.
+
+namespace qv {
+namespace {
+
+constexpr auto kPack = "com.kestrune.quavelo.gem_2";
+constexpr int kPackGems = 250;
+
+class UnsavedPaymentTest : public testing::Test {
+ protected:
+  /// A new start of the game on the same folder, at the hub; the first makes a player of some standing.
+  void Start() {
+    const bool isFirst = !std::exchange(hasStarted, true);
+    session.emplace();
+    session->disk = disk;
+    session->options.game.dataDir = folder.Path();
+    session->Run(fmt::format("{}set store ok\n until started\n until screen UIMainMenu\n wait 0.5",
+                             isFirst ? "set midgame\n" : ""));
+  }
+  /// As a kill does, the run ends without writing anything more.
+  void Kill() { session.reset(); }
+
+  static const AppStore::Transactions& Unfinished() {
+    return dynamic_cast<TestStore&>(Platform::Get().Store()).Unfinished();
+  }
+  /// The store's record as it lies on disk.
+  std::optional<std::string> StoreRecord() const {
+    return FileStore(folder.Path(), std::make_shared<Disk>()).Read(TestStore::kFile);
+  }
+
+  std::shared_ptr<CrampedDisk> disk = std::make_shared<CrampedDisk>();
+  TempFolder folder;
+  std::optional<drive::Session> session;
+  bool hasStarted = false;
+};
+
+TEST_F(UnsavedPaymentTest, APaymentThatTheFullDiskCouldNotSaveIsGrantedOnceAtTheNextStart) {
+  Start();
+  const int gems = CurrentSave().Gem;
+  session->Run("tap node \"Gems\"\n wait 1");
+
+  disk->Fill();
+  session->Run("tap node \"GemPack2/Buy\"\n until no screen UIPurchase\n wait 0.5");
+  EXPECT_EQ(CurrentSave().Gem, gems + 2 * kPackGems);
+  EXPECT_EQ(GameSaveManager::Trouble(), WriteFault::DiskFull);
+  session->Run(fmt::format("expect text \"{}\"\n expect disk Gem {}", SaveNotice::TextOf(WriteFault::DiskFull), gems));
+  // The store kept its record in the room that it held in reserve.
+  ASSERT_EQ(Unfinished().size(), 1u);
+  Kill();
+  const std::optional<std::string> openRecord = StoreRecord();
+  ASSERT_TRUE(openRecord);
+
+  disk->Free();
+  Start();
+  session->Run(
+      fmt::format("expect disk Gem {}\n expect disk lsProductIdBoughts [\"{}\"]", gems + 2 * kPackGems, kPack));
+  EXPECT_THAT(Unfinished(), testing::IsEmpty());
+
+  // Killed after the save and before the store heard of it, the next start finds the transaction open again.
+  Kill();
+  ASSERT_TRUE(FileStore(folder.Path(), disk).Replace(TestStore::kFile, *openRecord));
+  Start();
+  session->Run(fmt::format("wait 1\n expect disk Gem {}", gems + 2 * kPackGems));
+  EXPECT_THAT(Unfinished(), testing::IsEmpty());
+  // Its note in the save goes once a start finds the store's record closed.
+  Kill();
+  Start();
+  EXPECT_THAT(CurrentSave().lsGrantedTransactionIds, testing::IsEmpty());
+  EXPECT_EQ(CurrentSave().Gem, gems + 2 * kPackGems);
+}
+
+TEST_F(UnsavedPaymentTest, WhileTheGoodsAreNotOnDiskThePaymentStaysOpenAndIsFinishedOnceTheyAre) {
+  Start();
+  const int gems = CurrentSave().Gem;
+  session->Run("tap node \"Gems\"\n wait 1");
+  disk->Fill();
+  session->Run("tap node \"GemPack2/Buy\"\n until no screen UIPurchase\n wait 6");
+  EXPECT_EQ(Unfinished().size(), 1u);
+
+  // The save's own tries take it once there is room.
+  disk->Free();
+  session->Run(fmt::format("wait 6\n expect disk Gem {}", gems + 2 * kPackGems));
+  EXPECT_THAT(Unfinished(), testing::IsEmpty());
+  Kill();
+  Start();
+  session->Run(fmt::format("wait 1\n expect save Gem {}", gems + 2 * kPackGems));
+}
+
+}  // namespace
+}  // namespace qv
