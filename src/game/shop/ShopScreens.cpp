@@ -3,6 +3,7 @@
 #include "game/framework/screens/ScreenTemplate.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/shop/coins/UICoinConfirmation.h"
+#include "game/shop/offers/OfferRestore.h"
 #include "game/shop/promos/UIPackMegaSale.h"
 #include "game/shop/promos/UIRating.h"
 #include "game/shop/promos/UISubscription.h"
@@ -22,10 +23,11 @@ void RegisterShopScreens() {
   RegisterScreen(UIIndex::UIShop, ShopView);
   RegisterScreen(UIIndex::UISubscription, SubscriptionView);
   RegisterScreen(UIIndex::UISubscriptionDetail, SubscriptionDetailView);
-  // What an earlier run was paid for and did not save; the offers' contents lived in their popups.
+  // What an earlier run was paid for and did not save.
   IAPManager::AddRestorer(&RestoreGemPack);
   IAPManager::AddRestorer(&RestoreTicketPack);
   IAPManager::AddRestorer(&RestoreRemoveAds);
+  IAPManager::AddRestorer(&RestoreOffer);
 }
 
 }  // namespace qv

@@ -16,6 +16,7 @@
 #include "game/data/save/GameSaveManager.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/services/purchases/PriceTag.h"
+#include "support/CrampedDisk.h"
 #include "support/FaultyDisk.h"
 #include "support/Reported.h"
 #include "support/TempFolder.h"
@@ -231,6 +232,35 @@ TEST_P(PurchasesTest, WhileTheSaveCannotBeWrittenNothingIsSoldAndItsButtonSaysWh
   ASSERT_NO_FATAL_FAILURE(Buy("Pay"));
   session->Run("until no screen UIPurchase\n wait 3");
   EXPECT_EQ(GainedSince(before), sale.contents);
+}
+
+TEST_P(PurchasesTest, APaymentWhoseGoodsTheFullDiskCouldNotKeepIsGrantedOnceAtTheNextStart) {
+  const Sale& sale = GetParam();
+  const auto disk = std::make_shared<CrampedDisk>();
+  const auto start = [&](std::string_view lines) {
+    session.emplace();
+    session->disk = disk;
+    session->options.game.dataDir = afterKill.Path();
+    session->options.game.tester = true;
+    session->Run(lines);
+  };
+  start(fmt::format("set midgame\n{}\nuntil started\n{}", sale.setUp, sale.way));
+  const Holdings before = Held();
+
+  disk->Fill();
+  ASSERT_NO_FATAL_FAILURE(Buy("Pay"));
+  session->Run("until no screen UIPurchase\n wait 1");
+  ASSERT_EQ(GainedSince(before), sale.contents);
+  ASSERT_NE(GameSaveManager::Trouble(), WriteFault::None);
+  // Killed: nothing more is written, and the next start finds room again.
+  session.reset();
+  disk->Free();
+
+  start("until started\n wait 1");
+  EXPECT_EQ(GainedSince(before), sale.contents);
+  session.reset();
+  start("until started\n wait 1");
+  EXPECT_EQ(GainedSince(before), sale.contents) << "granted twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(OnSale, PurchasesTest, testing::ValuesIn(Sales()),

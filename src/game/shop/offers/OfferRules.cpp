@@ -68,6 +68,11 @@ UpgradeCost CostOfFirstLevels(CharacterRarity rarity, int levels) {
   return cost;
 }
 
+UpgradeCost CardOfferContents(CharacterRarity pricedAs) {
+  const UpgradeCost firstLevel = CostOfFirstLevels(pricedAs, 1);
+  return {.copies = firstLevel.copies + 1, .coins = firstLevel.coins};
+}
+
 std::string ShortTimeText(double seconds) {
   const TimeLeft left(seconds);
   return left.hours > 0 ? fmt::format("{:02}h{:02}m", left.hours, left.minutes)

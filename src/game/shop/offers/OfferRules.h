@@ -20,6 +20,9 @@ struct UpgradeCost {
 };
 /// What a card of that rarity needs for its first few level-ups together.
 UpgradeCost CostOfFirstLevels(CharacterRarity rarity, int levels);
+/// What a card offer priced as that rarity grants with the card: its first level-up, and one copy that becomes the
+/// card itself.
+UpgradeCost CardOfferContents(CharacterRarity pricedAs);
 
 /// "36h00m", or within the last hour "59m59s".
 std::string ShortTimeText(double seconds);

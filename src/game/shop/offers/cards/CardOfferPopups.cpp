@@ -27,11 +27,10 @@
 namespace qv {
 
 void CardOfferPopup::ShowCard(const std::string& id, CharacterRarity pricedAs) {
-  const UpgradeCost firstLevel = CostOfFirstLevels(pricedAs, 1);
+  const UpgradeCost contents = CardOfferContents(pricedAs);
   idCard = id;
-  // One copy becomes the card itself.
-  numberCard = firstLevel.copies + 1;
-  numberCoin = firstLevel.coins;
+  numberCard = contents.copies;
+  numberCoin = contents.coins;
 
   slotCardLibraryItem->OnSetupCardClaim(id);
   slotCardLibraryItem->EnableFrameLevel(false);
