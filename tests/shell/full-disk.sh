@@ -44,7 +44,11 @@ for ((tries = 0; tries < 600; ++tries)); do
   kill -0 "$driving" 2>/dev/null || fail "the game stopped before the shop"
   sleep 0.1
 done
-dd if=/dev/zero of="$disk/filling" bs=64k 2>/dev/null
+# Again once the game's copies in flight have landed, which gives back the room of those they replace.
+for filling in 1 2; do
+  dd if=/dev/zero of="$disk/filling$filling" bs=4k 2>/dev/null
+  sleep 0.5
+done
 (($(df --output=avail "$disk" | tail -1) == 0)) || fail "the disk is not full"
 
 cat >&3 <<'SCRIPT'
@@ -60,7 +64,7 @@ exec 3>&-
 wait "$driving" || fail "the purchase on the full disk went wrong"
 driving=
 
-rm "$disk/filling"
+rm "$disk"/filling*
 printf 'until started\nwait 1\nexpect disk Gem 600\nexpect disk lsProductIdBoughts ["com.kestrune.quavelo.gem_2"]\n' |
   timeout 120 "$driver" --data-dir "$data" - >"$scratch/out" 2>&1 || fail "the next start lacks the gems"
 exit 0

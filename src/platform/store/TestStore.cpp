@@ -103,8 +103,12 @@ bool TestStore::Record() {
 void TestStore::KeepReserve() {
   for (int index = 0; index < kReservePieces; ++index) {
     const std::string piece = fmt::format("{}/{}", kReserveFolder, index);
-    // Stops at the first piece that finds no room.
-    if (!files_.Exists(piece) && !files_.Replace(piece, std::string(kPieceBytes, '\0'))) return;
+    if (files_.Exists(piece)) continue;
+    // Not flushed, as a piece lost to a power cut only leaves less in reserve. A piece cut short would free too little.
+    if (!files_.Append(piece, std::string(kPieceBytes, '\0'))) {
+      files_.Remove(piece);
+      return;
+    }
   }
 }
 

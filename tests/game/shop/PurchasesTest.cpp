@@ -16,6 +16,9 @@
 #include "game/data/save/GameSaveManager.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/services/purchases/PriceTag.h"
+#include "platform/Platform.h"
+#include "platform/files/FileSet.h"
+#include "platform/files/FileStore.h"
 #include "support/CrampedDisk.h"
 #include "support/FaultyDisk.h"
 #include "support/Reported.h"
@@ -247,6 +250,8 @@ TEST_P(PurchasesTest, APaymentWhoseGoodsTheFullDiskCouldNotKeepIsGrantedOnceAtTh
   start(fmt::format("set midgame\n{}\nuntil started\n{}", sale.setUp, sale.way));
   const Holdings before = Held();
 
+  // A copy that is still being flushed would give the disk back the room of the one it replaces.
+  Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
   disk->Fill();
   ASSERT_NO_FATAL_FAILURE(Buy("Pay"));
   session->Run("until no screen UIPurchase\n wait 1");

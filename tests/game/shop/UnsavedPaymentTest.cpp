@@ -12,6 +12,7 @@
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
 #include "platform/Platform.h"
+#include "platform/files/FileSet.h"
 #include "platform/files/FileStore.h"
 #include "platform/store/TestStore.h"
 #include "support/CrampedDisk.h"
@@ -58,6 +59,7 @@ TEST_F(UnsavedPaymentTest, APaymentThatTheFullDiskCouldNotSaveIsGrantedOnceAtThe
   const int gems = CurrentSave().Gem;
   session->Run("tap node \"Gems\"\n wait 1");
 
+  Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
   disk->Fill();
   session->Run("tap node \"GemPack2/Buy\"\n until no screen UIPurchase\n wait 0.5");
   EXPECT_EQ(CurrentSave().Gem, gems + 2 * kPackGems);
@@ -92,6 +94,7 @@ TEST_F(UnsavedPaymentTest, WhileTheGoodsAreNotOnDiskThePaymentStaysOpenAndIsFini
   Start();
   const int gems = CurrentSave().Gem;
   session->Run("tap node \"Gems\"\n wait 1");
+  Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
   disk->Fill();
   session->Run("tap node \"GemPack2/Buy\"\n until no screen UIPurchase\n wait 6");
   EXPECT_EQ(Unfinished().size(), 1u);

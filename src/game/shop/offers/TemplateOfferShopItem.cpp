@@ -11,7 +11,7 @@
 #include "game/framework/ObserverNameEvent.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "game/framework/screens/ShopParams.h"
-#include "game/services/purchases/IAPManager.h"
+#include "game/services/purchases/PriceTag.h"
 #include "game/shop/offers/OfferIcons.h"
 #include "game/shop/offers/OfferRules.h"
 
@@ -40,7 +40,11 @@ void TemplateOfferShopItem::SetData(OfferType type, const std::string& idCard, c
   if (!idCard.empty()) icon.OnSetAvatar(idCard);
   txtTitle->SetText(kTitles.at(kind));
   const std::string product = ProductSold(type, idCard, productID);
-  txtPrice->SetText(product.empty() ? "FREE" : IAPManager::Instance()->GetPrice(product));
+  if (product.empty()) {
+    txtPrice->SetText("FREE");
+  } else {
+    PriceTag::Show(*txtPrice, product);
+  }
 }
 
 void TemplateOfferShopItem::UpdateCountdown() {

@@ -20,6 +20,7 @@
 #include "game/services/analytics/TDAnalytic.h"
 #include "game/services/attribution/AttributionEventName.h"
 #include "game/services/attribution/AttributionInit.h"
+#include "game/services/purchases/PriceTag.h"
 #include "game/shop/coins/ShopCoinItem.h"
 #include "game/shop/removeads/RemoveAdsItem.h"
 #include "game/shop/store/IAPItem.h"
@@ -83,8 +84,12 @@ void UIShop::UpdateOfferCallback() {
 
 void UIShop::UpdateStatusRemoveAds() {
   const bool isOwned = CurrentSave().isRemoveAds;
-  txtRemoveAds->SetText(isOwned ? "Purchased" : IAPManager::Instance()->GetPrice(productIDRemoveAds));
   btnRemoveAds->interactable = !isOwned;
+  if (isOwned) {
+    txtRemoveAds->SetText("Purchased");
+  } else {
+    PriceTag::Show(*txtRemoveAds, productIDRemoveAds);
+  }
   goOfferRemoveAds->SetActive(!isOwned);
   ShowOfferTitle();
 }
