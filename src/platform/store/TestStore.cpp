@@ -17,7 +17,8 @@ TestStore::TestStore(std::string currencyCode, FileStore& files)
     : currencyCode_(std::move(currencyCode)), files_(files) {
   const std::optional<std::string> text = files_.Read(kFile);
   if (text && !FromJson(*text, ledger_).isValid) {
-    // What it held is kept for whoever can read it; the store begins anew, with numbers that it has not given out.
+    // What it held is kept for whoever can read it, and the store begins anew. Its numbers may come again: the game
+    // forgets those of transactions that are no longer open at each start.
     Log::Error("The test store's record cannot be read; it is set aside");
     files_.KeepAside(kFile);
     ledger_ = Ledger{};
