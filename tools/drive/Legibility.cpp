@@ -13,6 +13,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MeantOverlap.h"
+#include "engine/ui/UIParticles.h"
 #include "game/theme/Metrics.h"
 
 namespace qv::drive {
@@ -64,7 +65,8 @@ struct Ink {
   }
 };
 
-/// How opaque the graphic is at a point of the canvas; a text counts over its ink alone.
+/// How opaque the graphic is at a point of the canvas; a text counts over its ink alone, and a particle effect over
+/// all the places where its particles may yet be seen.
 class Cover {
  public:
   explicit Cover(const DrawnGraphic& drawn) : drawn_(drawn), toLocal_(glm::inverse(drawn.node->WorldMatrix())) {
@@ -80,17 +82,23 @@ class Cover {
         if (texture_ && texture_->GetFormat() != Texture::Format::PremultipliedRgba) texture_ = nullptr;
       }
       if (!image->GetSprite() && !image->solidWithoutSprite) image_ = nullptr;
+    } else if (const auto* particles = dynamic_cast<const UIParticles*>(drawn.graphic);
+               particles && !particles->emitter.settings.additive && particles->IsPlaying()) {
+      reach_ = particles->emitter.Reach();
+      bounds_ = Around(reach_->bounds, drawn.node->WorldMatrix()).Intersection(drawn.clip);
     }
   }
 
   const Rect& Bounds() const { return bounds_; }
   bool IsText() const { return isText_; }
-  bool CanHide() const { return isText_ || image_; }
+  bool IsParticles() const { return reach_.has_value(); }
+  bool CanHide() const { return isText_ || image_ || reach_; }
 
   bool HidesAt(Vec2 point) const {
     if (!bounds_.Contains(point)) return false;
     if (isText_) return true;
     const Vec2 local(toLocal_ * Vec4(point, 0, 1));
+    if (reach_) return reach_->Contains(local);
     if (!picture_.Contains(local)) return false;
     return drawn_.alpha * PictureAlpha(local) >= kOpaque;
   }
@@ -124,6 +132,7 @@ class Cover {
   bool isText_ = false;
   const Image* image_ = nullptr;
   const Texture* texture_ = nullptr;
+  std::optional<ParticleReach> reach_;
 };
 
 /// The share of the ink's sample points that the cover hides.
@@ -146,15 +155,17 @@ std::optional<std::string> CoverFault(const Ink& ink, std::span<const DrawnGraph
     const float share = HiddenShare(ink, cover);
     const MeantOverlap* mark = MarkOn(drawn.node);
     if (mark && !mark->setsAside) continue;
-    // A page over another hides it whole; anything smaller that hides a text whole covers it.
-    const bool hides = !cover.IsText() && share >= kHiddenShare && drawn.alpha >= 1 - kOpaque / 10 &&
-                       IsWithin(drawn.clip, cover.Bounds());
+    // A page over another hides it whole; anything smaller that hides a text whole covers it, and particles, which
+    // are scattered, never hide one.
+    const bool hides = !cover.IsText() && !cover.IsParticles() && share >= kHiddenShare &&
+                       drawn.alpha >= 1 - kOpaque / 10 && IsWithin(drawn.clip, cover.Bounds());
     if (hides || (mark && share >= kCoveredShare)) {
       isHidden = true;
       return std::nullopt;
     }
     if (fault || share < kCoveredShare) continue;
-    fault = fmt::format("lies under {}{}", cover.IsText() ? "the text of " : "", drawn.node->Path());
+    const char* what = cover.IsText() ? "the text of " : cover.IsParticles() ? "the particles of " : "";
+    fault = fmt::format("lies under {}{}", what, drawn.node->Path());
   }
   return fault;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Random.h"
@@ -11,6 +12,9 @@ namespace qv {
 namespace {
 
 constexpr float kShortest = 1e-3f;
+/// Moments of a life, and headings of a fan, at which the reach of an effect is taken.
+constexpr int kReachSteps = 64;
+constexpr int kReachHeadings = 16;
 
 Random& Chance() {
   static Random source(1);
@@ -20,6 +24,26 @@ Random& Chance() {
 float Pick(Spread spread) { return Lerp(spread.min, spread.max, Chance().Value()); }
 
 Vec2 Heading(float radians) { return {std::cos(radians), std::sin(radians)}; }
+
+Vec3 Turned(Vec3 along, float degrees) {
+  const Vec2 turn = Heading(Radians(degrees));
+  return {along.x * turn.x - along.y * turn.y, along.x * turn.y + along.y * turn.x, along.z};
+}
+
+/// How far a particle launched at unit speed has flown after the time, and how far gravity has taken it then, in
+/// units of its gravity.
+struct Flight {
+  float launched;
+  float fallen;
+};
+
+Flight FlightAfter(float seconds, float drag) {
+  if (drag <= 0) return {seconds, seconds * seconds / 2};
+  const float launched = (1 - std::exp(-drag * seconds)) / drag;
+  return {launched, (seconds - launched) / drag};
+}
+
+Rect Around(Vec2 center, Vec2 half) { return {center - half, center + half}; }
 
 template <class T>
 T OverLife(const std::vector<T>& steps, float life, T neutral) {
@@ -49,13 +73,15 @@ Launch PickLaunch(const ParticleSettings& settings) {
     case EmitterShape::Box:
       break;
   }
-  const Vec2 turn = Heading(Radians(Pick({-settings.fanDegrees, settings.fanDegrees})));
-  const Vec3 along = settings.direction;
   return {settings.extent * Vec3{Pick({-1, 1}), Pick({-1, 1}), Pick({-1, 1})},
-          {along.x * turn.x - along.y * turn.y, along.x * turn.y + along.y * turn.x, along.z}};
+          Turned(settings.direction, Pick({-settings.fanDegrees, settings.fanDegrees}))};
 }
 
 }  // namespace
+
+bool ParticleReach::Contains(Vec2 point) const {
+  return bounds.Contains(point) && (!radius || glm::length(point - bounds.Center()) <= *radius);
+}
 
 std::array<Vec2, 4> ParticleQuad::Corners() const { return {-right - up, right - up, right + up, up - right}; }
 
@@ -144,6 +170,59 @@ ParticleQuad ParticleEmitter::QuadOf(int index) const {
       Heading(Radians(particle.rotation)) * particle.size * OverLife(settings.sizeOverLife, life, 1.0f) / 2.0f;
   return {PositionOf(particle), right, Vec2{-right.y, right.x} * tallness,
           particle.color * OverLife(settings.colorOverLife, life, kWhite)};
+}
+
+ParticleReach ParticleEmitter::Reach() const {
+  if (!playing_) return {};
+  const Sprite* sprite = settings.picture.GetSprite();
+  const float tallness = sprite && sprite->size.x > 0 ? sprite->size.y / sprite->size.x : 1;
+  const float growth = settings.sizeOverLife.empty() ? 1 : std::ranges::max(settings.sizeOverLife);
+  const float scale = glm::length(Vec3{origin[0]});
+  // Half the longer side of the largest particle.
+  const float half = settings.size.max * scale * growth * std::max(1.0f, tallness) / 2;
+  const Vec2 gravity(settings.gravity);
+  const Vec2 center(origin * Vec4(0, 0, 0, 1));
+  const auto flown = [&](float step) { return FlightAfter(settings.lifetime.max * step / kReachSteps, settings.drag); };
+
+  ParticleReach reach{
+      .bounds = {Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())}};
+  if (settings.shape != EmitterShape::Box) {
+    // Each particle flies straight out from the centre, so at any moment they all lie within one disc.
+    const float start = settings.extent.x * scale;
+    for (int step = 0; step <= kReachSteps; ++step) {
+      const Flight flight = flown(static_cast<float>(step));
+      const float out = start + settings.speed.max * scale * flight.launched + half;
+      reach.bounds = reach.bounds.Including(Around(center + gravity * flight.fallen, Vec2(out)));
+    }
+    if (gravity == Vec2(0)) reach.radius = reach.bounds.Width() / 2;
+  } else {
+    Rect start = Around(center, Vec2(0));
+    for (const float x : {-1.0f, 1.0f}) {
+      for (const float y : {-1.0f, 1.0f}) {
+        for (const float z : {-1.0f, 1.0f}) {
+          start = start.Including(Around(Vec2(origin * Vec4(settings.extent * Vec3{x, y, z}, 1)), Vec2(0)));
+        }
+      }
+    }
+    const int headings = settings.fanDegrees > 0 ? kReachHeadings : 0;
+    for (int step = 0; step <= kReachSteps; ++step) {
+      const Flight flight = flown(static_cast<float>(step));
+      for (int heading = 0; heading <= headings; ++heading) {
+        const float degrees = headings == 0 ? 0 : settings.fanDegrees * (2.0f * heading / headings - 1);
+        const Vec2 along(origin * Vec4(Turned(settings.direction, degrees) * flight.launched, 0));
+        for (const float speed : {settings.speed.min, settings.speed.max}) {
+          const Vec2 moved = along * speed + gravity * flight.fallen;
+          reach.bounds = reach.bounds.Including({start.min + moved, start.max + moved});
+        }
+      }
+    }
+    reach.bounds = {reach.bounds.min - half, reach.bounds.max + half};
+  }
+  if (attractionPoint) {
+    reach.bounds = reach.bounds.Including(Around(Vec2(*attractionPoint), Vec2(half)));
+    reach.radius.reset();
+  }
+  return reach;
 }
 
 void ParticleEmitter::Draw(DrawList& list, Color tint) const {

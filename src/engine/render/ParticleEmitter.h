@@ -90,6 +90,16 @@ struct ParticleQuad {
   std::array<Vec2, 4> Corners() const;
 };
 
+/// Where an effect's particles may yet be seen, from now to the end of its play, in the plane z = 0 of the space that
+/// they live in. It takes every particle at its largest and fastest, so it is a little larger than what is seen.
+struct ParticleReach {
+  Rect bounds{Vec2(0), Vec2(0)};
+  /// An effect that spreads evenly around its centre stays inside this disc, which is narrower than its bounds.
+  std::optional<float> radius;
+
+  bool Contains(Vec2 point) const;
+};
+
 /// The simulation behind particle effects, in the world and in the interface. Its chance is its own, so effects never
 /// disturb the game's random numbers.
 class ParticleEmitter {
@@ -114,6 +124,8 @@ class ParticleEmitter {
   bool IsPlaying() const { return playing_; }
   int Count() const { return static_cast<int>(particles_.size()); }
   ParticleQuad QuadOf(int index) const;
+  /// Empty once it has finished or been cleared.
+  ParticleReach Reach() const;
 
   /// Draws in the space of the list's transform.
   void Draw(DrawList& list, Color tint = kWhite) const;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Screen.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIParticles.h"
 #include "game/theme/Marks.h"
@@ -11,14 +12,17 @@ namespace qv {
 namespace {
 
 constexpr float kRaysDegreesPerSecond = 14;
-/// Of the rays' side; low enough to keep off the words under a prize.
-constexpr Vec2 kRadiantSparkleArea{0.75f, 0.4f};
+/// Of the rays' side; low enough to keep off the words above and under a prize.
+constexpr Vec2 kRadiantSparkleArea{0.75f, 0.28f};
+/// A screen's first child is its dim or its backdrop.
+constexpr int kOverTheScreensGround = 1;
 
-NodeSpec Emitting(ParticleSettings settings, Vec2 place = anchor::kCenter) {
-  return NodeSpec().Size(0).At(place).With<UIParticles>([settings = std::move(settings)](UIParticles& particles) {
-    particles.emitter.settings = settings;
-    particles.useRealTime = true;
-  });
+NodeSpec Emitting(const char* name, ParticleSettings settings, Vec2 place = anchor::kCenter) {
+  return NodeSpec().Named(name).Size(0).At(place).With<UIParticles>(
+      [settings = std::move(settings)](UIParticles& particles) {
+        particles.emitter.settings = settings;
+        particles.useRealTime = true;
+      });
 }
 
 NodeSpec Light(NodeSpec picture) {
@@ -37,36 +41,37 @@ NodeSpec Rays(float side, Color color) {
 }
 
 NodeSpec Sparkles(Vec2 area, Color color) {
-  return Emitting({.picture = Sprite::Find("sparkle"),
-                   .looping = true,
-                   .rate = 7,
-                   .shape = EmitterShape::Box,
-                   .extent = {area / 2.f, 0},
-                   .lifetime = {0.7f, 1.3f},
-                   .speed = {4, 24},
-                   .size = {24, 60},
-                   .spin = {-40, 40},
-                   .colors = {color},
-                   .sizeOverLife = {0, 1, 0.7f, 0}});
+  return Emitting("Sparkles", {.picture = Sprite::Find("sparkle"),
+                               .looping = true,
+                               .rate = 7,
+                               .shape = EmitterShape::Box,
+                               .extent = {area / 2.f, 0},
+                               .lifetime = {0.7f, 1.3f},
+                               .speed = {4, 24},
+                               .size = {24, 60},
+                               .spin = {-40, 40},
+                               .colors = {color},
+                               .sizeOverLife = {0, 1, 0.7f, 0}});
 }
 
 NodeSpec StarBurst(float radius) {
   constexpr float kDrag = 4;
-  return Emitting({.picture = Sprite::Find("spark_star"),
-                   .duration = 0,
-                   .bursts = {{.time = 0, .count = 26}},
-                   .lifetime = {0.6f, 1},
-                   .speed = {radius * kDrag / 2, radius * kDrag},
-                   .size = {28, 64},
-                   .rotation = {0, 360},
-                   .spin = {-240, 240},
-                   .drag = kDrag,
-                   .colors = {palette::kGold, palette::kGold, palette::kPink, palette::kCyan, kWhite},
-                   .sizeOverLife = {0.6f, 1, 0.9f, 0}});
+  return Emitting("StarBurst", {.picture = Sprite::Find("spark_star"),
+                                .duration = 0,
+                                .bursts = {{.time = 0, .count = 26}},
+                                .lifetime = {0.6f, 1},
+                                .speed = {radius * kDrag / 2, radius * kDrag},
+                                .size = {28, 64},
+                                .rotation = {0, 360},
+                                .spin = {-240, 240},
+                                .drag = kDrag,
+                                .colors = {palette::kGold, palette::kGold, palette::kPink, palette::kCyan, kWhite},
+                                .sizeOverLife = {0.6f, 1, 0.9f, 0}});
 }
 
 NodeSpec Confetti() {
-  return Emitting({.picture = Sprite::Find("confetti"),
+  return Emitting("Confetti",
+                  {.picture = Sprite::Find("confetti"),
                    .looping = true,
                    .rate = 22,
                    .shape = EmitterShape::Box,
@@ -83,6 +88,10 @@ NodeSpec Confetti() {
                    .colors = {palette::kGold, palette::kPink, palette::kCyan, palette::kGreen, kWhite},
                    .sizeOverLife = {1, 1, 1, 1, 1, 0}},
                   anchor::kTop);
+}
+
+NodeSpec Behind(NodeSpec effect) {
+  return effect.Do([](Node& node) { node.SetSiblingIndex(kOverTheScreensGround); });
 }
 
 NodeSpec Radiant(NodeSpec prize, float raysSide, Color color) {

@@ -16,6 +16,9 @@ NodeSpec Sparkles(Vec2 area, Color color = kWhite);
 NodeSpec StarBurst(float radius = 360);
 /// Falls from its parent's top edge over the whole screen for as long as it is shown.
 NodeSpec Confetti();
+/// Lays an effect of a whole screen right over the screen's dim or backdrop, behind everything that it shows, so that
+/// it passes behind every text: `Popup(...).Child(Behind(Confetti()))`.
+NodeSpec Behind(NodeSpec effect);
 
 /// A prize floating before rays and sparkles. The rays take no room, and shine over the siblings before it.
 NodeSpec Radiant(NodeSpec prize, float raysSide = 760, Color color = palette::kGold);

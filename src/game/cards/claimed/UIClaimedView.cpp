@@ -63,18 +63,19 @@ void PresentClaimedEntries(Node& grid) {
 }
 
 NodeSpec ClaimedView(UIClaimed& ui) {
+  // The effects lie behind the entries, so that they never cross a name or a count.
   const NodeSpec prizes = Group({
       Rays(1240),
+      Sparkles({900, 800}),
       StarBurst(640),
       Grid(1, kEntrySize, {}).Gap(kEntryGap.x, kEntryGap.y).Named("Entries").Into(ui.transContent),
-      Sparkles({900, 800}),
   });
   const NodeSpec next = MainButton(Caption("Continue").Into(ui.goTextContinue), ButtonSize::Large)
                             .Named("Continue")
                             .OnClick(ui, &BaseUI::OnCloseClick);
   return Showcase({Ribbon("Rewards", Hue::Gold), NodeSpec(prizes).Size(kRoom),
                    Stack({PopsIn(next).Into(ui.goBtnContinue)}).Height(180)})
-      .Children({Confetti(), ClaimedCardCell(kEntrySize.x).Named("Card").Into(ui.goTemplateSlotCard).Hidden(),
+      .Children({Behind(Confetti()), ClaimedCardCell(kEntrySize.x).Named("Card").Into(ui.goTemplateSlotCard).Hidden(),
                  ItemEntry().Named("Item").Into(ui.goTemplateCurrency).Hidden()});
 }
 

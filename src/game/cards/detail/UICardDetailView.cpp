@@ -64,7 +64,7 @@ NodeSpec Buttons(UICardDetail& ui) {
 
 NodeSpec CardDetailView(UICardDetail& ui) {
   const NodeSpec card =
-      Stack({DetailCardCell(kCardWidth).Into(ui.slotCardLibraryItem), Sparkles(CardSize(kCardWidth))});
+      Stack({Sparkles(CardSize(kCardWidth)), DetailCardCell(kCardWidth).Into(ui.slotCardLibraryItem)});
   const NodeSpec stats = Column({
       RarityPill(ui),
       StatRow("icon_vocal", "Vocal", ui.txtVocal, ui.goVocalUpgrade),

@@ -10,6 +10,8 @@ namespace qv {
 namespace {
 
 constexpr float kWidth = 320;
+/// Low enough that no sparkle rises over the names above the pack.
+constexpr Vec2 kSparkleArea{240, 100};
 constexpr std::array kHues{Hue::Cyan, Hue::Purple, Hue::Gold};
 
 NodeSpec PackGachaItemView(PackGachaItem& item, Hue hue) {
@@ -22,7 +24,7 @@ NodeSpec PackGachaItemView(PackGachaItem& item, Hue hue) {
                             .Hidden();
   const NodeSpec pack =
       Stack({Glow(400, kWhite.WithAlpha(0.7f)), Floating(Picture().Size(CardSize(162)).Into(item.imgPack), 6),
-             Sparkles({240, 150}), open});
+             Sparkles(kSparkleArea), open});
   return Banner(hue,
                 {
                     Caption().Into(item.txtPackName).FillWidth(),

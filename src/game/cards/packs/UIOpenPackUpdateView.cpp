@@ -79,10 +79,11 @@ NodeSpec OpenPackUpdateView(UIOpenPackUpdate& ui) {
                        .Into(ui.lsGoBtnOpenPacks),
                    PackArt().Width(kPackWidth).Into(ui.skeletonGraphic),
                    CuttingLight().Into(ui.rectTrail).Hidden(),
+                   // The burst lies over the pack, and behind the cards that come out of it.
+                   PackBurst().Into(ui.goVFXOpenPack),
                    Row(Times(kPackSlots, [&](int) { return CardPlace(ui); }))
                        .At(anchor::kCenter, {0, 40})
                        .Into(ui.layoutGroup),
-                   PackBurst().Into(ui.goVFXOpenPack),
                    SlidesIn(Ribbon(Caption().Into(ui.txtPackName)).At(anchor::kTop, {0, -170}), {0, 200}),
                    Stack({PopsIn(prompt, 0.4f)}).At(anchor::kBottom, {0, 90}).Into(ui.lsGoBtnOpenPacks),
                    Floating(Icon("icon_hand", 200).At(anchor::kCenter, {190, -260}), 24).Into(ui.goHandTouch),

@@ -63,15 +63,22 @@ void StageBanner::Show(const std::string& name) {
   imgShade->color = kBlack.WithAlpha(kStageShade);
   lettering->alpha = 1;
   goStatusStage->Rect().SetAnchoredPosition({0, kStageFromY});
+  ShowStandingName(false);
   Reshow(goStatusStage, showing_)
       .Append(TweenAnchoredPosition(goStatusStage, {0, kStageToY}, kStageSeconds))
       .Join(TweenAlpha(imgShade.Get(), 0, kStageSeconds).SetEase(Ease::InCubic))
-      .Join(TweenAlpha(lettering.Get(), 0, kStageSeconds).SetEase(Ease::InExpo));
+      .Join(TweenAlpha(lettering.Get(), 0, kStageSeconds).SetEase(Ease::InExpo))
+      .AppendCallback({this, [this] { ShowStandingName(true); }});
 }
 
 void StageBanner::Hide() {
   showing_.Kill();
   goStatusStage->SetActive(false);
+  ShowStandingName(true);
+}
+
+void StageBanner::ShowStandingName(bool isShown) {
+  if (goStandingName) goStandingName->SetActive(isShown);
 }
 
 void StreakBanner::ShowLevel(int level) {
@@ -116,7 +123,7 @@ NodeSpec SkillBannerView(SkillBanner& banner, float side) {
 
 NodeSpec StageBannerView(StageBanner& banner) {
   const NodeSpec lettering = Group({Rule(palette::kCyan, anchor::kTop), Rule(palette::kPink, anchor::kBottom),
-                                    PopsIn(Shout({}, Hue::Cyan).Into(banner.txtStatusStage), 0, 1.6f), StarBurst(520)});
+                                    StarBurst(520), PopsIn(Shout({}, Hue::Cyan).Into(banner.txtStatusStage), 0, 1.6f)});
   return Group({Group({Streak(kBlack).Into(banner.imgShade),
                        NodeSpec(lettering).Alpha(1).Into(banner.lettering).Stretch()})
                     .Size(Screen::kWidth, 170)

@@ -37,8 +37,12 @@ class StageBanner : public Component {
   Ref<Label> txtStatusStage;
   Ref<Image> imgShade;
   Ref<CanvasGroup> lettering;
+  /// The stage's name where it stands while no banner flies; it steps aside for the banner, which says the same.
+  Ref<Node> goStandingName;
 
  private:
+  void ShowStandingName(bool isShown);
+
   Tween showing_;
 };
 

@@ -94,7 +94,9 @@ NodeSpec PlayLayer(UIGameplay& ui) {
       Embed(ComboCounterView).Into(ui.comboCounter).At({0.9f, 0.5f}, kGradePlace),
       Embed(HitFeedbackView).Into(ui.hitFeedback).At(anchor::kCenter, kGradePlace),
       Embed(StreakBannerView).Into(ui.streakBanner).At(anchor::kTop, {0, -kTopBarHeight - 140}),
-      Embed(StageBannerView).Into(ui.stageBanner).At(anchor::kCenter, kStageBannerPlace),
+      Embed(StageBannerView).Into(ui.stageBanner).At(anchor::kCenter, kStageBannerPlace).Do([&ui](Node&) {
+        ui.stageBanner->goStandingName = ui.txtStage->GetNode();
+      }),
       Embed(CountdownView).Into(ui.countdown).At(anchor::kCenter, kGradePlace),
       AchievementNotice(ui).Hidden().Into(ui.goNotifyAchievement),
   });

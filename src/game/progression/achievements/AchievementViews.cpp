@@ -58,11 +58,9 @@ NodeSpec NotifyAchievementView(UINotifyAchievement& ui) {
                                      .Align(Alignment::Start),
                              })
                              .Gap(metrics::kGap)
-                             .Padding(metrics::kLargeGap, metrics::kGap)
-                             .MeantToOverlap("a toast lies over the screen for a moment");
-  return Group({SlidesIn(toast, {0, 300}).At(anchor::kTop, {0, -metrics::kTopBarHeight}).Into(ui.goToast)})
-      .Stretch()
-      .SortingOrder(kToastOrder);
+                             .Padding(metrics::kLargeGap, metrics::kGap);
+  // The toast finds its place as it is shown.
+  return Group({SlidesIn(toast, {0, 300}).At(anchor::kTop).Into(ui.goToast)}).Stretch().SortingOrder(kToastOrder);
 }
 
 }  // namespace qv

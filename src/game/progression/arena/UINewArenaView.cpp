@@ -32,7 +32,7 @@ NodeSpec NewArenaView(UINewArena& ui) {
                  MainButton("Continue", ButtonSize::Large).Named("Continue").OnClick(ui, &BaseUI::OnCloseClick),
              },
              Scenery::Stage)
-      .Children({Confetti(), ArenaSongCell(kSongCellWidth).Into(ui.songTemplate).Hidden()});
+      .Children({Behind(Confetti()), ArenaSongCell(kSongCellWidth).Into(ui.songTemplate).Hidden()});
 }
 
 }  // namespace qv

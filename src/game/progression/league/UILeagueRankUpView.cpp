@@ -16,7 +16,8 @@ NodeSpec LeagueRankUpView(UILeagueRankUp& ui) {
                Embed(TierTitleView, 100.f).Into(ui.tierTitle), PopsIn(rewards, 0.3f), Spacer(),
                MainButton("Claim", ButtonSize::Large).Named("Claim").OnClick(ui, &BaseUI::OnCloseClick), Spacer()},
               Scenery::Burst)
-      .Child(Group({Confetti(), Stack({StarBurst(520)}).At({0.5f, 0.65f})}).Stretch().Hidden().Into(ui.goCelebration))
+      .Child(Behind(
+          Group({Confetti(), Stack({StarBurst(520)}).At({0.5f, 0.65f})}).Stretch().Hidden().Into(ui.goCelebration)))
       .Child(ClaimedItemCell(180).Grow().Hidden().Into(ui.goGift));
 }
 

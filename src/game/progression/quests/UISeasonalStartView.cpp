@@ -33,7 +33,7 @@ NodeSpec SeasonalStartView(UISeasonalStart& ui) {
                        .Gap(metrics::kGap),
                    Stack({start}).FillWidth().Height(kButtonRoom),
                }))
-      .Child(Confetti());
+      .Child(Behind(Confetti()));
 }
 
 }  // namespace qv

@@ -28,8 +28,10 @@ NodeSpec ByRarity(std::vector<Ref<Node>>& effects, Make make) {
 
 NodeSpec RevealedCard(UIOpenPack& ui) {
   const NodeSpec title = Column({Outlined(Title()).Into(ui.txtNameCard), Outlined(Heading()).Into(ui.txtRarity)});
+  // The sparkles lie behind the card and its words.
   return Group(
              {
+                 ByRarity(ui.lsVFXCards, [](Color color) { return Sparkles(CardSize(300), color); }),
                  Embed(CardOpenPackView, kRise)
                      .At(anchor::kCenter, {0, -CardOpenPack::kRisenHeight})
                      .Into(ui.cardOpenPack),
@@ -43,7 +45,6 @@ NodeSpec RevealedCard(UIOpenPack& ui) {
                      })
                      .Size(0)
                      .Into(ui.goCard),
-                 ByRarity(ui.lsVFXCards, [](Color color) { return Sparkles(CardSize(300), color); }),
              })
       .Size(0)
       .At(anchor::kCenter, kCardPlace)
@@ -62,6 +63,8 @@ NodeSpec OpenPackView(UIOpenPack& ui) {
                  Backdrop(Scenery::Stage),
                  Group().Stretch().BlocksTouches().OnClick(ui, &UIOpenPack::PlayOpenPack).Into(ui.goBtnOpenPack),
                  ByRarity(ui.lsVFXAuras, [](Color color) { return Rays(860, color); }).At(anchor::kCenter, kCardPlace),
+                 // The burst lies behind the pack, its count and the cards that come out of it.
+                 PackBurst().Into(ui.goExplose),
                  Group({PackShadowArt().Into(ui.skeletonAnimationShadow), PackArt().Into(ui.skeletonAnimation),
                         NodeSpec(count).At(anchor::kCenter, {400, -120}).Named("CardsLeft").Into(ui.goCount)})
                      .Size(0)
@@ -73,7 +76,6 @@ NodeSpec OpenPackView(UIOpenPack& ui) {
                  RevealedCard(ui),
                  Group().Size(0).Into(ui.transParentOpenAllCard),
                  RewardCardCell(280).Into(ui.cardLibraryItem).Hidden(),
-                 PackBurst().Into(ui.goExplose),
                  AtFoot(SecondButton("Next")).OnClick(ui, &UIOpenPack::ShowOpenCard).Into(ui.goBtnOpenCard),
                  AtFoot(MainButton("Continue")).OnClick(ui, &BaseUI::OnCloseClick).Into(ui.goButtonContinue),
                  SkipButton().OnClick(ui, &BaseUI::OnCloseClick).Into(ui.goBtnSkip),
