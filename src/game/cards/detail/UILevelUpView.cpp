@@ -66,9 +66,8 @@ NodeSpec Stage(UILevelUp& ui) {
                              .Child(Shockwave().Into(ui.fxShockwave))
                              .Child(Burst("sparkle", 50, {30, 90}, {600, 2800}).Into(ui.fxSparks));
   return Stack(Times(kRarityCount, [&](int rarity) { return Aura(rarity).Into(ui.lsFXAuras); }))
-      .Children({Power().Into(ui.fxPower),
-                 PopsIn(Stack({DetailCardCell(kCardWidth).Into(ui.slotCardLibraryItem).Into(ui.transCard)}), 0, 0.5f),
-                 stars});
+      .Children({Power().Into(ui.fxPower), stars,
+                 PopsIn(Stack({DetailCardCell(kCardWidth).Into(ui.slotCardLibraryItem).Into(ui.transCard)}), 0, 0.5f)});
 }
 
 NodeSpec StatRow(UILevelUp& ui, const char* icon, const char* name, Ref<Label>& value) {

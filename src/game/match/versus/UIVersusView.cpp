@@ -46,7 +46,8 @@ NodeSpec VersusView(UIVersus& ui) {
                    Team({Ribbon(Caption().Into(ui.txtNameTeamB), Hue::Pink), Figures(ui.lsFiguresTeamB).Nudge({0, 20}),
                          Cards(ui.lsCardsTeamB, Hue::Pink).Nudge({0, 90})},
                         anchor::kTop, {-64, -52}, kRunUp),
-                   Team({Figures(ui.lsFiguresTeamA).Nudge({0, -70}), Cards(ui.lsCardsTeamA, Hue::Cyan).Nudge({0, 16}),
+                   // The player's cards stand clear of the ribbon under them, whose ends rise above its box.
+                   Team({Figures(ui.lsFiguresTeamA).Nudge({0, -20}), Cards(ui.lsCardsTeamA, Hue::Cyan).Nudge({0, 66}),
                          Ribbon(Caption().Into(ui.txtNameTeamA), Hue::Cyan)},
                         anchor::kBottom, {56, 52}, -kRunUp),
                    FadesIn(PopsIn(clash, kClashDelay, 3), kClashDelay),

@@ -1,11 +1,13 @@
 #include "game/progression/achievements/UINotifyAchievement.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/MeantOverlap.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigAchievementGame.h"
 #include "game/framework/screens/CardParams.h"
@@ -15,6 +17,7 @@ namespace qv {
 namespace {
 
 constexpr double kStaySeconds = 1.5;
+constexpr double kPopupsSettleSeconds = 0.4;
 /// The toast tries places this far apart, from the top of the screen down.
 constexpr float kDropStep = 16;
 
@@ -31,6 +34,14 @@ const Node* ScreenOf(const Node* node, const Node* container) {
   for (; node && node->Parent() != container; node = node->Parent()) {
   }
   return node;
+}
+
+/// Whether the node lies under something meant to set aside what is under it, such as a popup's dim.
+bool SetsAside(const Node* node) {
+  for (; node; node = node->Parent()) {
+    if (const MeantOverlap* mark = node->Get<MeantOverlap>(); mark && mark->IsEnabled() && mark->setsAside) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -57,21 +68,28 @@ void UINotifyAchievement::OnSetUp(const UIParamRef& param) {
 }
 
 void UINotifyAchievement::PlaceClearOfTexts() {
-  // A text counts when the player can read it: nothing of another screen, such as a popup's dim, lies over it.
+  // A text counts unless another screen sets it aside, as a popup's dim does.
   const Node* container = GetNode()->Parent();
   std::vector<Rect> texts;
   for (const VisibleElement& label : ui::VisibleLabels()) {
     const Node* screen = ScreenOf(label.node, container);
     if (!screen || screen == GetNode()) continue;
-    if (const Node* over = ui::HitTest(label.rect.Center()); over && ScreenOf(over, container) != screen) continue;
+    if (const Node* over = ui::HitTest(label.rect.Center());
+        over && ScreenOf(over, container) != screen && SetsAside(over)) {
+      continue;
+    }
     texts.push_back(label.rect);
   }
-  const Vec2 size = goToast->Rect().WorldRect().Size();
-  goToast->Rect().SetAnchoredPosition({0, -ToastDrop(Screen::Size(), size, texts)});
+  // The toast is sliding in, by an offset on top of its place, so the place is moved and the offset kept.
+  const Vec2 place{0, -ToastDrop(Screen::Size(), goToast->Rect().WorldRect().Size(), texts)};
+  goToast->Rect().SetAnchoredPosition(goToast->Rect().AnchoredPosition() + place - std::exchange(place_, place));
 }
 
 Routine UINotifyAchievement::HideSoon() {
-  co_await RealSeconds(kStaySeconds);
+  // A popup shown with it is still growing to its size: the toast looks again once it has.
+  co_await RealSeconds(kPopupsSettleSeconds);
+  PlaceClearOfTexts();
+  co_await RealSeconds(kStaySeconds - kPopupsSettleSeconds);
   Hide();
 }
 

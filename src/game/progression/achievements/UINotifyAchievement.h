@@ -26,6 +26,9 @@ class UINotifyAchievement : public BaseUI {
  private:
   void PlaceClearOfTexts();
   Routine HideSoon();
+
+  /// The toast's anchored position at rest.
+  Vec2 place_{0};
 };
 
 NodeSpec NotifyAchievementView(UINotifyAchievement& ui);

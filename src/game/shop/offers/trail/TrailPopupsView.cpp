@@ -18,6 +18,7 @@ constexpr int kColumns = 3;
 constexpr Vec2 kStepSize{244, 370};
 constexpr float kLinkLength = (metrics::kPopupWidth - kColumns * kStepSize.x) / (kColumns - 1);
 constexpr float kStageHeight = 380;
+constexpr Vec2 kCornerPlace{-8, -8};
 
 /// The middle of a step, from the top left of the ladder, which winds down like a snake.
 Vec2 PlaceOf(int step) {
@@ -35,21 +36,21 @@ NodeSpec ClaimedVeil() {
 template <class Step>
 NodeSpec StepView(Step& step) {
   const NodeSpec wording = Row({Icon("icon_ad", 48).Into(step.goAds), Caption().Into(step.txtContent)}).Gap(8);
-  const NodeSpec button =
-      HueButton(Hue::Gold, wording, ButtonSize::Small)
-          .Padding({metrics::kSmallGap, 0, metrics::kSmallGap, 15})
-          .Width(kStepSize.x - metrics::kGap)
-          .With<Button>([](Button& control) { control.greysWhenNotInteractable = false; })
-          .Into(step.btnReward)
-          .Child(AdTicketBadge().At(anchor::kBottomRight, {28, -34}).Into(step.adTicketRewardButton))
-          .OnClick(step, &TrailStep::OnRewardClicked);
+  const NodeSpec button = HueButton(Hue::Gold, wording, ButtonSize::Small)
+                              .Padding({metrics::kSmallGap, 0, metrics::kSmallGap, 15})
+                              .Width(kStepSize.x - metrics::kGap)
+                              .With<Button>([](Button& control) { control.greysWhenNotInteractable = false; })
+                              .Into(step.btnReward)
+                              .OnClick(step, &TrailStep::OnRewardClicked);
   const NodeSpec prize = Column({Stack({Glow(260, palette::kPurple), Icon({}, 160).Into(step.imgIcon)}),
                                  Outlined(Heading()).Into(step.txtReward)});
   return Group({
                    NodeSpec(prize).At(anchor::kTop, {0, -metrics::kGap}),
                    SelectedMark().Into(step.goCurrent),
                    NodeSpec(button).At(anchor::kBottom, {0, metrics::kSmallGap}).Named("Claim"),
-                   Icon("icon_lock", 64).At(anchor::kTopRight, {-8, -8}).Into(step.goLock),
+                   Icon("icon_lock", 64).At(anchor::kTopRight, kCornerPlace).Into(step.goLock),
+                   // Only the open step, which has no lock, shows it: in the lock's corner, inside the lit frame.
+                   AdTicketBadge().At(anchor::kTopRight, kCornerPlace).Into(step.adTicketRewardButton),
                    ClaimedVeil().Into(step.goCheck),
                })
       .Background("panel_inset")
