@@ -29,6 +29,11 @@ constexpr float kCoveredShare = 0.04f;
 constexpr float kHiddenShare = 0.97f;
 /// Points tried across each side of a text's ink.
 constexpr int kSamplesPerSide = 24;
+/// Added light as wide as this, such as a flash or a beam, brightens what is under it and leaves it readable; smaller
+/// sparks and stars hide what they cross, added or not.
+constexpr float kWashOfLight = 240;
+
+bool IsWashOfLight(const ParticleSettings& settings) { return settings.additive && settings.size.min >= kWashOfLight; }
 
 Rect Around(const Rect& rect, const Mat4& toCanvas) {
   Rect bounds{Vec2(toCanvas * Vec4(rect.min, 0, 1)), Vec2(toCanvas * Vec4(rect.min, 0, 1))};
@@ -83,9 +88,11 @@ class Cover {
       }
       if (!image->GetSprite() && !image->solidWithoutSprite) image_ = nullptr;
     } else if (const auto* particles = dynamic_cast<const UIParticles*>(drawn.graphic);
-               particles && !particles->emitter.settings.additive && particles->IsPlaying()) {
-      reach_ = particles->emitter.Reach();
-      bounds_ = Around(reach_->bounds, drawn.node->WorldMatrix()).Intersection(drawn.clip);
+               particles && particles->IsPlaying() && !IsWashOfLight(particles->emitter.settings)) {
+      if (const ParticleReach reach = particles->emitter.Reach(); !reach.bounds.IsEmpty()) {
+        reach_ = reach;
+        bounds_ = Around(reach.bounds, drawn.node->WorldMatrix()).Intersection(drawn.clip);
+      }
     }
   }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Random.h"
@@ -184,14 +183,20 @@ ParticleReach ParticleEmitter::Reach() const {
   const Vec2 center(origin * Vec4(0, 0, 0, 1));
   const auto flown = [&](float step) { return FlightAfter(settings.lifetime.max * step / kReachSteps, settings.drag); };
 
-  ParticleReach reach{
-      .bounds = {Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())}};
+  ParticleReach reach;
   if (settings.shape != EmitterShape::Box) {
-    // Each particle flies straight out from the centre, so at any moment they all lie within one disc.
-    const float start = settings.extent.x * scale;
+    // Each particle flies straight out from the centre, or in towards it and on past it, so at any moment they all
+    // lie within one disc. Its distance from the centre is that of its start along its heading plus its flight.
+    const float radius = settings.extent.x * scale;
+    const float nearest = settings.shape == EmitterShape::Ring ? radius : 0;
     for (int step = 0; step <= kReachSteps; ++step) {
       const Flight flight = flown(static_cast<float>(step));
-      const float out = start + settings.speed.max * scale * flight.launched + half;
+      float out = 0;
+      for (const float start : {nearest, radius}) {
+        for (const float speed : {settings.speed.min, settings.speed.max}) {
+          out = std::max(out, std::abs(start + speed * scale * flight.launched) + half);
+        }
+      }
       reach.bounds = reach.bounds.Including(Around(center + gravity * flight.fallen, Vec2(out)));
     }
     if (gravity == Vec2(0)) reach.radius = reach.bounds.Width() / 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -93,7 +94,8 @@ struct ParticleQuad {
 /// Where an effect's particles may yet be seen, from now to the end of its play, in the plane z = 0 of the space that
 /// they live in. It takes every particle at its largest and fastest, so it is a little larger than what is seen.
 struct ParticleReach {
-  Rect bounds{Vec2(0), Vec2(0)};
+  /// From infinity to minus infinity where it reaches nowhere.
+  Rect bounds{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
   /// An effect that spreads evenly around its centre stays inside this disc, which is narrower than its bounds.
   std::optional<float> radius;
 

@@ -47,5 +47,81 @@ TEST(ParticleEmitter, StoppingFinishesAfterTheLastParticleAndClearingNever) {
   EXPECT_FALSE(emitter.Advance(2));
 }
 
+TEST(ParticleEmitter, ItsReachHoldsEveryParticleFromStartToFinish) {
+  struct Case {
+    const char* name;
+    ParticleSettings settings;
+  };
+  const Case cases[] = {
+      {"a falling fan",
+       {.looping = true,
+        .rate = 40,
+        .shape = EmitterShape::Box,
+        .extent = {500, 0, 0},
+        .direction = {0, -1, 0},
+        .fanDegrees = 30,
+        .lifetime = {3, 4.5f},
+        .speed = {300, 900},
+        .size = {16, 28},
+        .gravity = {0, -300, 0},
+        .drag = 0.8f}},
+      {"a drifting box",
+       {.looping = true,
+        .rate = 30,
+        .shape = EmitterShape::Box,
+        .extent = {450, 400, 0},
+        .lifetime = {0.7f, 1.3f},
+        .speed = {4, 24},
+        .size = {24, 60},
+        .sizeOverLife = {0, 1, 0}}},
+      {"a burst",
+       {.duration = 0, .bursts = {{0, 60}}, .lifetime = {0.6f, 1}, .speed = {1280, 2560}, .size = {28, 64}, .drag = 4}},
+      {"a ring that gathers in",
+       {.looping = true,
+        .rate = 70,
+        .shape = EmitterShape::Ring,
+        .extent = {720, 0, 0},
+        .lifetime = 0.9f,
+        .speed = {-1100, -800},
+        .size = {50, 130}}},
+      {"a ball",
+       {.looping = true,
+        .rate = 50,
+        .shape = EmitterShape::Sphere,
+        .extent = {200, 0, 0},
+        .lifetime = 1,
+        .speed = {0, 300},
+        .size = 40}},
+  };
+  for (const Case& row : cases) {
+    ParticleEmitter emitter;
+    emitter.settings = row.settings;
+    emitter.Play();
+    const ParticleReach reach = emitter.Reach();
+    int seen = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+      emitter.Advance(1.0f / 60);
+      for (int index = 0; index < emitter.Count(); ++index, ++seen) {
+        const ParticleQuad quad = emitter.QuadOf(index);
+        for (const Vec2& edge : {quad.right, -quad.right, quad.up, -quad.up}) {
+          ASSERT_TRUE(reach.Contains(Vec2(quad.center) + edge)) << row.name << " at frame " << frame;
+        }
+      }
+    }
+    EXPECT_GT(seen, 100) << row.name;
+  }
+}
+
+TEST(ParticleEmitter, ReachesNowhereOnceFinished) {
+  ParticleEmitter emitter;
+  emitter.settings = {.duration = 0, .bursts = {{0, 5}}, .lifetime = 0.5f, .speed = 100, .size = 10};
+  EXPECT_FALSE(emitter.Reach().Contains({0, 0}));
+  emitter.Play();
+  emitter.Advance(0.1f);
+  EXPECT_TRUE(emitter.Reach().Contains({0, 0}));
+  emitter.Advance(1);
+  EXPECT_FALSE(emitter.Reach().Contains({0, 0}));
+}
+
 }  // namespace
 }  // namespace qv

@@ -25,8 +25,9 @@ UIParamRef FourthDay() {
   return {};
 }
 
-UIParamRef FifthStep() {
-  CurrentSave().curIndexOnlineBonus = 4;
+/// Five steps claimed, which opens the premium gift.
+UIParamRef SixthStep() {
+  CurrentSave().curIndexOnlineBonus = 5;
   return {};
 }
 
@@ -36,7 +37,7 @@ const Sample kLadder({UIIndex::UILeagueMedal, InSilver});
 const Sample kClimb({UIIndex::UILeaguePopup, InSilver, kIntoMatch});
 const Sample kPromotion({UIIndex::UILeagueRankUp, ReachingGold, kIntoMatch, kMedalChangeSeconds});
 const Sample kCalendar({UIIndex::UIDailyReward, FourthDay});
-const Sample kOnlineBonus({UIIndex::UIOnlineBonus, FifthStep});
+const Sample kOnlineBonus({UIIndex::UIOnlineBonus, SixthStep});
 
 }  // namespace
 }  // namespace qv::drive

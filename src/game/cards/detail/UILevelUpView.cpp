@@ -13,47 +13,48 @@ namespace {
 constexpr float kCardWidth = 510;
 constexpr Vec2 kStatRowSize{760, 128};
 
-NodeSpec Effect(ParticleSettings settings) {
+NodeSpec Effect(const char* name, ParticleSettings settings) {
   settings.additive = true;
-  return NodeSpec().Size(0).With<UIParticles>([settings](UIParticles& effect) { effect.emitter.settings = settings; });
+  return NodeSpec().Named(name).Size(0).With<UIParticles>(
+      [settings](UIParticles& effect) { effect.emitter.settings = settings; });
 }
 
 /// Sparks drawn into the card from all around.
 NodeSpec Power() {
-  return Effect({.picture = Sprite::Find("sparkle"),
-                 .duration = UILevelUp::kGatherSeconds + UILevelUp::kDrainSeconds,
-                 .rate = 70,
-                 .shape = EmitterShape::Ring,
-                 .extent = {720, 0, 0},
-                 .lifetime = 0.55f,
-                 .speed = {-1100, -800},
-                 .size = {50, 130},
-                 .spin = {-180, 180},
-                 .sizeOverLife = {0, 1, 1, 0.4f}});
+  return Effect("Power", {.picture = Sprite::Find("sparkle"),
+                          .duration = UILevelUp::kGatherSeconds + UILevelUp::kDrainSeconds,
+                          .rate = 70,
+                          .shape = EmitterShape::Ring,
+                          .extent = {720, 0, 0},
+                          .lifetime = 0.55f,
+                          .speed = {-1100, -800},
+                          .size = {50, 130},
+                          .spin = {-180, 180},
+                          .sizeOverLife = {0, 1, 1, 0.4f}});
 }
 
 NodeSpec Burst(const char* sprite, int count, Spread size, Spread speed) {
-  return Effect({.picture = Sprite::Find(sprite),
-                 .duration = 0,
-                 .bursts = {{.time = 0, .count = count}},
-                 .lifetime = {0.7f, 1.3f},
-                 .speed = speed,
-                 .size = size,
-                 .rotation = {0, 360},
-                 .spin = {-200, 200},
-                 .drag = 3,
-                 .sizeOverLife = {0.7f, 1, 0.8f, 0}});
+  return Effect("Burst", {.picture = Sprite::Find(sprite),
+                          .duration = 0,
+                          .bursts = {{.time = 0, .count = count}},
+                          .lifetime = {0.7f, 1.3f},
+                          .speed = speed,
+                          .size = size,
+                          .rotation = {0, 360},
+                          .spin = {-200, 200},
+                          .drag = 3,
+                          .sizeOverLife = {0.7f, 1, 0.8f, 0}});
 }
 
 NodeSpec Shockwave() {
-  return Effect({.picture = Sprite::Find("shockwave"),
-                 .duration = 0,
-                 .bursts = {{.time = 0, .count = 1}, {.time = 0.12f, .count = 1}},
-                 .lifetime = 0.55f,
-                 .speed = 0,
-                 .size = 1700,
-                 .sizeOverLife = {0.2f, 0.65f, 0.9f, 1},
-                 .colorOverLife = {kWhite, kWhite, kClear}});
+  return Effect("Shockwave", {.picture = Sprite::Find("shockwave"),
+                              .duration = 0,
+                              .bursts = {{.time = 0, .count = 1}, {.time = 0.12f, .count = 1}},
+                              .lifetime = 0.55f,
+                              .speed = 0,
+                              .size = 1700,
+                              .sizeOverLife = {0.2f, 0.65f, 0.9f, 1},
+                              .colorOverLife = {kWhite, kWhite, kClear}});
 }
 
 NodeSpec Aura(int rarity) {

@@ -12,7 +12,8 @@ constexpr Color kFaded = kWhite.WithAlpha(0);
 NodeSpec Lights(const char* sprite, ParticleSettings settings) {
   settings.picture = Sprite::Find(sprite);
   settings.additive = true;
-  return NodeSpec().Size(0).With<UIParticles>([settings](UIParticles& lights) { lights.emitter.settings = settings; });
+  return NodeSpec().Named(sprite).Size(0).With<UIParticles>(
+      [settings](UIParticles& lights) { lights.emitter.settings = settings; });
 }
 
 NodeSpec Effect(NodeSpecs parts) { return Group(std::move(parts)).Size(0).At(anchor::kCenter); }

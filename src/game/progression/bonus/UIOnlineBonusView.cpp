@@ -42,9 +42,10 @@ NodeSpec Premium(UIOnlineBonus& ui) {
   const NodeSpec gift =
       Column({Heading("Premium Gift"), Row().Gap(metrics::kLargeGap).Into(ui.transContentPremiumGift)});
   const NodeSpec state = Stack({PremiumClaim(ui).Into(ui.goBtnClaim), Icon("icon_check", 130).Into(ui.goChecked)});
+  // The lit frame and its sparkles lie behind the gift's amounts and its button.
   return Banner(Hue::Purple,
-                {Row({NodeSpec(gift).Grow(), NodeSpec(state).Width(kPremiumButtonWidth)}).Fill(),
-                 Group({SelectedMark(), Sparkles({760, 220})}).Stretch({0, 0, 0, 8}).Into(ui.goClaimPremium)})
+                {Group({SelectedMark(), Sparkles({760, 220})}).Stretch({0, 0, 0, 8}).Into(ui.goClaimPremium),
+                 Row({NodeSpec(gift).Grow(), NodeSpec(state).Width(kPremiumButtonWidth)}).Fill()})
       .Padding({kGap, kSmallGap, 36, kGap})
       .Height(kPremiumHeight);
 }

@@ -7,9 +7,13 @@ namespace {
 
 constexpr float kMarkSide = 260;
 constexpr float kSpinnerSide = 480;
+/// A shade behind the words, so that nothing of the screen under them, dimmed as it is, reads as part of them.
+constexpr float kHushSide = 1500;
 
-NodeSpec State(NodeSpec mark, NodeSpec text) {
-  return PopsIn(Column({std::move(mark), Outlined(std::move(text))}).Gap(metrics::kLargeGap), 0, 0.7f);
+NodeSpec State(NodeSpec mark, NodeSpecs words) {
+  NodeSpecs column{std::move(mark)};
+  for (NodeSpec& text : words) column.push_back(Outlined(std::move(text)));
+  return PopsIn(Stack({Glow(kHushSide, palette::kInk), Column(std::move(column)).Gap(metrics::kLargeGap)}), 0, 0.7f);
 }
 
 }  // namespace
@@ -17,12 +21,13 @@ NodeSpec State(NodeSpec mark, NodeSpec text) {
 NodeSpec PurchaseView(UIPurchase& ui) {
   return Showcase({
       State(Stack({Glow(720, palette::kPurple), Spinner(kSpinnerSide), Floating(Icon("icon_shop", 220))}),
-            Title().Into(ui.txtLoading))
+            {Title().Into(ui.txtLoading)})
           .Into(ui.goLoading),
-      State(Radiant(Icon("icon_check", kMarkSide), 720, palette::kGreen).Child(StarBurst()), Title("Purchase complete"))
+      State(Radiant(Icon("icon_check", kMarkSide), 720, palette::kGreen).Child(StarBurst()),
+            {Title("Purchase complete")})
           .Into(ui.goSuccess),
-      State(Stack({Glow(560, palette::kRed), Icon("icon_warning", kMarkSide)}), Title("Purchase failed"))
-          .Child(Hint("You have not been charged."))
+      State(Stack({Glow(560, palette::kRed), Icon("icon_warning", kMarkSide)}),
+            {Title("Purchase failed"), Hint("You have not been charged.")})
           .Into(ui.goFail),
   });
 }
