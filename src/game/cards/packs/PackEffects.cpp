@@ -8,6 +8,8 @@ namespace qv {
 namespace {
 
 constexpr Color kFaded = kWhite.WithAlpha(0);
+/// Slow enough that the sparks rise about their own card, and never over the counts of the cards beside and above.
+const Spread kFountainSpeed{500, 1000};
 
 NodeSpec Lights(const char* sprite, ParticleSettings settings) {
   settings.picture = Sprite::Find(sprite);
@@ -47,7 +49,7 @@ NodeSpec LightFountain(Color color) {
                                              .extent = {110, 10, 0},
                                              .fanDegrees = 14,
                                              .lifetime = {0.6f, 1.1f},
-                                             .speed = {700, 1900},
+                                             .speed = kFountainSpeed,
                                              .size = {30, 80},
                                              .spin = {-120, 120},
                                              .drag = 2,

@@ -89,7 +89,8 @@ NodeSpec CoinsView(CoinsManager& coins) {
                 NodeSpec().Size(0).With<UIParticles>(SetUpFlash).Hidden().Into(coins.goVFX)})
       .Stretch()
       .SortingOrder(kSortingOrder)
-      .Named("Coins");
+      .Named("Coins")
+      .MeantToOverlap("what was earned flies over the screen to its counter, and flashes there, for a moment");
 }
 
 }  // namespace qv
