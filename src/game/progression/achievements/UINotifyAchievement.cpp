@@ -11,7 +11,6 @@
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigAchievementGame.h"
 #include "game/framework/screens/CardParams.h"
-#include "game/theme/Metrics.h"
 
 namespace qv {
 namespace {
@@ -53,7 +52,10 @@ float ToastDrop(Vec2 screen, Vec2 toast, std::span<const Rect> texts) {
     const Vec2 topLeft{(screen.x - toast.x) / 2, screen.y - drop};
     const float covered = CoveredArea({{topLeft.x, topLeft.y - toast.y}, {topLeft.x + toast.x, topLeft.y}}, texts);
     if (covered == 0) return drop;
-    if (covered < leastCovered) std::tie(best, leastCovered) = std::pair(drop, covered);
+    if (covered < leastCovered) {
+      best = drop;
+      leastCovered = covered;
+    }
   }
   return best;
 }
