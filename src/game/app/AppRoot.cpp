@@ -75,7 +75,9 @@ NodeSpec TouchEffect() {
                        .spin = {-200, 200},
                        .drag = 6,
                        .colors = {palette::kGold, palette::kPink, kWhite},
-                       .sizeOverLife = {1, 1, 0}}));
+                       .sizeOverLife = {1, 1, 0}}))
+      .Named("Touch")
+      .MeantToOverlap("it rings the finger for a moment, over whatever was touched");
 }
 
 void AddOwnServices(Node& root) {

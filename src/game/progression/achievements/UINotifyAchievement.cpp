@@ -5,6 +5,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MeantOverlap.h"
@@ -16,7 +17,6 @@ namespace qv {
 namespace {
 
 constexpr double kStaySeconds = 1.5;
-constexpr double kPopupsSettleSeconds = 0.4;
 /// The toast tries places this far apart, from the top of the screen down.
 constexpr float kDropStep = 16;
 
@@ -88,10 +88,11 @@ void UINotifyAchievement::PlaceClearOfTexts() {
 }
 
 Routine UINotifyAchievement::HideSoon() {
-  // A popup shown with it is still growing to its size: the toast looks again once it has.
-  co_await RealSeconds(kPopupsSettleSeconds);
-  PlaceClearOfTexts();
-  co_await RealSeconds(kStaySeconds - kPopupsSettleSeconds);
+  // What it must keep clear of may come after it: a popup shown with it grows to its size, a headline pops in.
+  for (const double end = Time::RealNow() + kStaySeconds; Time::RealNow() < end;) {
+    co_await RealSeconds(0);
+    PlaceClearOfTexts();
+  }
   Hide();
 }
 
