@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/Placement.h"
+#include "engine/ui/UIParticles.h"
 #include "support/InterfaceFixture.h"
 
 namespace qv::drive {
@@ -26,6 +27,17 @@ class Legibility : public InterfaceFixture {
 };
 
 NodeSpec Word(std::string text) { return Text(std::move(text), 40); }
+
+/// Particles that are still flying, from the middle of a node that takes no room.
+NodeSpec Particles(ParticleSettings settings) {
+  return NodeSpec().Size(0).With<UIParticles>(
+      [settings](UIParticles& particles) { particles.emitter.settings = settings; });
+}
+
+/// Twinkles about a box of the size for as long as it is shown.
+NodeSpec Sparkles(Vec2 area) {
+  return Particles({.looping = true, .rate = 5, .shape = EmitterShape::Box, .extent = {area / 2.f, 0}, .size = 30});
+}
 
 /// A row and a half show.
 NodeSpec Rows() {
@@ -51,6 +63,20 @@ TEST_F(Legibility, FindsTextsThatAreCutCoveredOrTooSmall) {
        "lies under"},
       {"a list cuts it at its edge", Rows(), "is cut by the mask"},
       {"it is tiny", Text("Tiny", 20), "units tall"},
+      {"sparkles twinkle over it", Stack({Word("x1"), Sparkles({200, 100})}), "lies under the particles of"},
+      {"confetti falls onto it from far above",
+       Stack({Word("x34"), Particles({.looping = true,
+                                      .rate = 5,
+                                      .direction = {0, -1, 0},
+                                      .lifetime = 3,
+                                      .speed = 10,
+                                      .size = 20,
+                                      .gravity = {0, -200, 0}})
+                               .Nudge({0, 500})}),
+       "lies under the particles of"},
+      {"stars still fly out over it",
+       Stack({Word("Stage"), Particles({.duration = 0, .bursts = {{0, 20}}, .speed = 300, .size = 30, .drag = 2})}),
+       "lies under the particles of"},
   };
   for (const auto& each : cases) EXPECT_THAT(FaultsOf(each.view), HasSubstr(each.fault)) << each.name;
 }
@@ -68,6 +94,12 @@ TEST_F(Legibility, LetsBeWhatReadsWholeOrIsMeant) {
        Stack({Word("Below"), Solid(kBlack.WithAlpha(0.5f)).Stretch().MeantToDim("dim"), Solid(kWhite).Size(60)})},
       {"a page over it", Group({Word("Gone"), Solid(kBlack).Stretch()}).Stretch()},
       {"a long list cut at its edge", Rows().MeantToOverlap("long")},
+      {"sparkles behind it", Stack({Sparkles({200, 100}), Word("x1")})},
+      {"sparkles that stay clear of it", Stack({Word("x1"), Sparkles({100, 50}).Nudge({0, 300})})},
+      {"stars that have flown",
+       Stack({Word("Stage"), Particles({.duration = 0, .bursts = {{0, 20}}, .lifetime = 0.001f})})},
+      {"a flash of added light",
+       Stack({Word("Bright"), Particles({.additive = true, .looping = true, .rate = 5, .speed = 0, .size = 600})})},
   };
   for (const auto& each : cases) EXPECT_THAT(FaultsOf(each.view), IsEmpty()) << each.name;
 }
