@@ -21,12 +21,12 @@
 #include "game/data/utilities/GameUlti.h"
 #include "game/match/conductor/ChartChoice.h"
 #include "game/match/conductor/GameController.h"
-#include "game/menu/loading/LoadingText.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/GameAnalyticsManager.h"
 #include "game/services/bundles/AssetBundleManager.h"
 #include "game/services/bundles/BundleCache.h"
 #include "game/services/cloud/CloudManager.h"
+#include "game/theme/Labels.h"
 #include "platform/Platform.h"
 #include "platform/settings/SettingsStore.h"
 

@@ -5,7 +5,6 @@
 #include "game/app/LoadingScene.h"
 #include "game/data/GameVersion.h"
 #include "game/menu/loading/LoadingStage.h"
-#include "game/menu/loading/LoadingText.h"
 #include "game/theme/Kit.h"
 
 namespace qv {

@@ -15,6 +15,8 @@ constexpr float kShadowDrop = 0.05f;
 constexpr float kThinnestOutline = 4.4f;
 /// How much white is mixed into the top of a shout's letters.
 constexpr float kShoutShine = 0.75f;
+/// None to three dots.
+constexpr int kDotSteps = 4;
 
 NodeSpec EachLabel(NodeSpec spec, std::function<void(Label&)> change) {
   spec.Do([change = std::move(change)](Node& node) {
@@ -75,6 +77,8 @@ NodeSpec Outlined(NodeSpec labels) {
     label.shadowOffset = {0, -label.Style().size * kShadowDrop};
   });
 }
+
+std::string LoadingDots(int step) { return std::string(step % kDotSteps, '.'); }
 
 NodeSpec Wording::Sized(float size) const { return OneLine(spec_, size); }
 

@@ -33,6 +33,24 @@ NodeSpec RightAligned(NodeSpec labels);
 /// With an ink edge, for text that lies on a picture or a bright colour.
 NodeSpec Outlined(NodeSpec labels);
 
+// The words of a wait, with dots that grow beside them.
+
+/// Of the text's size: three dots and a little more.
+inline constexpr float kLoadingDotsRoom = 1.f;
+
+/// The words on one label and the dots on another, with room for three dots, so that the words stay still as the dots
+/// grow. `Labels` is a `Ref<Label>` or a list of them.
+template <class Labels>
+NodeSpec LoadingCaption(Labels& words, Labels& dots, float size) {
+  const float room = size * kLoadingDotsRoom;
+  // As much room before the words as after them, so that they keep to the middle.
+  return Row(
+      {NodeSpec().Width(room), Caption({}, size).Into(words), LeftAligned(Caption({}, size)).Width(room).Into(dots)});
+}
+
+/// The dots at the `step`th beat of a wait: none, then one more at each beat up to three, and again.
+std::string LoadingDots(int step);
+
 /// What a piece of the kit says: a fixed text, or a label that the screen keeps (`Caption().Into(ui.txtName)`). The
 /// piece gives it its size.
 class Wording {

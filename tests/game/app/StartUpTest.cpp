@@ -23,14 +23,12 @@
 #include "platform/device/AndroidChipsetInfo.h"
 #include "platform/notifications/NotificationCenter.h"
 #include "platform/settings/SettingsStore.h"
+#include "support/Letters.h"
 #include "support/Reported.h"
 #include "support/TempFolder.h"
 
 namespace qv {
 namespace {
-
-/// Where the letters of a label begin, as a player sees them.
-Vec2 InkStart(const Label& words) { return words.InkIn(words.GetNode()->Rect().WorldRect()).min; }
 
 const std::set<std::string> kEveryRowOfDots{"", ".", "..", "..."};
 

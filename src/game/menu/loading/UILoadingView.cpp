@@ -1,7 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/menu/loading/LoadingStage.h"
-#include "game/menu/loading/LoadingText.h"
 #include "game/menu/loading/UILoading.h"
 #include "game/theme/Kit.h"
 

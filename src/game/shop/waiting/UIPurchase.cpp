@@ -1,15 +1,13 @@
 #include "game/shop/waiting/UIPurchase.h"
 
-#include <string>
-
 #include "engine/ui/Label.h"
 #include "game/framework/Observer.h"
 #include "game/services/sound/Sounds.h"
+#include "game/theme/Labels.h"
 
 namespace qv {
 namespace {
 
-constexpr int kMaxDots = 3;
 constexpr double kDotSeconds = 1;
 constexpr double kResultSeconds = 1;
 
@@ -38,9 +36,11 @@ void UIPurchase::PurchaseResultCallback(bool success) {
   StartRoutine(CloseSoon());
 }
 
+/// "Loading", "Loading.", "Loading.." and "Loading...", a second each, with the word standing still.
 Routine UIPurchase::AnimateLoading() {
-  for (int dots = 0;; dots = (dots + 1) % (kMaxDots + 1)) {
-    txtLoading->SetText("Loading" + std::string(dots, '.'));
+  txtLoading->SetText("Loading");
+  for (int step = 0;; ++step) {
+    txtLoadingDots->SetText(LoadingDots(step));
     co_await RealSeconds(kDotSeconds);
   }
 }

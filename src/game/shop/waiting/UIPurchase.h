@@ -16,6 +16,8 @@ class UIPurchase : public BaseUI {
   Ref<Node> goFail;
   Ref<Node> goLoading;
   Ref<Label> txtLoading;
+  /// Grow beside `txtLoading`.
+  Ref<Label> txtLoadingDots;
 
   void Awake() override;
   void OnSetUp(const UIParamRef& param) override;

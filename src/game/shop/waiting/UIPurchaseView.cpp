@@ -21,7 +21,7 @@ NodeSpec State(NodeSpec mark, NodeSpecs words) {
 NodeSpec PurchaseView(UIPurchase& ui) {
   return Showcase({
       State(Stack({Glow(720, palette::kPurple), Spinner(kSpinnerSide), Floating(Icon("icon_shop", 220))}),
-            {Title().Into(ui.txtLoading)})
+            {LoadingCaption(ui.txtLoading, ui.txtLoadingDots, text_size::kTitle)})
           .Into(ui.goLoading),
       State(Radiant(Icon("icon_check", kMarkSide), 720, palette::kGreen).Child(StarBurst()),
             {Title("Purchase complete")})

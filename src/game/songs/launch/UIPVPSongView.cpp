@@ -1,6 +1,5 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/menu/loading/LoadingText.h"
 #include "game/songs/launch/UIPVPSong.h"
 #include "game/theme/Kit.h"
 

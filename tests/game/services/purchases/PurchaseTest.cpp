@@ -1,6 +1,8 @@
 #include "../ServicesFixture.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/purchases/Seller.h"
+#include "game/shop/waiting/UIPurchase.h"
+#include "support/Letters.h"
 
 namespace qv {
 namespace {
@@ -74,7 +76,22 @@ TEST_F(PurchaseTest, TheWaitEndsWithoutASellerAndStartsOverForTheNextPayment) {
   Play("wait 0.5");
   hub.Purchase("REMOVE_ADS", /*isIAPID=*/false);
   EXPECT_EQ(hub.currentIAPType, IAPType::NonConsumable);
-  Play("wait 2.5\n expect text Loading..\n expect text \"Remove Ads\"");
+  Play("wait 2.5\n expect text Loading\n expect text \"..\"\n expect text \"Remove Ads\"");
+}
+
+TEST_F(PurchaseTest, TheWaitsWordStandsStillAsItsDotsGrow) {
+  seller->Buy(kGems);
+  // Midway between two beats, once the popup has come in.
+  Play("wait 0.5");
+  const UIPurchase& popup = *Screens()->FindUIVisible<UIPurchase>(UIIndex::UIPurchase);
+  const Vec2 start = InkStart(*popup.txtLoading);
+  std::vector<std::string> seen;
+  for (int second = 0; second < 5; ++second) {
+    seen.push_back(popup.txtLoading->GetText() + popup.txtLoadingDots->GetText());
+    EXPECT_EQ(InkStart(*popup.txtLoading), start) << seen.back();
+    Play("wait 1");
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Loading", "Loading.", "Loading..", "Loading...", "Loading"}));
 }
 
 TEST_F(PurchaseTest, UnknownProductsHaveFallbacks) {
