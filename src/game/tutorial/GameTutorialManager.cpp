@@ -1,10 +1,12 @@
 #include "game/tutorial/GameTutorialManager.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
 #include "game/tutorial/TutorialHandler.h"
@@ -30,6 +32,15 @@ struct GameTutorialManager::Run : std::enable_shared_from_this<Run> {
   int sharedStepsEnded = 0;
   bool isStepDone = false;
 };
+
+void GameTutorialManager::LateUpdate() {
+  const auto pointsUnderPopup = [](const auto& entry) { return entry.second && entry.second->PointsUnderPopup(); };
+  const bool isCovered =
+      tutorialManager && std::ranges::any_of(tutorialManager->GetTutorialHandlers(), pointsUnderPopup);
+  CanvasGroup& layer = *GetNode()->GetOrAdd<CanvasGroup>();
+  layer.alpha = isCovered ? 0 : 1;
+  layer.blocksRaycasts = !isCovered;
+}
 
 void GameTutorialManager::ShowTutorialByID(int id) {
   if (isShowTutorial) return;

@@ -12,9 +12,13 @@ class TutorialHandler;
 class TutorialManager;
 
 /// Runs the steps of a tutorial group one after another, and keeps other touches away meanwhile. Each scene has its
-/// own.
+/// own, on its tutorial layer.
 class GameTutorialManager : public SingletonMono<GameTutorialManager> {
  public:
+  /// While what a step points at lies under a popup, the layer is out of sight and lets touches through to the popup;
+  /// it comes back as the popup closes.
+  void LateUpdate() override;
+
   /// Does nothing for a finished group, or while another group's first step shows.
   void ShowTutorialByID(int id);
   /// Points the group's first step at the target and shows the group.

@@ -15,6 +15,7 @@
 #include "engine/ui/MeantOverlap.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
+#include "game/framework/screens/ScreenManager.h"
 #include "game/services/sound/Sounds.h"
 #include "game/tutorial/TutorialGroup.h"
 #include "game/tutorial/TutorialManager.h"
@@ -177,6 +178,12 @@ Routine TutorialHandler::EndAfterTime() {
   co_await RealSeconds(TimerPeriod);
   isTimerPending_ = false;
   End();
+}
+
+bool TutorialHandler::PointsUnderPopup() const {
+  const Node* target = tutorialStep ? tutorialStep->transTargetTutorial.Get() : nullptr;
+  const ScreenManager* screens = target ? target->GetInParent<ScreenManager>() : nullptr;
+  return isShowing && screens && screens->IsUnderPopup(*target);
 }
 
 void TutorialHandler::ShowHandTutorial(bool show) { rectHand->SetActive(show); }

@@ -41,6 +41,8 @@ class TutorialHandler : public Component {
   /// The clone keeps its target's bindings, so pressing it performs the target's action and ends the step.
   void CreateCloneObject();
   void DelayCallBack();
+  /// It shows, and what it points at lies under a popup, which hides that.
+  bool PointsUnderPopup() const;
 
   std::string Name = "TutorialName";
   /// It activates itself when it begins, and plays its hide animation, if any, when it ends.

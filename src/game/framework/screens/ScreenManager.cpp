@@ -85,6 +85,17 @@ BaseUI* ScreenManager::FindUIVisible(UIIndex uiIndex) const {
   return found == lsShow.end() ? nullptr : found->Get();
 }
 
+bool ScreenManager::IsUnderPopup(const Node& node) const {
+  const Node* held = &node;
+  while (held && held->Parent() != GetNode()) held = held->Parent();
+  if (!held) return false;
+  return std::ranges::any_of(lsShow, [held](const BaseUI* ui) {
+    const Node* placed = ui ? ui->GetNode() : nullptr;
+    return placed && placed != held && ui->IsPopup() && placed->IsActive() &&
+           placed->SiblingIndex() > held->SiblingIndex();
+  });
+}
+
 BaseUI* ScreenManager::Create(UIIndex uiIndex) {
   Node* node = Templates::Instantiate(ScreenPath(uiIndex), GetNode());
   if (!node) return nullptr;

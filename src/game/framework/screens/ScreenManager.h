@@ -36,6 +36,9 @@ class ScreenManager : public Component {
   BaseUI* FindUI(UIIndex uiIndex) const;
   BaseUI* FindUIVisible(UIIndex uiIndex) const;
 
+  /// Whether a visible popup lies over the node: over the screen that holds it, or over the bars that hold it.
+  bool IsUnderPopup(const Node& node) const;
+
   /// Who lies over whom changes with every showing and hiding, also one made around the manager.
   void LateUpdate() override { Restack(); }
 
