@@ -1,9 +1,11 @@
 #include "game/app/SaveNotice.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Strings.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "game/app/LoadingScene.h"
 #include "game/data/save/GameSaveManager.h"
@@ -16,6 +18,15 @@ namespace {
 /// Long enough to read it twice; it lies over what a screen shows at its top.
 constexpr double kReadingSeconds = 8;
 constexpr float kWarningSide = metrics::kTouch;
+/// Around the warning, kept clear of controls and texts as it pulses.
+constexpr float kWarningClearance = metrics::kSmallGap;
+/// Between the places tried for the warning.
+constexpr float kPlaceStep = metrics::kGap;
+/// Of the screen's width, or its square of its area: a picture so large is a bar, a backdrop, a dim or a stage, on
+/// which the warning may lie.
+constexpr float kGroundShare = 0.9f;
+/// How often the warning looks again for a place, as screens come and go under it.
+constexpr double kPlaceSeconds = 0.5;
 constexpr float kButtonWidth = 440;
 
 /// What each group of the save holds, in the player's words; the rest are the game's own notes.
@@ -42,11 +53,63 @@ std::string_view WordsFor(std::string_view group) {
   return found == std::end(kGroupWords) ? kOtherWords : found->second;
 }
 
+Rect SquareAround(Vec2 middle, float side) { return {middle - side / 2, middle + side / 2}; }
+
+/// The middle of the first place from the top, and then from the left, where the warning lies inside the screen and
+/// clear of what is `taken`; the `kept` one while that is still free, so that it stays put. None where nothing is.
+std::optional<Vec2> FreePlace(const std::vector<Rect>& taken, const Rect& screen, std::optional<Vec2> kept) {
+  const float side = kWarningSide + 2 * kWarningClearance;
+  const auto isFree = [&](Vec2 middle) {
+    const Rect place = SquareAround(middle, side);
+    return screen.Intersection(place) == place &&
+           std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(place); });
+  };
+  if (kept && isFree(*kept)) return kept;
+  for (float y = screen.max.y - side / 2; y >= screen.min.y + side / 2; y -= kPlaceStep) {
+    for (float x = screen.min.x + side / 2; x <= screen.max.x - side / 2; x += kPlaceStep) {
+      if (isFree({x, y})) return Vec2{x, y};
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void SaveNotice::Start() {
   StartRoutine(Watch());
   StartRoutine(TellUnreadable());
+  StartRoutine(KeepWarningClear());
+}
+
+void SaveNotice::PlaceWarning() {
+  Node& layer = *GetNode();
+  const Rect screen = layer.Rect().WorldRect();
+  std::vector<Rect> taken;
+  for (const auto& elements : {ui::VisibleLabels(), ui::VisibleControls()}) {
+    for (const VisibleElement& element : elements) {
+      if (!element.node->IsInside(&layer)) taken.push_back(element.rect);
+    }
+  }
+  // Nor over a panel or an icon; a bar, a backdrop, a dim or a stage's picture lies under it.
+  for (const DrawnGraphic& graphic : ui::DrawnGraphics()) {
+    const Rect painted = graphic.node->Rect().WorldRect().Intersection(graphic.clip);
+    const Vec2 share = painted.Size() / screen.Size();
+    const bool isGround = share.x >= kGroundShare || share.x * share.y >= kGroundShare * kGroundShare;
+    if (!graphic.node->IsInside(&layer) && !painted.IsEmpty() && !isGround) taken.push_back(painted);
+  }
+  warningPlace_ = FreePlace(taken, screen, warningPlace_);
+  // Where nothing is free, as under a lesson that darkens the whole screen, the top left corner is the least in the
+  // way.
+  const Vec2 corner = Vec2{screen.min.x, screen.max.y} + Vec2{1, -1} * (kWarningSide / 2 + metrics::kGap);
+  const Vec2 middle = warningPlace_.value_or(corner);
+  goWarning->Rect().SetPlacement({.anchoredPosition = middle - screen.Center(), .sizeDelta = Vec2(kWarningSide)});
+}
+
+Routine SaveNotice::KeepWarningClear() {
+  while (true) {
+    if (goWarning->IsActive()) PlaceWarning();
+    co_await RealSeconds(kPlaceSeconds);
+  }
 }
 
 void SaveNotice::OnUnreadableRead() {
@@ -105,6 +168,7 @@ Routine SaveNotice::Watch() {
       co_await Until([&] { return hasChanged() || read.HasPassed(); });
       goSheet->SetActive(false);
       goWarning->SetActive(!hasChanged());
+      if (goWarning->IsActive()) PlaceWarning();
       isAsked_ = false;
       co_await Until([&] { return hasChanged() || isAsked_; });
     }
@@ -120,10 +184,11 @@ NodeSpec SaveNoticeView(SaveNotice& ui) {
             })
           .BlocksTouches(false);
   const NodeSpec placed = NodeSpec(sheet).Width(metrics::kPageWidth).At(anchor::kTop, {0, -metrics::kGap});
+  // It finds its own place, where it covers nothing of the screens under it.
   const NodeSpec warning = IconButton("icon_warning", Hue::Gold, kWarningSide)
                                .Named("SaveWarning")
                                .OnClick(ui, &SaveNotice::OnWarningClick)
-                               .At(anchor::kLeft, {metrics::kGap, 0});
+                               .At(anchor::kCenter);
   const NodeSpec unreadable =
       Popup("Save damaged",
             Column({

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ class Label;
 class NodeSpec;
 
 /// Tells the player, over every scene, that what they earn is not being saved, and what to do about it. It takes no
-/// touches, and after a while makes way for a small warning that brings it back; both go once the save is written.
+/// touches, and after a while makes way for a small warning that brings it back, placed where it covers no control or
+/// text of the screens under it; both go once the save is written.
 ///
 /// When some of the save could not be read at launch, a dialog says so once, in the menu, until the player has read it.
 class SaveNotice : public Component {
@@ -35,8 +37,11 @@ class SaveNotice : public Component {
  private:
   Routine Watch();
   Routine TellUnreadable();
+  Routine KeepWarningClear();
+  void PlaceWarning();
 
   bool isAsked_ = false;
+  std::optional<Vec2> warningPlace_;
 };
 
 NodeSpec SaveNoticeView(SaveNotice& ui);

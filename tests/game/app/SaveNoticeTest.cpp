@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "drive/Session.h"
+#include "drive/View.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
 #include "support/FaultyDisk.h"
@@ -58,6 +59,41 @@ TEST(SaveNoticeTest, ShowsInAMatchThatPlaysOnBelowIt) {
   session.Run(fmt::format("wait 1\n expect scene Gameplay\n expect text \"{}\"\n play 0 keys notes 8", notice));
   disk->Mend();
   session.Run(fmt::format("wait 6\n expect no text \"{}\"", notice));
+}
+
+bool Overlap(const std::vector<int>& a, const std::vector<int>& b) {
+  return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+}
+
+TEST(SaveNoticeTest, ItsWarningCoversNoControlOrTextOfTheScreensUnderIt) {
+  const std::pair<const char*, const char*> moments[] = {
+      {"hub", "wait 1"},
+      {"shop", "tap \"Shop\"\n wait 2"},
+      {"shop scrolled to its gems", "tap \"Shop\"\n wait 1\n drag 540 1400 540 700 0.5\n wait 2"},
+      {"cards", "tap \"Cards\"\n wait 2"},
+      {"song", "enter solo 1001\n wait 8"},
+      {"daily reward", "tap \"Daily\"\n wait 2"},
+  };
+  for (const auto& [name, steps] : moments) {
+    SCOPED_TRACE(name);
+    const auto disk = std::make_shared<FaultyDisk>();
+    drive::Session session;
+    session.disk = disk;
+    session.Run("set midgame\n until started\n until screen UIMainMenu");
+    disk->FailAll(ENOSPC);
+    GameSaveManager::Save();
+    session.Run(std::string("wait 10\n") + steps);
+    const drive::View view = drive::View::Now();
+    const auto isWarning = [](const drive::ViewItem& item) { return item.path.ends_with("SaveWarning"); };
+    const auto warning = std::ranges::find_if(view.buttons, isWarning);
+    ASSERT_NE(warning, view.buttons.end());
+    for (const auto& items : {view.labels, view.buttons}) {
+      for (const drive::ViewItem& item : items) {
+        if (item.path.find("/SaveNotice/") == std::string::npos)
+          EXPECT_FALSE(Overlap(warning->rect, item.rect)) << item.path;
+      }
+    }
+  }
 }
 
 TEST(SaveNoticeTest, SaysOnceWhatOfTheSaveCouldNotBeReadEvenToAPlayerWhoQuitsFirst) {
