@@ -22,6 +22,8 @@ bool Control::IsInteractable() const {
 
 float Control::DrawnScale() const { return Lerp(1.0f, pressedScale, Depth()); }
 
+bool Control::IsArming() const { return Time::RealNow() - shownAt_ < armingSeconds; }
+
 void Control::OnPointerDown(const PointerEvent&) {
   if (!IsInteractable()) return;
   SetFingers(press_->fingers + 1);
@@ -33,6 +35,8 @@ void Control::OnPointerUp(const PointerEvent&) {
   SetFingers(press_->fingers - 1);
   if (!IsPressed()) onPointerUp.Invoke();
 }
+
+void Control::OnEnable() { shownAt_ = Time::RealNow(); }
 
 void Control::OnDisable() { *press_ = {}; }
 

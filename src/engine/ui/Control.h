@@ -14,6 +14,9 @@ class Control : public Component, public PointerHandler {
   bool greysWhenNotInteractable = true;
   /// The size at which it is drawn while pressed; its node's own scale is left alone.
   float pressedScale = 1;
+  /// For so long after it is shown it takes no press, which goes to what lies under it: a tap meant for the control
+  /// that stood in its place a moment before, such as the second of a double tap, does not land on it.
+  float armingSeconds = 0;
   Event<> onPointerDown;
   Event<> onPointerUp;
 
@@ -23,12 +26,16 @@ class Control : public Component, public PointerHandler {
   /// Between 1 and `pressedScale`, as it sinks and rises.
   float DrawnScale() const;
 
+  /// Just shown, and not yet taking presses.
+  bool IsArming() const;
+  bool TakesPresses() const override { return !IsArming(); }
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
 
  protected:
   static constexpr float kSunkScale = 0.94f;
 
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -43,6 +50,7 @@ class Control : public Component, public PointerHandler {
   void SetFingers(int fingers);
 
   Transient<Press> press_;
+  double shownAt_ = 0;
 };
 
 }  // namespace qv

@@ -58,6 +58,7 @@ void Dropdown::OnPointerClick(const PointerEvent&) {
 }
 
 void Dropdown::OnEnable() {
+  Control::OnEnable();
   Close();
   SetValueWithoutNotify(value_);
 }

@@ -37,7 +37,10 @@ void Slider::OnDrag(const PointerEvent& event) {
   SetValue(fraction == 1 ? maxValue_ : Lerp(minValue_, maxValue_, fraction));
 }
 
-void Slider::OnEnable() { ShowValue(); }
+void Slider::OnEnable() {
+  Control::OnEnable();
+  ShowValue();
+}
 
 void Slider::ShowValue() {
   const float fraction = NormalizedValue();

@@ -26,6 +26,8 @@ constexpr float kLip = 20;
 constexpr float kRoundIcon = 0.58f;
 constexpr float kRoundLift = 0.04f;
 constexpr float kFeatureSide = 140;
+/// Longer than the gap between the taps of a quick double tap.
+constexpr float kArmingSeconds = 0.4f;
 
 const ButtonShape& ShapeOf(ButtonSize size) { return kShapes.at(static_cast<size_t>(size)); }
 
@@ -33,12 +35,13 @@ const ButtonShape& ShapeOf(ButtonSize size) { return kShapes.at(static_cast<size
 
 NodeSpec HueButton(Hue hue, Wording wording, ButtonSize size) {
   const ButtonShape& shape = ShapeOf(size);
-  return Row({Outlined(wording.Sized(shape.textSize))})
-      .Background(HueSprite("button", hue))
-      .Padding({shape.sidePadding, 0, shape.sidePadding, kLip * shape.scale})
-      .With<Image>([&shape](Image& image) { image.borderScale = shape.scale; })
-      .MinSize(shape.minSize.x, shape.minSize.y)
-      .With<Button>();
+  NodeSpec button = Row({Outlined(wording.Sized(shape.textSize))})
+                        .Background(HueSprite("button", hue))
+                        .Padding({shape.sidePadding, 0, shape.sidePadding, kLip * shape.scale})
+                        .With<Image>([&shape](Image& image) { image.borderScale = shape.scale; })
+                        .MinSize(shape.minSize.x, shape.minSize.y)
+                        .With<Button>();
+  return hue == Hue::Green ? Pays(std::move(button)) : button;
 }
 
 NodeSpec MainButton(Wording wording, ButtonSize size) { return HueButton(Hue::Gold, std::move(wording), size); }
@@ -84,6 +87,12 @@ NodeSpec FeatureButton(Artwork icon, Wording caption) {
                 Outlined(caption.Sized(text_size::kSmallest)).At(anchor::kBottom)})
       .Size(kFeatureSide, kFeatureSide + kLip)
       .With<Button>();
+}
+
+NodeSpec Pays(NodeSpec button) {
+  return button.Do([](Node& node) {
+    for (Control* part : node.GetAllInChildren<Control>(true)) part->armingSeconds = kArmingSeconds;
+  });
 }
 
 NodeSpec Disabled(NodeSpec control) {

@@ -33,6 +33,10 @@ NodeSpec InfoButton();
 /// A square tile with its caption over its lower edge, as beside the stage.
 NodeSpec FeatureButton(Artwork icon, Wording caption);
 
+/// A button that spends: for a moment after it is shown it takes no press, so that a quick tap meant for what stood in
+/// its place, such as a second tap on a "Skip" that it replaces, buys nothing. Every green button is one.
+NodeSpec Pays(NodeSpec button);
+
 /// Starts out grey and deaf.
 NodeSpec Disabled(NodeSpec control);
 

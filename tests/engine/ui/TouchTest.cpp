@@ -94,6 +94,37 @@ TEST_F(Touches, ClickOnlyWhenLiftedOnTheButton) {
   EXPECT_EQ(counter.total, 1);
 }
 
+TEST_F(Touches, AButtonThatTakesTheFormersPlaceTakesNoPressMeantForIt) {
+  Node& stand = Show(Group().Stretch());
+  Counter& former = *Embed(CounterView, 1).BuildUnder(stand).Get<Counter>();
+  Counter& latter = *Embed(CounterView, 10).BuildUnder(stand).Get<Counter>();
+  const auto swap = [&] {
+    former.GetNode()->SetActive(false);
+    latter.GetNode()->SetActive(true);
+  };
+  latter.GetNode()->SetActive(false);
+
+  // Held across the change, the press stays the former's.
+  Press(kMiddle);
+  swap();
+  Frames();
+  Lift(kMiddle);
+  EXPECT_EQ(latter.total, 0);
+
+  // A quick second tap finds one that is still arming; a later one reaches it.
+  latter.GetNode()->SetActive(false);
+  former.GetNode()->SetActive(true);
+  latter.button->armingSeconds = 0.4f;
+  Tap(kMiddle);
+  swap();
+  Tap(kMiddle);
+  EXPECT_EQ(former.total, 1);
+  EXPECT_EQ(latter.total, 0);
+  Pass(0.4);
+  Tap(kMiddle);
+  EXPECT_EQ(latter.total, 10);
+}
+
 TEST_F(Touches, AScreenMayDestroyItselfInItsOwnClick) {
   int closings = 0;
   Ref<Counter> counter = Show(Embed(CounterView, 1)).Get<Counter>();

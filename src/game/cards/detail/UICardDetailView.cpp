@@ -52,7 +52,7 @@ NodeSpec Buttons(UICardDetail& ui) {
           .Height(kButtonHeight)
           .OnClick(ui, &UICardDetail::OnChooseClicked)
           .Into(ui.btnChoose),
-      MainButton(Column({Caption("Upgrade"), price}))
+      Pays(MainButton(Column({Caption("Upgrade"), price})))
           .Named("Upgrade")
           .Height(kButtonHeight)
           .OnClick(ui, &UICardDetail::OnUpgradeClicked)

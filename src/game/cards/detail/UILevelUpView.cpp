@@ -85,7 +85,7 @@ NodeSpec Buttons(UILevelUp& ui) {
       FadesIn(SecondButton(Caption("Continue").Into(ui.goTextContinue)))
           .OnClick(ui, &BaseUI::OnCloseClick)
           .Into(ui.goBtnContinue),
-      FadesIn(MainButton(price)).Named("Upgrade").OnClick(ui, &UILevelUp::OnUpgradeClicked).Into(ui.goBtnUpgrade),
+      Pays(FadesIn(MainButton(price))).Named("Upgrade").OnClick(ui, &UILevelUp::OnUpgradeClicked).Into(ui.goBtnUpgrade),
   });
 }
 
