@@ -39,4 +39,7 @@ no_display=(env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$game")
 expect_refusal "The following argument was not expected: --bogus; see --help" "${no_display[@]}" --bogus
 touch "$scratch/file"
 data_dir=$scratch/file expect_refusal "\"$scratch/file\" is a file, not a folder; see --help" "${no_display[@]}"
+# So is a data folder that cannot be made, or that another game holds.
+data_dir=/proc/quavelo expect_refusal "cannot open the data folder \"/proc/quavelo\"" "${no_display[@]}"
+expect_refusal "already running" flock "$scratch/data" "${no_display[@]}"
 exit $status

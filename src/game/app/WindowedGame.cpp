@@ -11,7 +11,9 @@
 #include "engine/core/ThreadPriority.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/Window.h"
+#include "platform/Platform.h"
 #include "platform/desktop/SdlDesktop.h"
+#include "platform/files/FolderLock.h"
 
 namespace qv {
 namespace {
@@ -23,6 +25,11 @@ constexpr const char* kCommonAtlases[] = {"avatars", "frames", "items", "league"
 }  // namespace
 
 void RunInWindow(ApplicationOptions options, bool isFullscreen) {
+  // A data folder that cannot be made or is in use is said before the window, whose want of a display would hide it.
+  // The game takes the folder for good a moment later.
+  {
+    FolderLock tried(options.platform.dataDir.empty() ? DefaultDataFolder() : options.platform.dataDir);
+  }
   // Before the window, whose renderer starts its workers from this thread.
   RaiseFramePriority();
   Window window("Quavelo", options.windowSize, isFullscreen);
