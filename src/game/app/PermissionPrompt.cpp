@@ -4,6 +4,7 @@
 
 #include "game/app/LoadingScene.h"
 #include "game/data/save/GameSave.h"
+#include "game/data/save/GameSaveManager.h"
 #include "game/data/tables/ConfigDefault.h"
 #include "game/framework/SceneName.h"
 #include "game/framework/screens/UIManager.h"
@@ -40,6 +41,8 @@ bool PermissionPrompt::IsCalm() {
   if (LoadingScene::IsShowing() || !SceneName::IsMenu()) return false;
   const UIManager* menu = UIManager::Find();
   if (!menu || CurrentSave().countPlayGame < ConfigDefault::Instance()->numberPVETutorial) return false;
+  // The notice of a damaged save is read first: it would lie under the question.
+  if (!GameSaveManager::Unreadable().empty()) return false;
   const bool isHubAlone = std::ranges::all_of(menu->lsShow, [](const BaseUI* ui) {
     return !ui || !ui->GetNode()->IsActive() || ui->uiIndex == UIIndex::UIMainMenu;
   });

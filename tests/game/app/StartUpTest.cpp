@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 
 #include "drive/Session.h"
@@ -194,6 +196,25 @@ TEST(NotificationQuestion, WaitsForTheHubWithNothingOverItOnceTheLessonsAreOver)
     session.Run(steps);
     EXPECT_EQ(PermissionPrompt::IsCalm(), isCalm) << steps;
   }
+}
+
+TEST(NotificationQuestion, WaitsUntilTheNoticeOfADamagedSaveHasBeenRead) {
+  const TempFolder folder;
+  const auto launch = [&] {
+    auto session = std::make_unique<drive::Session>();
+    session->options.game.dataDir = folder.Path();
+    return session;
+  };
+  launch()->Run("set midgame\n until started\n wait 1");
+  std::ofstream(folder.Path() + "/SaveData/Card.json") << "\x93\x01junk";
+  for (const char* copies : {"SaveData.journal", "SaveData.last"})
+    std::filesystem::remove_all(folder.Path() + "/" + copies);
+
+  const auto session = launch();
+  session->Run("until started\n until text \"Save damaged\"\n wait 2");
+  EXPECT_FALSE(PermissionPrompt::IsCalm());
+  session->Run("tap \"OK\"\n wait 2");
+  EXPECT_TRUE(PermissionPrompt::IsCalm());
 }
 
 TEST_F(StartUpTest, TheNotificationQuestionIsAskedAtStartAndWaitsOutTheFirstLesson) {
