@@ -6,6 +6,7 @@
 #include "game/data/clock/CountdownManager.h"
 #include "game/data/remote/RemoteConfigManager.h"
 #include "game/data/save/GameSave.h"
+#include "game/data/save/GameSaveManager.h"
 #include "game/data/save/SaveMath.h"
 #include "game/data/save/SaveRepair.h"
 #include "platform/Platform.h"
@@ -27,9 +28,13 @@ struct TierNeeds {
 };
 constexpr TierNeeds kTiers[] = {{DeviceTier::High, 6001, 6, 4000}, {DeviceTier::Medium, 4001, 4, 1536}};
 
-/// A count that was lost or cannot be read is not 0, which would wipe the player.
+/// A count that was lost or cannot be read is not 0, which would wipe the player; nor is it while the player's files
+/// were found, which only an earlier launch writes.
 int EarlierLaunches(const SettingsStore& settings) {
-  return settings.GetInt(kLaunchCountKey, settings.Has(kLaunchCountKey) || settings.WereLost() ? 1 : 0);
+  const int count = settings.GetInt(kLaunchCountKey, settings.Has(kLaunchCountKey) || settings.WereLost() ? 1 : 0);
+  if (count > 0 || !GameSaveManager::isFoundOnDisk) return count;
+  Log::Info("The launch count is taken back from the save");
+  return 1;
 }
 
 /// The id that the save holds stands when the settings that held the device's own were lost: the hub and the tester

@@ -83,20 +83,40 @@ struct LoadedGroup {
   bool isReset = false;
 };
 
-/// Fills the group from its file, else from the file's last good copy. A damaged file is kept aside.
-LoadedGroup LoadGroup(const std::string& file, ValueRef group) {
-  if (!SaveFiles().Has(file)) return {WriteJson(group, JsonStyle::Indented)};
+/// An object that holds none of the group's fields was not written by the game, which writes them all.
+bool HoldsNoField(const std::optional<std::string>& text, ValueRef group) {
+  const nlohmann::json json = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  if (!json.is_object()) return false;
+  FieldList fields;
+  group.type->listFields(group.address, fields);
+  return std::ranges::none_of(json.items(), [&](const auto& member) {
+    return std::ranges::any_of(fields, [&](const Field& field) { return EqualsIgnoreCase(field.name, member.key()); });
+  });
+}
+
+/// Fills the group from the last good copy of its file; reset when there is none whole.
+LoadedGroup LoadLastGood(const std::string& file, ValueRef group) {
+  const std::optional<std::string> lastGood = SaveFiles().LastGood(file);
+  const JsonResult fromCopy = lastGood ? ReadFields(file, lastGood, group) : JsonResult();
+  const bool isReset = !fromCopy || !fromCopy.problems.empty() || HoldsNoField(lastGood, group);
+  return {WriteJson(group, JsonStyle::Indented), isReset};
+}
+
+/// Fills the group from its file, else from the file's last good copy. A damaged file is kept aside. A file that is
+/// missing or holds nothing of its group, among the others, was lost rather than never written.
+LoadedGroup LoadGroup(const std::string& file, ValueRef group, bool hasOthers) {
+  if (!SaveFiles().Has(file))
+    return hasOthers ? LoadLastGood(file, group) : LoadedGroup{WriteJson(group, JsonStyle::Indented)};
   const std::optional<std::string> text = SaveFiles().Read(file);
   const JsonResult result = ReadFields(file, text, group);
-  if (result && result.problems.empty()) return {*text};
+  const bool isEmpty = result && HoldsNoField(text, group);
+  if (result && result.problems.empty() && !isEmpty) return {*text};
   KeepAside(file, text);
-  if (result) {
+  if (result && !isEmpty) {
     const bool isMadeGood = TakeLastGood(file, result, group);
     return {WriteJson(group, JsonStyle::Indented), !isMadeGood};
   }
-  const std::optional<std::string> lastGood = SaveFiles().LastGood(file);
-  const JsonResult fromCopy = lastGood ? ReadFields(file, lastGood, group) : JsonResult();
-  return {WriteJson(group, JsonStyle::Indented), !fromCopy || !fromCopy.problems.empty()};
+  return LoadLastGood(file, group);
 }
 
 /// The groups that the player has yet to be told of, kept in the settings so that quitting first does not lose them.
@@ -204,6 +224,7 @@ void GameSaveManager::Unload() {
   initDone = false;
   unreadable.clear();
   trouble = WriteFault::None;
+  isFoundOnDisk = false;
 }
 
 void GameSaveManager::Update() {
@@ -235,8 +256,14 @@ GameSave GameSaveManager::LoadGame() {
   GameSave save;
   FileTexts texts;
   std::vector<std::string> reset;
+  std::vector<std::string> found;
+  save.GroupFieldsByHeader([&](const char* name, auto&) {
+    if (SaveFiles().Has(FileOf(name))) found.emplace_back(name);
+  });
+  isFoundOnDisk = !found.empty();
   save.GroupFieldsByHeader([&](const char* name, auto& group) {
-    LoadedGroup loaded = LoadGroup(FileOf(name), ValueRef::Of(group));
+    const bool hasOthers = std::ranges::any_of(found, [&](const std::string& other) { return other != name; });
+    LoadedGroup loaded = LoadGroup(FileOf(name), ValueRef::Of(group), hasOthers);
     texts[FileOf(name)] = std::move(loaded.text);
     if (loaded.isReset) reset.emplace_back(name);
   });
@@ -255,6 +282,7 @@ GameSave GameSaveManager::LoadOldGameSave() {
   GameSave save;
   const JsonResult result = FromJson(Files().Read(kOldFile).value_or(""), save);
   for (const std::string& problem : result.problems) Log::Warning("⚠️ Error loading old save: {}", problem);
+  isFoundOnDisk = result.isValid;
   return save;
 }
 

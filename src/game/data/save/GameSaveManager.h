@@ -45,6 +45,9 @@ class GameSaveManager {
   static inline bool initDone = false;
   static inline WriteFault trouble = WriteFault::None;
   static inline std::vector<std::string> unreadable;
+  /// The launch found the player's files, in the folder or the single file, so an earlier launch made them, whatever
+  /// the settings say.
+  static inline bool isFoundOnDisk = false;
   static constexpr std::string_view kFolder = "SaveData";
   static constexpr std::string_view kOldFile = "game-save.json";
 };

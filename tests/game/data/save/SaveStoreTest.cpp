@@ -256,7 +256,13 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
       {"Currency", R"({"Coin": 80, "Gem": "lots"})", R"({"Coin": 80, "Gem": 5})", Copies::SpareOnly},
       {"Currency", R"({"Coin": 1e30, "Gem": null, "AdTicket": "3"})", R"({"Coin": 77, "Gem": 5, "AdTicket": 3})"},
       {"Currency", R"({"Coin": "many", "Gem": 9})", R"({"Coin": 500, "Gem": 9})", Copies::None, true, true},
-      {"Currency", nullptr, R"({"Coin": 500, "trophy": 40})", Copies::Both, false},
+      // A file that is lost, or holds nothing of its group, is as damaged.
+      {"Currency", nullptr, R"({"Coin": 77, "Gem": 5})", Copies::Both, false},
+      {"Currency", nullptr, R"({"Coin": 77, "Gem": 5})", Copies::SpareOnly, false},
+      {"Currency", nullptr, R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, false, true},
+      {"Currency", "{}", R"({"Coin": 77, "Gem": 5})", Copies::SpareOnly},
+      {"Card", R"({"Coin": 12, "other": []})", R"({"numberCardUnlock": 3})"},
+      {"Card", "{}", R"({"numberCardUnlock": 1})", Copies::None, true, true},
       {"Info", R"({"idDeck": 9, "lsDeckIds": ["a", "b"], "uuID": null})", R"({"idDeck": 1})", Copies::Both, false},
       {"Info", R"({"idDeck": -2, "lsDeckIds": null})", R"({"idDeck": 0})"},
       {"League", R"({"indexLeague": 99})", R"({"indexLeague": 11})", Copies::Both, false},
@@ -373,27 +379,40 @@ TEST_F(SaveStoreTest, MigratesTheSingleFileOnceEvenWhenInterrupted) {
 }
 
 TEST_F(SaveStoreTest, OnlyATrueFirstLaunchResetsThePlayer) {
+  enum class Kept { Folder, SingleFile, Nothing };
   const struct {
     const char* settings;
     bool isReset;
+    Kept kept = Kept::Folder;
   } cases[] = {
-      {nullptr, true},
-      {R"({"FirstOpen": 0})", true},
+      // The player's files are only written by a launch, so whatever the settings say, this one is not the first.
+      {nullptr, false},
+      {"{}", false},
+      {R"({"FirstOpen": 0})", false},
       {R"({"FirstOpen": 3})", false},
       {R"({"FirstOpen": [] })", false},
       {R"({"FirstOp)", false},
       {"", false},
+      {nullptr, false, Kept::SingleFile},
+      {nullptr, true, Kept::Nothing},
+      {"{}", true, Kept::Nothing},
   };
-  for (const auto& [settings, isReset] : cases) {
-    SCOPED_TRACE(settings ? settings : "no settings");
+  for (const auto& [settings, isReset, kept] : cases) {
+    SCOPED_TRACE(fmt::format("{}, kept {}", settings ? settings : "no settings", static_cast<int>(kept)));
     GameSave& save = CurrentSave();
     save.ClaimReward({"Coin:1000", "Ovy_25_SR1:1"}, false, false);
     save.numberCardUnlock = save.currentPackIndex = 3;
     save.isForceShowOpenPack = true;
     save.isRemoveAds = false;
     GameSaveManager::Save();
+    const std::string single = ToJson(save);
     Quit();
     settings ? files.Replace("settings.json", settings) : files.Remove("settings.json");
+    if (kept != Kept::Folder) {
+      for (const char* copy : {"SaveData", "SaveData.journal", "SaveData.last"}) files.Remove(copy);
+    }
+    kept == Kept::SingleFile ? files.Replace(GameSaveManager::kOldFile, single)
+                             : files.Remove(GameSaveManager::kOldFile);
 
     Launch();
     EXPECT_EQ(CurrentSave().Coin == kStartingCoins, isReset);
