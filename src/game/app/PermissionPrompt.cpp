@@ -18,8 +18,6 @@
 namespace qv {
 namespace {
 
-/// How long the hub stands quiet before the question comes: a visit's own popups open one after another.
-constexpr double kCalmSeconds = 1.5;
 constexpr float kBellSide = 160;
 constexpr float kDialogStartScale = 0.9f;
 
@@ -38,11 +36,15 @@ bool IsTutorialShowing() {
 void PermissionPrompt::Answer(bool isAllowed) { Center().Answer(isAllowed); }
 
 bool PermissionPrompt::IsCalm() {
+  if (!IsHubCalm() || CurrentSave().countPlayGame < ConfigDefault::Instance()->numberPVETutorial) return false;
+  // The notice of a damaged save is read first: it would lie under the question.
+  return GameSaveManager::Unreadable().empty();
+}
+
+bool PermissionPrompt::IsHubCalm() {
   if (LoadingScene::IsShowing() || !SceneName::IsMenu()) return false;
   const UIManager* menu = UIManager::Find();
-  if (!menu || CurrentSave().countPlayGame < ConfigDefault::Instance()->numberPVETutorial) return false;
-  // The notice of a damaged save is read first: it would lie under the question.
-  if (!GameSaveManager::Unreadable().empty()) return false;
+  if (!menu) return false;
   const bool isHubAlone = std::ranges::all_of(menu->lsShow, [](const BaseUI* ui) {
     return !ui || !ui->GetNode()->IsActive() || ui->uiIndex == UIIndex::UIMainMenu;
   });

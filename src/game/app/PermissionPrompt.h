@@ -15,6 +15,10 @@ class PermissionPrompt : public Component {
 
   /// The hub with nothing open over it, once the first lessons are over.
   static bool IsCalm();
+  /// The hub with nothing open over it and no lesson on it: where a dialog over the game covers no play. It is so for
+  /// `kCalmSeconds` before one comes, as a visit's own popups open one after another.
+  static bool IsHubCalm();
+  static constexpr double kCalmSeconds = 1.5;
 
   Ref<Node> goSheet;
 

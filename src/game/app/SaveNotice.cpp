@@ -8,6 +8,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "game/app/LoadingScene.h"
+#include "game/app/PermissionPrompt.h"
 #include "game/data/save/GameSaveManager.h"
 #include "game/framework/SceneName.h"
 #include "game/theme/Kit.h"
@@ -46,7 +47,8 @@ constexpr std::pair<std::string_view, std::string_view> kGroupWords[] = {
     {"Quest", "your quests and season"},
     {"League", "your league"},
 };
-constexpr std::string_view kOtherWords = "some of the game's own notes";
+constexpr std::string_view kOtherWords = "the game's own notes";
+constexpr std::string_view kKeptWords = "The damaged files are kept in the game's folder, ending in \".bad\".";
 
 std::string_view WordsFor(std::string_view group) {
   const auto found = std::ranges::find(kGroupWords, group, &std::pair<std::string_view, std::string_view>::first);
@@ -138,17 +140,26 @@ std::string SaveNotice::UnreadableText(const std::vector<std::string>& groups) {
   for (const std::string& group : groups) {
     if (std::ranges::find(words, WordsFor(group)) == words.end()) words.push_back(WordsFor(group));
   }
-  std::string text = "Some of these could not be read from your save, and start again as new:";
-  for (std::string_view line : words) text.append("<br>• ").append(line);
-  return text.append("<br>The damaged files are kept in the game's folder, ending in \".bad\".");
+  // One sentence for one and for several, as "what was lost of" agrees with any of them.
+  std::string text = "Your save could not be read in full, and what was lost of ";
+  if (words.size() == 1) {
+    text.append(words[0]).append(" starts again as new.");
+  } else {
+    text.append("these starts again as new:");
+    for (std::string_view line : words) text.append("<br>• ").append(line);
+  }
+  return text.append("<br>").append(kKeptWords);
 }
 
-// In the menu, where it covers no play; a song of the first launch goes on undisturbed.
+// At a calm moment of the hub, where it covers no play and no popup; a song of the first launch goes on undisturbed.
 Routine SaveNotice::TellUnreadable() {
-  co_await Until([] {
-    return GameSaveManager::initDone && !GameSaveManager::Unreadable().empty() && !LoadingScene::IsShowing() &&
-           SceneName::IsMenu();
-  });
+  const auto isDue = [] {
+    return GameSaveManager::initDone && !GameSaveManager::Unreadable().empty() && PermissionPrompt::IsHubCalm();
+  };
+  do {
+    co_await Until(isDue);
+    co_await Seconds(PermissionPrompt::kCalmSeconds);
+  } while (!isDue());
   txtUnreadable->SetText(UnreadableText(GameSaveManager::Unreadable()));
   goUnreadable->SetActive(true);
 }

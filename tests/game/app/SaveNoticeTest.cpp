@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "drive/Session.h"
 #include "drive/View.h"
@@ -113,9 +114,32 @@ TEST(SaveNoticeTest, SaysOnceWhatOfTheSaveCouldNotBeReadEvenToAPlayerWhoQuitsFir
   EXPECT_EQ(launch("wait 1"), (std::vector<std::string>{"Currency", "Card"}));
   // Over the menu, and only there.
   launch(
-      "expect no text \"Save damaged\"\n until started\n wait 1\n expect text \"Save damaged\"\n tap \"OK\"\n expect "
+      "expect no text \"Save damaged\"\n until started\n wait 3\n expect text \"Save damaged\"\n tap \"OK\"\n expect "
       "no text \"Save damaged\"");
   EXPECT_TRUE(launch("until started\n wait 1\n expect no text \"Save damaged\"").empty());
+}
+
+TEST(SaveNoticeTest, WaitsUntilTheHubsOwnPopupsHaveClosed) {
+  const TempFolder folder;
+  const auto launch = [&](std::string_view lines) {
+    drive::Session session;
+    session.options.game.dataDir = folder.Path();
+    session.Run(lines);
+  };
+  launch("set midgame\n until started\n wait 1");
+  std::ofstream(folder.Path() + "/SaveData/Card.json") << "\x93\x01junk";
+  for (const char* copies : {"SaveData.journal", "SaveData.last"})
+    std::filesystem::remove_all(folder.Path() + "/" + copies);
+  // A new day's reward, which the hub opens by itself.
+  const std::string dates = folder.Path() + "/SaveData/DateTime save.json";
+  nlohmann::json save = nlohmann::json::parse(std::ifstream(dates));
+  save["isShowDailyReward"] = true;
+  std::ofstream(dates) << save.dump();
+
+  launch(
+      "until started\n until screen UIDailyReward\n wait 4\n expect no text \"Save damaged\"\n tap node \"Close\"\n "
+      "wait "
+      "3\n expect text \"Save damaged\"");
 }
 
 }  // namespace
