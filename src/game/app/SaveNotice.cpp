@@ -48,7 +48,7 @@ constexpr std::pair<std::string_view, std::string_view> kGroupWords[] = {
     {"League", "your league"},
 };
 constexpr std::string_view kOtherWords = "the game's own notes";
-constexpr std::string_view kKeptWords = "The damaged files are kept in the game's folder, ending in \".bad\".";
+constexpr std::string_view kKeptWords = "Any damaged file is kept in the game's folder, ending in \".bad\".";
 
 std::string_view WordsFor(std::string_view group) {
   const auto found = std::ranges::find(kGroupWords, group, &std::pair<std::string_view, std::string_view>::first);
