@@ -97,46 +97,52 @@ TEST(SaveNoticeTest, ItsWarningCoversNoControlOrTextOfTheScreensUnderIt) {
   }
 }
 
-TEST(SaveNoticeTest, SaysOnceWhatOfTheSaveCouldNotBeReadEvenToAPlayerWhoQuitsFirst) {
-  const TempFolder folder;
-  const auto launch = [&](std::string_view lines) {
+/// A played save in a folder of its own, launched anew for each script.
+class PlayedFolder {
+ public:
+  PlayedFolder() { Launch("set midgame\n until started\n wait 1"); }
+
+  /// What is still to be told of after the script.
+  std::vector<std::string> Launch(std::string_view lines) const {
     drive::Session session;
-    session.options.game.dataDir = folder.Path();
+    session.options.game.dataDir = folder_.Path();
     session.Run(lines);
     return GameSaveManager::Unreadable();
-  };
-  launch("set midgame\n until started\n wait 1");
-  std::ofstream(folder.Path() + "/SaveData/Card.json") << "\x93\x01junk";
-  std::ofstream(folder.Path() + "/SaveData/Currency.json") << R"({"Coin": 12)";
-  for (const char* copies : {"SaveData.journal", "SaveData.last"})
-    std::filesystem::remove_all(folder.Path() + "/" + copies);
+  }
+  /// Leaves the file damaged past mending: neither the journal nor the spares hold it.
+  void Damage(const std::string& file, std::string_view text) const {
+    std::ofstream(PathOf(file)) << text;
+    for (const char* copies : {"SaveData.journal", "SaveData.last"})
+      std::filesystem::remove_all(folder_.Path() + "/" + copies);
+  }
+  std::string PathOf(const std::string& file) const { return folder_.Path() + "/SaveData/" + file; }
 
-  EXPECT_EQ(launch("wait 1"), (std::vector<std::string>{"Currency", "Card"}));
+ private:
+  TempFolder folder_;
+};
+
+TEST(SaveNoticeTest, SaysOnceWhatOfTheSaveCouldNotBeReadEvenToAPlayerWhoQuitsFirst) {
+  const PlayedFolder folder;
+  folder.Damage("Card.json", "\x93\x01junk");
+  folder.Damage("Currency.json", R"({"Coin": 12)");
+
+  EXPECT_EQ(folder.Launch("wait 1"), (std::vector<std::string>{"Currency", "Card"}));
   // Over the menu, and only there.
-  launch(
+  folder.Launch(
       "expect no text \"Save damaged\"\n until started\n wait 3\n expect text \"Save damaged\"\n tap \"OK\"\n expect "
       "no text \"Save damaged\"");
-  EXPECT_TRUE(launch("until started\n wait 1\n expect no text \"Save damaged\"").empty());
+  EXPECT_TRUE(folder.Launch("until started\n wait 1\n expect no text \"Save damaged\"").empty());
 }
 
 TEST(SaveNoticeTest, WaitsUntilTheHubsOwnPopupsHaveClosed) {
-  const TempFolder folder;
-  const auto launch = [&](std::string_view lines) {
-    drive::Session session;
-    session.options.game.dataDir = folder.Path();
-    session.Run(lines);
-  };
-  launch("set midgame\n until started\n wait 1");
-  std::ofstream(folder.Path() + "/SaveData/Card.json") << "\x93\x01junk";
-  for (const char* copies : {"SaveData.journal", "SaveData.last"})
-    std::filesystem::remove_all(folder.Path() + "/" + copies);
+  const PlayedFolder folder;
+  folder.Damage("Card.json", "\x93\x01junk");
   // A new day's reward, which the hub opens by itself.
-  const std::string dates = folder.Path() + "/SaveData/DateTime save.json";
-  nlohmann::json save = nlohmann::json::parse(std::ifstream(dates));
-  save["isShowDailyReward"] = true;
-  std::ofstream(dates) << save.dump();
+  nlohmann::json dates = nlohmann::json::parse(std::ifstream(folder.PathOf("DateTime save.json")));
+  dates["isShowDailyReward"] = true;
+  std::ofstream(folder.PathOf("DateTime save.json")) << dates.dump();
 
-  launch(
+  folder.Launch(
       "until started\n until screen UIDailyReward\n wait 4\n expect no text \"Save damaged\"\n tap node \"Close\"\n "
       "wait "
       "3\n expect text \"Save damaged\"");
