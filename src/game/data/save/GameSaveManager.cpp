@@ -103,10 +103,13 @@ LoadedGroup LoadLastGood(const std::string& file, ValueRef group) {
 }
 
 /// Fills the group from its file, else from the file's last good copy. A damaged file is kept aside. A file that is
-/// missing or holds nothing of its group, among the others, was lost rather than never written.
+/// missing among the others, and has a copy, was lost rather than never written; one with no copy at all may be of a
+/// group that the save's version did not have, and starts afresh unsaid.
 LoadedGroup LoadGroup(const std::string& file, ValueRef group, bool hasOthers) {
-  if (!SaveFiles().Has(file))
-    return hasOthers ? LoadLastGood(file, group) : LoadedGroup{WriteJson(group, JsonStyle::Indented)};
+  if (!SaveFiles().Has(file)) {
+    const bool isLost = hasOthers && SaveFiles().LastGood(file);
+    return isLost ? LoadLastGood(file, group) : LoadedGroup{WriteJson(group, JsonStyle::Indented)};
+  }
   const std::optional<std::string> text = SaveFiles().Read(file);
   const JsonResult result = ReadFields(file, text, group);
   const bool isEmpty = result && HoldsNoField(text, group);

@@ -259,7 +259,8 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
       // A file that is lost, or holds nothing of its group, is as damaged.
       {"Currency", nullptr, R"({"Coin": 77, "Gem": 5})", Copies::Both, false},
       {"Currency", nullptr, R"({"Coin": 77, "Gem": 5})", Copies::SpareOnly, false},
-      {"Currency", nullptr, R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, false, true},
+      // With no copy at all, it may be of a group that the save's version did not have.
+      {"Currency", nullptr, R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, false, false},
       {"Currency", "{}", R"({"Coin": 77, "Gem": 5})", Copies::SpareOnly},
       {"Card", R"({"Coin": 12, "other": []})", R"({"numberCardUnlock": 3})"},
       {"Card", "{}", R"({"numberCardUnlock": 1})", Copies::None, true, true},
