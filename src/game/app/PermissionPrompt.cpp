@@ -51,18 +51,18 @@ bool PermissionPrompt::IsHubCalm() {
   return isHubAlone && menu->FindUIVisible(UIIndex::UIMainMenu) && !IsTutorialShowing();
 }
 
-Routine PermissionPrompt::WaitForCalm() {
-  while (!Center().IsOpeningSettings()) {
-    co_await Until([] { return IsCalm() || Center().IsOpeningSettings(); });
+Routine PermissionPrompt::UntilCalm(std::function<bool()> isDue) {
+  do {
+    co_await Until(isDue);
     co_await Seconds(kCalmSeconds);
-    if (IsCalm()) co_return;
-  }
+  } while (!isDue());
 }
 
 Routine PermissionPrompt::Watch() {
   while (true) {
     co_await Until([] { return Center().IsPrompting(); });
-    co_await WaitForCalm();
+    // The settings that the player opens come at once.
+    if (!Center().IsOpeningSettings()) co_await UntilCalm([] { return IsCalm() || Center().IsOpeningSettings(); });
     goSheet->SetActive(true);
     // A question that is left unanswered comes back at the next launch.
     co_await Until([] { return !Center().IsPrompting(); });

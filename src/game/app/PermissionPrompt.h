@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 
 namespace qv {
@@ -19,12 +21,13 @@ class PermissionPrompt : public Component {
   /// `kCalmSeconds` before one comes, as a visit's own popups open one after another.
   static bool IsHubCalm();
   static constexpr double kCalmSeconds = 1.5;
+  /// Until `isDue` holds, and still holds `kCalmSeconds` later.
+  static Routine UntilCalm(std::function<bool()> isDue);
 
   Ref<Node> goSheet;
 
  private:
   Routine Watch();
-  Routine WaitForCalm();
 };
 
 NodeSpec PermissionPromptView(PermissionPrompt& ui);

@@ -156,10 +156,7 @@ Routine SaveNotice::TellUnreadable() {
   const auto isDue = [] {
     return GameSaveManager::initDone && !GameSaveManager::Unreadable().empty() && PermissionPrompt::IsHubCalm();
   };
-  do {
-    co_await Until(isDue);
-    co_await Seconds(PermissionPrompt::kCalmSeconds);
-  } while (!isDue());
+  co_await PermissionPrompt::UntilCalm(isDue);
   txtUnreadable->SetText(UnreadableText(GameSaveManager::Unreadable()));
   goUnreadable->SetActive(true);
 }

@@ -19,6 +19,8 @@ namespace {
 constexpr double kStaySeconds = 1.5;
 /// The toast tries places this far apart, from the top of the screen down.
 constexpr float kDropStep = 16;
+/// How often it looks again for its place while it stays: each look walks every visible text.
+constexpr double kLookAgainSeconds = 0.1;
 
 float CoveredArea(const Rect& toast, std::span<const Rect> texts) {
   float area = 0;
@@ -90,7 +92,7 @@ void UINotifyAchievement::PlaceClearOfTexts() {
 Routine UINotifyAchievement::HideSoon() {
   // What it must keep clear of may come after it: a popup shown with it grows to its size, a headline pops in.
   for (const double end = Time::RealNow() + kStaySeconds; Time::RealNow() < end;) {
-    co_await RealSeconds(0);
+    co_await RealSeconds(kLookAgainSeconds);
     PlaceClearOfTexts();
   }
   Hide();
