@@ -17,6 +17,19 @@
 namespace qv {
 namespace {
 
+/// A game whose disk fills once `start` has run, and whose next save fails for it.
+struct FilledDisk {
+  explicit FilledDisk(std::string_view start) {
+    session.disk = disk;
+    session.Run(start);
+    disk->FailAll(ENOSPC);
+    GameSaveManager::Save();
+  }
+
+  std::shared_ptr<FaultyDisk> disk = std::make_shared<FaultyDisk>();
+  drive::Session session;
+};
+
 TEST(SaveNoticeTest, SaysWhyProgressIsNotSavedWithoutStoppingPlayAndGoesOnceItIs) {
   const struct {
     int error;
@@ -51,14 +64,10 @@ TEST(SaveNoticeTest, SaysWhyProgressIsNotSavedWithoutStoppingPlayAndGoesOnceItIs
 
 TEST(SaveNoticeTest, ShowsInAMatchThatPlaysOnBelowIt) {
   const std::string notice = SaveNotice::TextOf(WriteFault::DiskFull);
-  const auto disk = std::make_shared<FaultyDisk>();
-  drive::Session session;
-  session.disk = disk;
-  session.Run("set midgame\n enter solo 1001\n wait 2");
-  disk->FailAll(ENOSPC);
-  GameSaveManager::Save();
+  FilledDisk game("set midgame\n enter solo 1001\n wait 2");
+  drive::Session& session = game.session;
   session.Run(fmt::format("wait 1\n expect scene Gameplay\n expect text \"{}\"\n play 0 keys notes 8", notice));
-  disk->Mend();
+  game.disk->Mend();
   session.Run(fmt::format("wait 6\n expect no text \"{}\"", notice));
 }
 
@@ -77,13 +86,8 @@ TEST(SaveNoticeTest, ItsWarningCoversNoControlOrTextOfTheScreensUnderIt) {
   };
   for (const auto& [name, steps] : moments) {
     SCOPED_TRACE(name);
-    const auto disk = std::make_shared<FaultyDisk>();
-    drive::Session session;
-    session.disk = disk;
-    session.Run("set midgame\n until started\n until screen UIMainMenu");
-    disk->FailAll(ENOSPC);
-    GameSaveManager::Save();
-    session.Run(std::string("wait 10\n") + steps);
+    FilledDisk game("set midgame\n until started\n until screen UIMainMenu");
+    game.session.Run(std::string("wait 10\n") + steps);
     const drive::View view = drive::View::Now();
     const auto isWarning = [](const drive::ViewItem& item) { return item.path.ends_with("SaveWarning"); };
     const auto warning = std::ranges::find_if(view.buttons, isWarning);

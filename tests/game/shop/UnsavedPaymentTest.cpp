@@ -39,6 +39,13 @@ class UnsavedPaymentTest : public testing::Test {
   }
   /// As a kill does, the run ends without writing anything more.
   void Kill() { session.reset(); }
+  /// In the shop, the disk fills once the save's copies in flight have landed, and a gem pack is bought.
+  void BuyOnAFullDisk(std::string_view after) {
+    session->Run("tap node \"Gems\"\n wait 1");
+    Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
+    disk->Fill();
+    session->Run(fmt::format("tap node \"GemPack2/Buy\"\n until no screen UIPurchase\n {}", after));
+  }
 
   static const AppStore::Transactions& Unfinished() {
     return dynamic_cast<TestStore&>(Platform::Get().Store()).Unfinished();
@@ -57,11 +64,7 @@ class UnsavedPaymentTest : public testing::Test {
 TEST_F(UnsavedPaymentTest, APaymentThatTheFullDiskCouldNotSaveIsGrantedOnceAtTheNextStart) {
   Start();
   const int gems = CurrentSave().Gem;
-  session->Run("tap node \"Gems\"\n wait 1");
-
-  Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
-  disk->Fill();
-  session->Run("tap node \"GemPack2/Buy\"\n until no screen UIPurchase\n wait 0.5");
+  BuyOnAFullDisk("wait 0.5");
   EXPECT_EQ(CurrentSave().Gem, gems + 2 * kPackGems);
   EXPECT_EQ(GameSaveManager::Trouble(), WriteFault::DiskFull);
   session->Run(fmt::format("expect text \"{}\"\n expect disk Gem {}", SaveNotice::TextOf(WriteFault::DiskFull), gems));
@@ -93,10 +96,7 @@ TEST_F(UnsavedPaymentTest, APaymentThatTheFullDiskCouldNotSaveIsGrantedOnceAtThe
 TEST_F(UnsavedPaymentTest, WhileTheGoodsAreNotOnDiskThePaymentStaysOpenAndIsFinishedOnceTheyAre) {
   Start();
   const int gems = CurrentSave().Gem;
-  session->Run("tap node \"Gems\"\n wait 1");
-  Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
-  disk->Fill();
-  session->Run("tap node \"GemPack2/Buy\"\n until no screen UIPurchase\n wait 6");
+  BuyOnAFullDisk("wait 6");
   EXPECT_EQ(Unfinished().size(), 1u);
 
   // The save's own tries take it once there is room.
