@@ -43,6 +43,10 @@ class FileSet {
   std::optional<std::vector<std::string>> Replace(const FileViews& files);
   /// Why the last `Replace` failed; `None` once one has succeeded.
   WriteFault LastFault() const { return lastFault_; }
+  /// The number of the change that the last successful `Replace` made, or found the folder holding already.
+  uint64_t LastChange() const { return lastNumber_; }
+  /// Whether change `number` would survive a power cut, once its copy has been flushed off the frame loop.
+  bool IsDurable(uint64_t number) const { return flushedNumber_ >= number; }
   /// Removes the folder and its journal.
   bool Remove();
   void WaitForFlush() { flusher_.Wait(); }

@@ -234,6 +234,10 @@ void GameSaveManager::Update() {
   if (trouble != WriteFault::None && NextTry().HasPassed()) Save();
 }
 
+uint64_t GameSaveManager::SavedChange() { return SaveFiles().LastChange(); }
+
+bool GameSaveManager::IsDurable(uint64_t change) { return SaveFiles().IsDurable(change); }
+
 void GameSaveManager::ForgetUnreadable() {
   unreadable.clear();
   Platform::Get().Settings().SetString(kUnreadableKey, "");

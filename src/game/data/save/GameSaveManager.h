@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ class GameSaveManager {
   static void Update();
   /// Why the save as it stands is not on the disk; `None` while it is.
   static WriteFault Trouble() { return trouble; }
+  /// Names the save as last written, for `IsDurable`; 0 before the first.
+  static uint64_t SavedChange();
+  /// Whether the save named by `SavedChange` would outlive a power cut; a few frames after it is written.
+  static bool IsDurable(uint64_t change);
   /// The groups of which something could not be read at a launch, and so is as in a new save, until the player has
   /// been told.
   static const std::vector<std::string>& Unreadable() { return unreadable; }
