@@ -4,6 +4,7 @@
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "game/data/remote/RemoteRecords.h"
 #include "game/data/save/GameSave.h"
 #include "game/progression/league/LeagueMedal.h"
@@ -34,8 +35,17 @@ void LeagueTableScreen::ShowRung() {
 }
 
 void LeagueTableScreen::ShowPlayer() {
+  // The pinned line stands for the player's line in the table, so it shows the same place as that line does.
+  mainUser->OnSetup(standings.At(standings.PlayerIndex()), /*myOwn=*/true);
   scroller->ReloadInPlace();
   scroller->JumpToDataIndex(standings.PlayerIndex(), /*viewOffset=*/0.5f, /*cellOffset=*/0.5f);
+  OnPlayerShown();
+}
+
+bool LeagueTableScreen::IsPlayerInView() const {
+  const float top = scroller->ScrollPositionOf(standings.PlayerIndex());
+  const float offset = scroller->ScrollPosition();
+  return top >= offset && top + kLeagueRowHeight <= offset + scroller->Scroll().ViewLength();
 }
 
 bool LeagueTableScreen::ClimbFromStoredPlace() {

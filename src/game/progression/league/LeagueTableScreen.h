@@ -41,6 +41,9 @@ class LeagueTableScreen : public BaseUI, public ListSource {
   void ShowRung();
   /// Redraws the table with the player's line in the middle.
   void ShowPlayer();
+  virtual void OnPlayerShown() {}
+  /// Whether the player's line in the table is wholly in sight.
+  bool IsPlayerInView() const;
   /// Shows the player at the stored place, and climbs from there if the points earn a better one. Tells whether they
   /// do.
   bool ClimbFromStoredPlace();

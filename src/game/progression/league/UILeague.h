@@ -12,7 +12,10 @@ class UILeague : public LeagueTableScreen {
   void OnLeagueClicked();
 
  private:
+  void OnInit() override;
   Routine RankUpRoutine(int fromRank, int toRank) override;
+  /// The pinned line stands aside while the player's own line is in sight, so that the player is seen once.
+  void OnPlayerShown() override;
 };
 
 NodeSpec LeagueView(UILeague& ui);

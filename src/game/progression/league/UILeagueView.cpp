@@ -5,6 +5,15 @@
 #include "game/theme/Kit.h"
 
 namespace qv {
+namespace {
+
+/// Keeps its room under the table while the line in it stands aside.
+NodeSpec PinnedLine(UILeague& ui) {
+  const NodeSpec line = Embed(LeagueUserView).Named("MainUser").Child(SelectedMark()).Into(ui.mainUser);
+  return Group({NodeSpec(line).Stretch()}).FillWidth().Height(kLeagueRowHeight);
+}
+
+}  // namespace
 
 NodeSpec LeagueView(UILeague& ui) {
   const NodeSpec medal = Stack({LeagueMedalArt().Width(440), Tag("All leagues", Hue::Purple).At(anchor::kBottom)})
@@ -14,7 +23,7 @@ NodeSpec LeagueView(UILeague& ui) {
                   Header("League", {InfoButton().OnClick(ui, &UILeague::OnInfoClicked)}),
                   LeagueBanner(ui, medal),
                   LeagueTable(ui),
-                  Embed(LeagueUserView).Named("MainUser").Child(SelectedMark()).Into(ui.mainUser),
+                  PinnedLine(ui),
                   Spacer(metrics::kTabBarHeight - metrics::kGap),
               })
       .Alpha(1)
