@@ -10,11 +10,12 @@ namespace {
 
 constexpr float kFaceSide = 176;
 
+/// The ring marks the face being looked at, owned or not; whether it is worn or can be is the preview's to say. The
+/// padlock lies over the ring.
 NodeSpec FaceView(AvatarItem& item) {
-  const NodeSpec chosen = Group({Skin("ring", -6).Tint(palette::kGold), Icon("icon_check").At(anchor::kBottomRight)});
   return Portrait(Picture().Into(item.imgCard), kFaceSide, palette::kPurple)
-      .Children({Icon("icon_lock", 56).At(anchor::kBottomLeft).Into(item.goLock),
-                 NodeSpec(chosen).Stretch().Into(item.goSelect)})
+      .Children({Skin("ring", -6).Tint(palette::kGold).Stretch().Into(item.goSelect),
+                 Icon("icon_lock", 56).At(anchor::kBottomLeft).Into(item.goLock)})
       .OnClick(item, &AvatarItem::OnChooseClicked);
 }
 
