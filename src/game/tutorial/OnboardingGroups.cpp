@@ -15,6 +15,12 @@ TutorialStep After(float seconds, TutorialStep step) {
   return step;
 }
 
+/// For a step whose target is the whole screen under it, which it leaves in full light.
+TutorialStep Undimmed(TutorialStep step) {
+  step.isShowBG = false;
+  return step;
+}
+
 TutorialStep WithoutHand(TutorialStep step) {
   step.isShowHand = false;
   return step;
@@ -34,7 +40,8 @@ std::vector<TutorialGroup> OnboardingGroups() {
       Guide(TutorialId::kSolo, {Press("What a debut! Tap SOLO and pick your next song.")}),
       Guide(TutorialId::kSongTab, {Press("The song library is open. Let's have a look inside!"),
                                    After(kSongGlide, Press("So many songs! Tap this one to play it."))}),
-      Guide(TutorialId::kFirstPack, {TapAnywhere("You won a pack! Open it to meet your new band-mates.")}),
+      // A tap anywhere on the pack's screen opens it, the pack and its button first.
+      Guide(TutorialId::kFirstPack, {Undimmed(TapAnywhere("You won a pack! Open it to meet your new band-mates."))}),
       Guide(TutorialId::kFirstBattle, {Press("You're ready for a rival. Tap BATTLE and outscore them!")}),
       Guide(TutorialId::kArena,
             {TapAnywhere("Wins earn trophies, and trophies open new arenas. See what lies ahead!")}),
