@@ -58,15 +58,21 @@ bool IsOpenable(const std::string& url) {
 
 }  // namespace
 
-bool Desktop::OpenLink(const std::string& url) {
-  const bool isOpened = IsOpenable(url) && Browse(url);
-  if (!isOpened) Log::Warning("Cannot open the link \"{}\"", url);
-  return isOpened;
+std::future<bool> Desktop::Answered(bool isOpened) {
+  std::promise<bool> answer;
+  answer.set_value(isOpened);
+  return answer.get_future();
 }
 
-bool Desktop::Browse(const std::string& url) {
+std::future<bool> Desktop::OpenLink(const std::string& url) {
+  if (IsOpenable(url)) return Browse(url);
+  Log::Warning("Cannot open the link \"{}\"", url);
+  return Answered(false);
+}
+
+std::future<bool> Desktop::Browse(const std::string& url) {
   openedLinks.push_back(url);
-  return true;
+  return Answered(!hasNoBrowser);
 }
 
 std::string FileUrl(const fs::path& path) {

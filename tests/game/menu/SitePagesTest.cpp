@@ -1,15 +1,21 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <filesystem>
 
 #include "drive/Session.h"
 #include "engine/assets/Content.h"
+#include "engine/ui/Interface.h"
 #include "game/menu/settings/WebSite.h"
 #include "platform/Platform.h"
 #include "platform/desktop/Desktop.h"
 
 namespace qv {
 namespace {
+
+using testing::SizeIs;
 
 std::string InstalledPage(std::string_view page) {
   return FileUrl(std::filesystem::absolute(Content::PathOf(PagePath(page))).lexically_normal());
@@ -56,7 +62,31 @@ TEST(SitePages, NoFileOutsideTheContentIsOpened) {
       {"https://site.test/privacy-policy/", true},
   };
   Desktop desktop;
-  for (const auto& [url, isOpened] : cases) EXPECT_EQ(desktop.OpenLink(url), isOpened) << url;
+  for (const auto& [url, isOpened] : cases) EXPECT_EQ(desktop.OpenLink(url).get(), isOpened) << url;
+}
+
+TEST(SitePages, WhereNoBrowserOpensThePlayerIsToldTheAddress) {
+  const char* cases[] = {
+      "show UISetting\n tap \"Privacy\"",
+      "show UISetting\n tap \"Terms\"",
+      "show UISubscription\n tap \"Privacy Policy\"",
+      // The store cannot show its own review sheet, so the store's page is opened.
+      "show UIRating\n wait 0.5\n tap node \"Star5\"\n set store fail\n tap \"Confirm\"",
+  };
+  for (const char* steps : cases) {
+    SCOPED_TRACE(steps);
+    drive::Session session;
+    session.Run("set midgame\n until started\n until screen UIMainMenu");
+    Desktop& desktop = Platform::Get().GetDesktop();
+    desktop.hasNoBrowser = true;
+    session.Run(fmt::format("{}\n until screen UIInfoText 1", steps));
+    ASSERT_THAT(desktop.openedLinks, SizeIs(1));
+    const std::vector<VisibleElement> labels = ui::VisibleLabels();
+    EXPECT_TRUE(std::ranges::any_of(labels, [&](const VisibleElement& label) {
+      return label.text.starts_with("No browser could open this page.") &&
+             label.text.ends_with(desktop.openedLinks.front());
+    }));
+  }
 }
 
 }  // namespace

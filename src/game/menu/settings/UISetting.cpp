@@ -60,9 +60,9 @@ void UISetting::OnGameSettingClicked() {
 
 void UISetting::OnShopClicked() { Screens()->ShowUI(UIIndex::UIShop); }
 
-void UISetting::OnPolicyClicked() { Platform::Get().GetDesktop().OpenLink(PrivacyPolicyUrl()); }
+void UISetting::OnPolicyClicked() { OpenPage(PrivacyPolicyUrl()); }
 
-void UISetting::OnTermOfUseClicked() { Platform::Get().GetDesktop().OpenLink(TermsUrl()); }
+void UISetting::OnTermOfUseClicked() { OpenPage(TermsUrl()); }
 
 void UISetting::ShowConsentClicked() { AdsManager::Instance()->ShowPrivacyOptionsForm(); }
 

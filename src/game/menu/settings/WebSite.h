@@ -21,4 +21,7 @@ std::string TermsUrl();
 std::string StorePageUrl();
 std::string StoreAppUrl();
 
+/// Opens the address in the browser; where none takes it, the player is told the address to open by hand.
+void OpenPage(const std::string& url);
+
 }  // namespace qv

@@ -9,8 +9,6 @@
 #include "game/menu/welcome/IdleScreens.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/theme/Kit.h"
-#include "platform/Platform.h"
-#include "platform/desktop/Desktop.h"
 
 namespace qv {
 namespace {
@@ -31,7 +29,7 @@ void UITutorialPermission::OnContinueClicked() {
   FadeOut(uiAnimator, kLeaveSeconds).OnComplete({this, &BaseUI::OnCloseClick});
 }
 
-void UITutorialPermission::OpenLinkClicked(const std::string& url) { Platform::Get().GetDesktop().OpenLink(url); }
+void UITutorialPermission::OpenLinkClicked(const std::string& url) { OpenPage(url); }
 
 NodeSpec TutorialPermissionView(UITutorialPermission& ui) {
   const NodeSpec links = Row({

@@ -11,7 +11,6 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/services/sound/Sounds.h"
 #include "platform/Platform.h"
-#include "platform/desktop/Desktop.h"
 
 namespace qv {
 namespace {
@@ -84,9 +83,9 @@ void UIRating::InappRate() {
   if (!review_) review_ = StartRoutine(LaunchReview());
 }
 
-void UIRating::TraditionalRate() { Platform::Get().GetDesktop().OpenLink(StoreAppUrl()); }
+void UIRating::TraditionalRate() { OpenPage(StoreAppUrl()); }
 
-void UIRating::DirectlyOpen() { Platform::Get().GetDesktop().OpenLink(StorePageUrl()); }
+void UIRating::DirectlyOpen() { OpenPage(StorePageUrl()); }
 
 Routine UIRating::InitReview(bool force) {
   const Answer<std::optional<ReviewHandle>> handle;

@@ -8,8 +8,7 @@
 #include "game/framework/screens/ScreenManager.h"
 #include "game/framework/screens/ShopParams.h"
 #include "game/menu/bar/BarControl.h"
-#include "platform/Platform.h"
-#include "platform/desktop/Desktop.h"
+#include "game/menu/settings/WebSite.h"
 
 namespace qv {
 namespace {
@@ -53,6 +52,6 @@ void UISubscription::OnDetailClicked() {
   goOffer->SetActive(true);
 }
 
-void UISubscription::OpenLinkClicked(const std::string& url) { Platform::Get().GetDesktop().OpenLink(url); }
+void UISubscription::OpenLinkClicked(const std::string& url) { OpenPage(url); }
 
 }  // namespace qv
