@@ -16,6 +16,8 @@ constexpr float kRaysDegreesPerSecond = 14;
 constexpr Vec2 kRadiantSparkleArea{0.75f, 0.28f};
 /// A screen's first child is its dim or its backdrop.
 constexpr int kOverTheScreensGround = 1;
+/// Under the screens' own layer, whose order is zero.
+constexpr int kUnderTheScreens = -1;
 
 NodeSpec Emitting(const char* name, ParticleSettings settings, Vec2 place = anchor::kCenter) {
   return NodeSpec().Named(name).Size(0).At(place).With<UIParticles>(
@@ -93,6 +95,8 @@ NodeSpec Confetti() {
 NodeSpec Behind(NodeSpec effect) {
   return effect.Do([](Node& node) { node.SetSiblingIndex(kOverTheScreensGround); });
 }
+
+NodeSpec Underneath(NodeSpec effect) { return effect.SortingOrder(kUnderTheScreens); }
 
 NodeSpec Radiant(NodeSpec prize, float raysSide, Color color) {
   return Stack({Rays(raysSide, color), Floating(std::move(prize)), Sparkles(raysSide * kRadiantSparkleArea)})

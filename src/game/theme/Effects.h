@@ -20,6 +20,10 @@ NodeSpec Confetti();
 /// it passes behind every text: `Popup(...).Child(Behind(Confetti()))`.
 NodeSpec Behind(NodeSpec effect);
 
+/// Draws an effect under the whole screen that holds it, wherever it stands there, so that it passes behind every
+/// text and panel of that screen: the bursts of a match's banners, which fly out over its top bar.
+NodeSpec Underneath(NodeSpec effect);
+
 /// A prize floating before rays and sparkles. The rays take no room, and shine over the siblings before it.
 NodeSpec Radiant(NodeSpec prize, float raysSide = 760, Color color = palette::kGold);
 

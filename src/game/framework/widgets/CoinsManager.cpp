@@ -4,8 +4,11 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/MeantOverlap.h"
 #include "engine/ui/NodeSpec.h"
 #include "engine/ui/UIParticles.h"
+#include "game/framework/screens/ScreenManager.h"
 
 namespace qv {
 namespace {
@@ -63,6 +66,8 @@ void CoinsManager::SetTarget(Node* start, Node* target, std::string_view item, A
   coinAnim->emitter.Clear();
   coinAnim->GetNode()->SetPosition(start->Position());
   coinAnim->attractor = target;
+  target_ = target;
+  Lay();
 
   pendingCallback = std::move(callback);
   coinAnim->onFinished.RemoveAllListeners();
@@ -76,6 +81,22 @@ FlyAnimItemIndex CoinsManager::GetItemTypeFromString(std::string_view text) {
     if (EqualsIgnoreCase(text, EnumName(item))) return item;
   }
   return FlyAnimItemIndex::Coin;
+}
+
+void CoinsManager::LateUpdate() {
+  if (coinAnim->IsPlaying() || goVFX->Get<UIParticles>()->IsPlaying()) Lay();
+}
+
+void CoinsManager::Lay() {
+  Node* layer = GetNode();
+  const Node* screensNode = layer->Parent();
+  const ScreenManager* screens = screensNode ? screensNode->Get<ScreenManager>() : nullptr;
+  const Node* holder = target_.Get();
+  while (holder && holder->Parent() != screensNode) holder = holder->Parent();
+  const bool isSeen = !holder || !screens || (target_->IsActiveInHierarchy() && !screens->IsUnderPopup(*target_));
+  layer->Get<Canvas>()->overrideSorting = isSeen;
+  layer->Get<MeantOverlap>()->SetEnabled(isSeen);
+  if (!isSeen) layer->SetSiblingIndex(holder->SiblingIndex() + 1);
 }
 
 void CoinsManager::OnArrived() {

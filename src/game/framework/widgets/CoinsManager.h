@@ -31,7 +31,8 @@ struct FlyAnimData {
   float sizeAnim = 0;
 };
 
-/// Flies a burst of rewards to the counter that they add to.
+/// Flies a burst of rewards to the counter that they add to: over the screens to a counter in sight, and behind them
+/// with the counter while a popup lies over it, so that they never cross the popup's words.
 class CoinsManager : public Component {
  public:
   /// `callback` runs when the last one arrives, or when the next flight starts.
@@ -45,10 +46,16 @@ class CoinsManager : public Component {
   /// Flashes on the counter.
   Ref<Node> goVFX;
 
+  /// A popup may open or close during a flight.
+  void LateUpdate() override;
+
  private:
   void OnArrived();
+  /// Over the screens, or behind them, as the counter is seen or not.
+  void Lay();
 
   Action pendingCallback;
+  Ref<Node> target_;
 };
 
 /// A layer above the scene's screens: `Embed(CoinsView).Into(manager.coinsManager)`.

@@ -99,7 +99,7 @@ NodeSpec SkillBannerView(SkillBanner& banner, float side) {
   const Insets plate{isLeft ? -40.f : 0, 0, isLeft ? 0 : -40.f, 0};
   const Insets text{isLeft ? kCardRoom : 14, 10, isLeft ? 14 : kCardRoom, 10};
   return Group({
-                   StarBurst(280),
+                   Underneath(StarBurst(280)),
                    Skin("rounded", plate).Tint(palette::kInk.WithAlpha(0.88f)),
                    Skin("outline", plate).Into(banner.imgFrameSkill),
                    CardFrame({.backdrop = Picture("card_face").Tint(palette::kEdge),
@@ -122,8 +122,9 @@ NodeSpec SkillBannerView(SkillBanner& banner, float side) {
 }
 
 NodeSpec StageBannerView(StageBanner& banner) {
-  const NodeSpec lettering = Group({Rule(palette::kCyan, anchor::kTop), Rule(palette::kPink, anchor::kBottom),
-                                    StarBurst(520), PopsIn(Shout({}, Hue::Cyan).Into(banner.txtStatusStage), 0, 1.6f)});
+  const NodeSpec lettering =
+      Group({Rule(palette::kCyan, anchor::kTop), Rule(palette::kPink, anchor::kBottom), Underneath(StarBurst(520)),
+             PopsIn(Shout({}, Hue::Cyan).Into(banner.txtStatusStage), 0, 1.6f)});
   return Group({Group({Streak(kBlack).Into(banner.imgShade),
                        NodeSpec(lettering).Alpha(1).Into(banner.lettering).Stretch()})
                     .Size(Screen::kWidth, 170)
@@ -138,7 +139,7 @@ NodeSpec StreakBannerView(StreakBanner& banner) {
       Row({Skin("banner_pink"), Icon("icon_flame", 84), Shout({}, Hue::Gold, 68).Into(banner.txtCheer)})
           .Gap(metrics::kSmallGap)
           .Padding(metrics::kLargeGap, metrics::kSmallGap);
-  return Group({Stack({StarBurst(300), PopsIn(cheer)}).Hidden().Into(banner.goCheer)}).Size(0);
+  return Group({Stack({Underneath(StarBurst(300)), PopsIn(cheer)}).Hidden().Into(banner.goCheer)}).Size(0);
 }
 
 }  // namespace qv

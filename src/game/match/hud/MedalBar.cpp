@@ -64,11 +64,12 @@ std::string PointedScore(std::string score) {
 NodeSpec MedalBarView(MedalBar& bar, Color color, float indent) {
   const std::vector<float>& marks =
       ConfigStreak::Instance()->GetConfigStreakBySongType(SongType::Normal).lsPercentStreakBars;
+  // The bar comes first, so that the bursts of its medals pass behind the score.
   return Group({
-      LeftAligned(Caption("0", 52)).Named("Score").Into(bar.txtScore).Stretch({indent, 0, 0, kBarHeight + 14}),
       Group({Bar(BarFill(color).Into(bar.imgProgressScore)).Height(kBarHeight).At(anchor::kCenter)})
           .Children(Times(Count(marks) - 1, [&](int medal) { return Medal(bar, marks[medal + 1] / marks.back()); }))
           .Anchors({0, 0}, {0.95f, 0.3f}),
+      LeftAligned(Caption("0", 52)).Named("Score").Into(bar.txtScore).Stretch({indent, 0, 0, kBarHeight + 14}),
   });
 }
 

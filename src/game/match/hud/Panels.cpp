@@ -55,8 +55,10 @@ void StreakBadge::Show(float progress, int level) {
 NodeSpec TeamPanelView(TeamPanel& panel, Color color) {
   NodeSpec streakBar = AsSlider(ThinBar(palette::kGold)).Into(panel.sliderStreak);
   streakBar.With<Slider>([](Slider& slider) { slider.SetValueWithoutNotify(0); });
+  // The score comes first, so that the bursts of the medals that it wins pass behind every name and number.
   return Glass(
       {
+          Embed(MedalBarView, color, kTextIndent).Into(panel.score).Stretch(kScoreInsets),
           Portrait(Picture().Into(panel.imgAvatar), kAvatarSide, color).At(anchor::kTopLeft, {kMargin - 2, -22}),
           PanelTitle({}, kTextIndent, kPanelSize.x - kTextIndent - 2 * kMargin).Into(panel.txtName),
           Figure("Streak x1", text_size::kSmallest)
@@ -64,14 +66,13 @@ NodeSpec TeamPanelView(TeamPanel& panel, Color color) {
               .Size(kStreakWidth, 36)
               .At(anchor::kTopRight, {-kMargin, -64}),
           streakBar.Size(kStreakWidth - 12, 8).At(anchor::kTopRight, {-kMargin - 6, -104}),
-          Embed(MedalBarView, color, kTextIndent).Into(panel.score).Stretch(kScoreInsets),
       },
       kPanelSize);
 }
 
 NodeSpec SoloScoreView(Ref<MedalBar>& score) {
   return Glass(
-      {PanelTitle("SCORE", 0, 200), Embed(MedalBarView, palette::kCyan, 0.f).Into(score).Stretch(kScoreInsets)},
+      {Embed(MedalBarView, palette::kCyan, 0.f).Into(score).Stretch(kScoreInsets), PanelTitle("SCORE", 0, 200)},
       kPanelSize);
 }
 

@@ -16,9 +16,10 @@ namespace {
 constexpr float kMargin = 22;
 constexpr float kTopBarHeight = 200;
 constexpr float kButtonDrop = 12;
-// From the screen's middle, with which the stage and the lanes move.
+// From the screen's middle, with which the stage and the lanes move. The skills stand under the path of the stage's
+// banner.
 constexpr Vec2 kStageBannerPlace{0, 525};
-constexpr Vec2 kSkillPlace{0, 250};
+constexpr Vec2 kSkillPlace{0, 100};
 constexpr Vec2 kGradePlace{0, -115};
 
 /// For each kind of season.
@@ -85,18 +86,20 @@ NodeSpec Skill(Ref<SkillBanner>& banner, float side) {
 }
 
 NodeSpec PlayLayer(UIGameplay& ui) {
+  // The stage's banner and its burst of stars pass behind every name and number of the match.
   return Group({
+      Embed(StageBannerView).Into(ui.stageBanner).At(anchor::kCenter, kStageBannerPlace),
       TopBar(ui),
-      Outlined(Caption({}, text_size::kBody)).Into(ui.txtStage).At(anchor::kTop, {0, -kTopBarHeight - kMargin - 8}),
+      Outlined(Caption({}, text_size::kBody))
+          .Into(ui.txtStage)
+          .At(anchor::kTop, {0, -kTopBarHeight - kMargin - 8})
+          .Do([&ui](Node& name) { ui.stageBanner->goStandingName = &name; }),
       Skill(ui.soloSkill, -1),
       Skill(ui.skillTeamA, -1),
       Skill(ui.skillTeamB, 1),
       Embed(ComboCounterView).Into(ui.comboCounter).At({0.9f, 0.5f}, kGradePlace),
       Embed(HitFeedbackView).Into(ui.hitFeedback).At(anchor::kCenter, kGradePlace),
       Embed(StreakBannerView).Into(ui.streakBanner).At(anchor::kTop, {0, -kTopBarHeight - 140}),
-      Embed(StageBannerView).Into(ui.stageBanner).At(anchor::kCenter, kStageBannerPlace).Do([&ui](Node&) {
-        ui.stageBanner->goStandingName = ui.txtStage->GetNode();
-      }),
       Embed(CountdownView).Into(ui.countdown).At(anchor::kCenter, kGradePlace),
       AchievementNotice(ui).Hidden().Into(ui.goNotifyAchievement),
   });
