@@ -17,6 +17,8 @@ struct JsonResult {
   std::vector<std::string> problems;
   /// The paths of members that the record lacks.
   std::vector<std::string> ignored;
+  /// The paths of list and map elements that were null, and so hold nothing.
+  std::vector<std::string> nulls;
 
   explicit operator bool() const { return isValid; }
 };

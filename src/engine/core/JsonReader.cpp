@@ -163,6 +163,7 @@ class JsonReader {
     for (const auto& [key, element] : json.items()) {
       const ValueRef target = container.type->add(container.address, key);
       if (target.address) {
+        if (element.is_null()) result_.nulls.push_back(PathTo(key));
         ReadChild(key, element, target);
       } else {
         result_.problems.push_back(PathTo(key) + ": this key does not fit");

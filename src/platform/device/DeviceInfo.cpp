@@ -59,6 +59,12 @@ DeviceInfo DeviceInfo::Detect(SettingsStore& settings) {
 // Lost settings begin anew with a new id, which a launch cut short may have kept before the old one was taken back.
 bool DeviceInfo::MayHaveLostId(const SettingsStore& settings) const { return isIdNew || settings.WereLost(); }
 
+void DeviceInfo::RenewId(SettingsStore& settings) {
+  id = NewDeviceId();
+  isIdNew = true;
+  settings.SetString(kDeviceIdKey, id);
+}
+
 bool DeviceInfo::TakeBackId(std::string_view earlierId, SettingsStore& settings) {
   if (!IsMadeId(earlierId)) return false;
   id = earlierId;

@@ -17,6 +17,8 @@ struct DeviceInfo {
   /// Takes back an earlier id, kept elsewhere, that has the form of those this class makes, and keeps it in the
   /// settings again. False when it has another form.
   bool TakeBackId(std::string_view earlierId, SettingsStore& settings);
+  /// Makes a new id, as for a new installation, and keeps it in the settings.
+  void RenewId(SettingsStore& settings);
 
   std::string id;
   /// Made in this run, as the settings held none.

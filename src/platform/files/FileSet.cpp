@@ -3,12 +3,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/FileReading.h"
 #include "engine/core/Log.h"
 
 namespace qv {
 namespace {
+
+/// In the spare, beside the files: the change that they are all of.
+constexpr std::string_view kSpareChange = ".change";
+constexpr std::string_view kDraft = ".new";
+constexpr std::string_view kAside = ".bad";
 
 std::string WithoutLineEndings(std::string text) {
   std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
@@ -35,6 +41,15 @@ FileSet::FileSet(Disk& disk, const std::string& parent, std::string_view folder)
   } else {
     MendJournal();
   }
+  if (disk_.Exists(folder_) && !disk_.CreateFolders(folder_) && disk_.Rename(folder_, folder_ + std::string(kAside))) {
+    Log::Warning("Something stood where {} belongs: it is kept aside as {}{}", folder_, folder_, kAside);
+  }
+  Copy spare = ReadSpares();
+  if (!found_.files.empty()) copies_.push_back({found_.filesNumber, found_.files});
+  if (!spare.files.empty()) copies_.push_back(std::move(spare));
+  std::ranges::stable_sort(copies_, std::greater(), &Copy::change);
+  // A change number is never used twice, even when the journal was lost and the spare outlived it.
+  for (const Copy& copy : copies_) lastNumber_ = std::max(lastNumber_, copy.change);
 }
 
 FileSet::~FileSet() {
@@ -47,12 +62,24 @@ bool FileSet::Exists() const { return found_.isFolderTorn || disk_.Exists(folder
 bool FileSet::Has(std::string_view name) const { return StandsIn(name) || disk_.Exists(PathOf(name)); }
 
 std::optional<std::string> FileSet::Read(std::string_view name) const {
-  return StandsIn(name) ? LastGood(name) : disk_.Read(PathOf(name), file_limit::kDataFile);
+  if (!StandsIn(name)) return disk_.Read(PathOf(name), file_limit::kDataFile);
+  return found_.files.find(name)->second;
 }
 
 std::optional<std::string> FileSet::LastGood(std::string_view name) const {
-  const auto file = found_.files.find(name);
-  return file == found_.files.end() ? disk_.Read(SpareOf(name), file_limit::kDataFile) : std::optional(file->second);
+  for (const Copy& copy : copies_) {
+    if (const auto file = copy.files.find(name); file != copy.files.end()) return file->second;
+  }
+  return std::nullopt;
+}
+
+bool FileSet::SetCopiesAside() {
+  flusher_.Wait();
+  const bool isJournalAside = !disk_.Exists(journal_.Folder()) || journal_.SetAside();
+  const bool areSparesAside = !disk_.Exists(spares_) || SetSparesAside();
+  isInUse_ = false;
+  flushedNumber_ = sparedNumber_ = 0;
+  return isJournalAside && areSparesAside;
 }
 
 std::optional<std::vector<std::string>> FileSet::Replace(const FileViews& files) {
@@ -83,6 +110,7 @@ std::optional<std::vector<std::string>> FileSet::Replace(const FileViews& files)
 bool FileSet::Remove() {
   flusher_.Wait();
   found_ = {};
+  copies_.clear();
   files_.clear();
   isInUse_ = isSettled_ = false;
   sparedNumber_ = 0;
@@ -135,17 +163,45 @@ bool FileSet::FlushFull(uint64_t number, const Files& files) {
 }
 
 // Not flushed: after a power cut the journal's copy stands in, and the spares only where the journal has been lost.
+// The change is noted only while the spares all hold it, so that a copy of two moments is never taken for one.
 void FileSet::KeepSpares(uint64_t number, const Files& files) {
   const auto keep = [this](const auto& file) {
-    const std::string draft = SpareOf(file.first) + ".new";
+    const std::string draft = SpareOf(file.first) + std::string(kDraft);
     if (disk_.Write(draft, file.second) && disk_.Rename(draft, SpareOf(file.first))) return true;
     // On a full disk, a draft cut short would take the room that the next save needs.
     disk_.Remove(draft);
     return false;
   };
-  if (disk_.CreateFolders(spares_) && std::ranges::all_of(ChangedAfter(sparedNumber_, files), keep)) {
-    sparedNumber_ = number;
+  if (!disk_.CreateFolders(spares_) && !(SetSparesAside() && disk_.CreateFolders(spares_))) return;
+  const FileViews changed = ChangedAfter(sparedNumber_, files);
+  if (!disk_.Remove(SpareOf(kSpareChange)) || !std::ranges::all_of(changed, keep)) return;
+  const std::string text = std::to_string(number);
+  if (keep(std::pair<std::string, std::string_view>(kSpareChange, text))) sparedNumber_ = number;
+}
+
+FileSet::Copy FileSet::ReadSpares() {
+  Copy spare;
+  bool isBroken = disk_.Exists(spares_) && !disk_.CreateFolders(spares_);
+  for (const std::string& name : disk_.List(spares_)) {
+    if (name.ends_with(kDraft)) continue;
+    const std::optional<std::string> text = disk_.Read(SpareOf(name), file_limit::kDataFile);
+    isBroken |= !text;
+    if (!text) continue;
+    if (name == kSpareChange) {
+      std::from_chars(text->data(), text->data() + text->size(), spare.change);
+    } else {
+      spare.files.emplace(name, *text);
+    }
   }
+  if (isBroken && SetSparesAside())
+    Log::Warning("{} could not be read: it is kept aside, and a new one begun", spares_);
+  return spare;
+}
+
+bool FileSet::SetSparesAside() {
+  const std::string aside = spares_ + std::string(kAside);
+  sparedNumber_ = 0;
+  return disk_.Remove(aside) && disk_.Rename(spares_, aside);
 }
 
 void FileSet::Close() {

@@ -23,9 +23,17 @@ namespace qv {
 /// a power cut, a copy of the whole set is flushed off the frame loop; the folder itself is flushed on closing. When a
 /// launch finds the folder torn, the journal's files stand in for it until the next `Replace` has mended it. A journal
 /// that is broken, or damaged while the folder is whole, is set aside and begun anew. Beside the folder, in
-/// "<folder>.last", a spare copy of each file outlasts the loss of the journal.
+/// "<folder>.last", a spare copy of each file outlasts the loss of the journal; it notes the change that it is of once
+/// it holds all of it. A file where the folder or the spare belongs is set aside too.
 class FileSet {
  public:
+  /// The whole set as a `Replace` of an earlier run left it: the journal's copy or the spare.
+  struct Copy {
+    /// The change that the copy is of; 0 when that is not known, as for a spare left half written.
+    uint64_t change = 0;
+    FileTexts files;
+  };
+
   FileSet(Disk& disk, const std::string& parent, std::string_view folder);
   /// Waits until everything would survive a power cut.
   ~FileSet();
@@ -33,9 +41,13 @@ class FileSet {
   bool Exists() const;
   bool Has(std::string_view name) const;
   std::optional<std::string> Read(std::string_view name) const;
-  /// The file as the last `Replace` of an earlier run left it, for when it has been damaged since: the journal's copy,
-  /// else the spare one. The spare is not flushed, so check that it is whole.
+  /// The file as the last `Replace` of an earlier run left it, for when it has been damaged since: from the newest copy
+  /// that holds it. The spare is not flushed, so check that it is whole.
   std::optional<std::string> LastGood(std::string_view name) const;
+  /// The copies of an earlier run, newest first; the journal's comes first of two of the same change.
+  const std::vector<Copy>& Copies() const { return copies_; }
+  /// Keeps the journal and the spare aside, for someone to look into, before what is written next would replace them.
+  bool SetCopiesAside();
 
   /// Makes the folder hold `files`, the whole set, writing only those that differ in more than their line endings.
   /// Returns the names written, or none on a failure, which the next call makes good. The first call of a run waits for
@@ -72,6 +84,9 @@ class FileSet {
   bool FlushFull(uint64_t number, const Files& files);
   /// Off the frame loop, after the journal's copy.
   void KeepSpares(uint64_t number, const Files& files);
+  /// Reads what the spare holds, and sets it aside when something in it cannot be read.
+  Copy ReadSpares();
+  bool SetSparesAside();
   void Close();
   std::string PathOf(std::string_view name) const;
   std::string SpareOf(std::string_view name) const;
@@ -82,6 +97,7 @@ class FileSet {
   const std::string spares_;
   const Journal journal_;
   Journal::Findings found_;
+  std::vector<Copy> copies_;
   Files files_;
   uint64_t lastNumber_;
   std::atomic<uint64_t> flushedNumber_ = 0;

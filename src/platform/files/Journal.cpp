@@ -54,6 +54,7 @@ Journal::Findings Journal::Read() const {
   }
   if (change.number > full.number) findings.files = std::move(change.files);
   findings.files.merge(full.files);
+  if (!findings.files.empty()) findings.filesNumber = std::max(change.number, full.number);
   findings.isFolderTorn = !findings.files.empty() && (change.isPending || MayHaveLostPower());
   return findings;
 }

@@ -21,6 +21,8 @@ class Journal {
   struct Findings {
     /// As of the newest change that the journal has whole.
     FileTexts files;
+    /// The change that `files` are of, which is older than `lastNumber` when the newest entry is not whole.
+    uint64_t filesNumber = 0;
     uint64_t lastNumber = 0;
     /// A change was left half made, or the machine has restarted with the folder in use.
     bool isFolderTorn = false;

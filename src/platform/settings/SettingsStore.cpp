@@ -85,4 +85,9 @@ bool SettingsStore::WritePending() {
 
 bool SettingsStore::WereLost() const { return Has(kLostKey); }
 
+bool SettingsStore::EndLoss() {
+  if (values_->object.erase(kLostKey) != 0) isPending_ = true;
+  return WritePending();
+}
+
 }  // namespace qv

@@ -28,6 +28,8 @@ class SettingsStore {
 
   /// The file was once there but unreadable, so a missing key does not prove that it was never set.
   bool WereLost() const;
+  /// What the lost file held has been put back, so once the settings are written whole again they were not lost.
+  bool EndLoss();
 
  private:
   struct Values;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Platform.h"
+#include "platform/files/FileSet.h"
 #include "support/FaultyDisk.h"
 #include "support/TempFolder.h"
 
@@ -24,6 +25,43 @@ TEST(FileStoreTest, ReplacesAFileWholeOrNotAtAll) {
     const std::optional<std::string> text = files.Read("songs/list");
     EXPECT_TRUE(text == "the new text" || (!isReplaced && text == "the old text")) << operation;
     if (isReplaced) break;
+  }
+}
+
+TEST(FileStoreTest, TheLastGoodCopyIsTheNewestThatReads) {
+  const struct {
+    const char* name;
+    bool isSpareOfKnownChange;
+    const char* lastGood;
+  } cases[] = {
+      {"a spare newer than the journal's whole entry", true, "2"},
+      {"a spare of no known change, as spares were once kept", false, "1"},
+  };
+  for (const auto& [name, isSpareOfKnownChange, lastGood] : cases) {
+    SCOPED_TRACE(name);
+    const TempFolder folder;
+    const auto disk = std::make_shared<Disk>();
+    FileStore files(folder.Path(), disk);
+    std::optional<std::string> older;
+    {
+      FileSet set(*disk, folder.Path(), "set");
+      set.Replace({{"a", "1"}});
+      set.WaitForFlush();
+      older = files.Read("set.journal/000000000001.full");
+      set.Replace({{"a", "2"}});
+    }
+    // The journal's newest entry is damaged, and an older one is whole.
+    ASSERT_TRUE(older);
+    files.Replace("set.journal/000000000001.full", *older);
+    files.Replace("set.journal/000000000002.full", "junk");
+    files.Remove("set.journal/000000000002.done");
+    if (!isSpareOfKnownChange) files.Remove("set.last/.change");
+    files.Replace("set/a", "damaged");
+
+    FileSet set(*disk, folder.Path(), "set");
+    EXPECT_EQ(set.LastGood("a"), lastGood);
+    set.Replace({{"a", "3"}});
+    EXPECT_GT(set.LastChange(), 2u);
   }
 }
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/scene/Scenes.h"
 #include "game/app/console/DebugConsole.h"
+#include "game/data/save/GameSaveManager.h"
 #include "game/framework/SceneName.h"
 #include "game/framework/screens/UIManager.h"
 #include "game/theme/Kit.h"
 #include "platform/Platform.h"
-#include "platform/settings/SettingsStore.h"
 
 namespace qv {
 
@@ -29,7 +30,11 @@ bool IsHubAlone() {
 
 void UICheat::Update() { goBtnCheat->SetActive(!goCheat->IsActive() && IsHubAlone()); }
 
-void UICheat::OnResetSaveClicked() { Platform::Get().Settings().DeleteAll(); }
+void UICheat::OnResetSaveClicked() {
+  SetOpen(false);
+  GameSaveManager::ResetPlayer();
+  Scenes::Load(SceneName::kMenu);
+}
 
 void UICheat::SetOpen(bool isOpen) {
   goCheat->SetActive(isOpen);

@@ -98,6 +98,8 @@ void GameSave::Init(std::string_view version) {
   const int earlierLaunches = EarlierLaunches(settings);
   if (earlierLaunches == 0) ResetPlayer(*this);
   settings.SetInt(kLaunchCountKey, SaturatedSum(std::max(earlierLaunches, 0), 1));
+  // The id and the launch count are back: a save copied in later takes over no id.
+  settings.EndLoss();
 
   RepairSave(*this);
   if (TimeLoginOnlineBonus.empty()) {

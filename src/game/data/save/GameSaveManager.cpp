@@ -1,6 +1,7 @@
 #include "game/data/save/GameSaveManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "game/data/save/GroupText.h"
 #include "game/data/save/SaveUpgrade.h"
 #include "platform/Platform.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/files/Disk.h"
 #include "platform/files/FileSet.h"
 #include "platform/files/FileStore.h"
@@ -40,7 +42,23 @@ std::string FileOf(std::string_view group) { return std::string(group).append(kG
 JsonResult ReadFields(const std::string& file, const std::optional<std::string>& text, ValueRef fields) {
   JsonResult result = ReadJson(text.value_or(""), fields);
   for (const std::string& problem : result.problems) Log::Warning("{}: {}", file, problem);
+  for (const std::string& path : result.nulls) Log::Warning("{}: {}: this null holds no element", file, path);
   return result;
+}
+
+bool IsSameText(std::string one, std::string other) {
+  const auto isLineEnding = [](char c) { return c == '\r' || c == '\n'; };
+  std::erase_if(one, isLineEnding);
+  std::erase_if(other, isLineEnding);
+  return one == other;
+}
+
+/// The game never lets a count fall below zero. Brings the group's counts into range, and tells whether they were.
+bool FitToPossible(auto&) { return true; }
+bool FitToPossible(CurrencyGroup& group) {
+  const bool isPossible = group.Coin >= 0 && group.Gem >= 0 && group.AdTicket >= 0;
+  for (int* count : {&group.Coin, &group.Gem, &group.AdTicket}) *count = std::max(*count, 0);
+  return isPossible;
 }
 
 /// The field that a problem is about, when it is a whole field that did not fit, as against a bad element in its list.
@@ -81,6 +99,8 @@ struct LoadedGroup {
   std::string text;
   /// Something in it could not be read, and is as in a new save.
   bool isReset = false;
+  /// Where it was taken from, when not from the folder: an index in the set's `Copies()`.
+  std::optional<size_t> copy;
 };
 
 /// An object that holds none of the group's fields was not written by the game, which writes them all.
@@ -94,32 +114,115 @@ bool HoldsNoField(const std::optional<std::string>& text, ValueRef group) {
   });
 }
 
-/// Fills the group from the last good copy of its file; reset when there is none whole.
-LoadedGroup LoadLastGood(const std::string& file, ValueRef group) {
-  const std::optional<std::string> lastGood = SaveFiles().LastGood(file);
-  const JsonResult fromCopy = lastGood ? ReadFields(file, lastGood, group) : JsonResult();
-  const bool isReset = !fromCopy || !fromCopy.problems.empty() || HoldsNoField(lastGood, group);
-  return {WriteJson(group, JsonStyle::Indented), isReset};
+void DropNulls(nlohmann::json& json) {
+  if (!json.is_structured()) return;
+  if (json.is_array()) json.erase(std::remove(json.begin(), json.end(), nullptr), json.end());
+  for (nlohmann::json& child : json) DropNulls(child);
 }
 
-/// Fills the group from its file, else from the file's last good copy. A damaged file is kept aside. A file that is
-/// missing among the others, and has a copy, was lost rather than never written; one with no copy at all may be of a
-/// group that the save's version did not have, and starts afresh unsaid.
-LoadedGroup LoadGroup(const std::string& file, ValueRef group, bool hasOthers) {
-  if (!SaveFiles().Has(file)) {
-    const bool isLost = hasOthers && SaveFiles().LastGood(file);
-    return isLost ? LoadLastGood(file, group) : LoadedGroup{WriteJson(group, JsonStyle::Indented)};
+/// Empties each element of a list or map that did not read whole, rather than keep a part of it.
+std::string WithoutBadElements(const std::string& text, const JsonResult& result) {
+  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  for (std::string_view problem : result.problems) {
+    const std::vector<std::string> steps = Split(problem.substr(0, problem.find(':')), '.');
+    if (steps.size() < 2 || !json.contains(steps[0])) continue;
+    nlohmann::json& container = json[steps[0]];
+    if (container.is_object() && container.contains(steps[1])) container[steps[1]] = nullptr;
+    size_t index = 0;
+    const auto [end, error] = std::from_chars(steps[1].data(), steps[1].data() + steps[1].size(), index);
+    if (container.is_array() && error == std::errc() && index < container.size()) container[index] = nullptr;
   }
-  const std::optional<std::string> text = SaveFiles().Read(file);
-  const JsonResult result = ReadFields(file, text, group);
-  const bool isEmpty = result && HoldsNoField(text, group);
-  if (result && result.problems.empty() && !isEmpty) return {*text};
-  KeepAside(file, text);
-  if (result && !isEmpty) {
-    const bool isMadeGood = TakeLastGood(file, result, group);
-    return {WriteJson(group, JsonStyle::Indented), !isMadeGood};
+  return json.dump();
+}
+
+/// The game writes no list element that holds nothing.
+template <class Group>
+void DropEmptyElements(Group& group) {
+  nlohmann::json json = nlohmann::json::parse(WriteJson(ValueRef::Of(group), JsonStyle::Compact));
+  DropNulls(json);
+  group = Group();
+  ReadJson(json.dump(), ValueRef::Of(group));
+}
+
+/// Fills the group from `text` only when all of it can be read: every part of it fits, it holds something of the
+/// group, and no value is one that the game never writes.
+template <class Group>
+bool ReadWhole(const std::string& file, const std::optional<std::string>& text, Group& group) {
+  Group read;
+  const JsonResult result = ReadFields(file, text, ValueRef::Of(read));
+  const bool isWhole = result && result.problems.empty() && result.nulls.empty() && FitToPossible(read);
+  if (!isWhole || HoldsNoField(text, ValueRef::Of(read))) return false;
+  group = std::move(read);
+  return true;
+}
+
+/// Fills the group from its file when that reads whole, else from the newest copy that does, and keeps a damaged file
+/// aside. Only when no copy reads is what can be read of the file kept and the rest said. A missing file that has a
+/// copy was lost; one with none is said when `isExpected`, as the save's version had its group.
+template <class Group>
+LoadedGroup LoadGroup(const std::string& file, Group& group, bool isExpected) {
+  FileSet& set = SaveFiles();
+  const bool isPresent = set.Has(file);
+  const std::optional<std::string> text = isPresent ? set.Read(file) : std::nullopt;
+  if (isPresent && ReadWhole(file, text, group)) return {*text};
+  if (isPresent) KeepAside(file, text);
+  const std::vector<FileSet::Copy>& copies = set.Copies();
+  for (size_t index = 0; index < copies.size(); ++index) {
+    const auto copy = copies[index].files.find(file);
+    if (copy != copies[index].files.end() && ReadWhole(file, copy->second, group)) {
+      return {WriteJson(ValueRef::Of(group), JsonStyle::Indented), false, index};
+    }
   }
-  return LoadLastGood(file, group);
+  const std::optional<std::string> lastGood = set.LastGood(file);
+  if (!isPresent && !lastGood) return {WriteJson(ValueRef::Of(group), JsonStyle::Indented), isExpected};
+
+  const JsonResult fromFile = isPresent ? ReadFields(file, text, ValueRef::Of(group)) : JsonResult();
+  if (fromFile && !HoldsNoField(text, ValueRef::Of(group))) {
+    group = Group();
+    TakeLastGood(file, ReadFields(file, WithoutBadElements(*text, fromFile), ValueRef::Of(group)), ValueRef::Of(group));
+  } else {
+    // What a copy holds that can be read.
+    group = Group();
+    ReadFields(file, lastGood, ValueRef::Of(group));
+  }
+  FitToPossible(group);
+  DropEmptyElements(group);
+  return {WriteJson(ValueRef::Of(group), JsonStyle::Indented), true};
+}
+
+/// The save's version: its file, else the newest copy's. A file that cannot be read is kept aside.
+std::optional<std::string> LoadVersion() {
+  FileSet& set = SaveFiles();
+  if (set.Has(kVersionFile)) {
+    if (std::optional<std::string> text = set.Read(kVersionFile)) return text;
+    KeepAside(std::string(kVersionFile), std::nullopt);
+  }
+  return set.LastGood(kVersionFile);
+}
+
+/// For each group taken from a copy, the groups read from the folder that the copy holds otherwise: the copy is of
+/// another moment, and mixing the two would keep, say, a pack's cards with the gems paid for it. Those groups are taken
+/// back to the copy's moment with it; a copy of no known moment is of none, and what was taken from it is said.
+std::map<std::string, size_t> Unmix(std::map<std::string, LoadedGroup>& loaded) {
+  const std::vector<FileSet::Copy>& copies = SaveFiles().Copies();
+  std::map<std::string, size_t> rollBacks;
+  for (auto& [file, group] : loaded) {
+    if (!group.copy || group.isReset) continue;
+    const FileSet::Copy& copy = copies.at(*group.copy);
+    bool isMixed = false;
+    for (const auto& [other, fromFolder] : loaded) {
+      const auto copied = copy.files.find(other);
+      if (fromFolder.copy || fromFolder.isReset || copied == copy.files.end()) continue;
+      if (IsSameText(copied->second, fromFolder.text)) continue;
+      isMixed = true;
+      if (copy.change != 0 && !rollBacks.contains(other)) rollBacks[other] = *group.copy;
+    }
+    if (isMixed && copy.change == 0) {
+      Log::Warning("{} was taken from a copy older than the other files", file);
+      group.isReset = true;
+    }
+  }
+  return rollBacks;
 }
 
 /// The groups that the player has yet to be told of, kept in the settings so that quitting first does not lose them.
@@ -198,7 +301,8 @@ Deadline& NextTry() {
 }
 
 GameSave LoadOrCreate() {
-  if (SaveFiles().Exists()) return GameSaveManager::LoadGame();
+  // With the folder gone, its copies still hold the player.
+  if (SaveFiles().Exists() || !SaveFiles().Copies().empty()) return GameSaveManager::LoadGame();
   GameSave save;
   if (Files().Exists(GameSaveManager::kOldFile)) {
     Log::Info("🧩 Migrating old GameSave.json → multi-file SaveData");
@@ -244,8 +348,23 @@ void GameSaveManager::ForgetUnreadable() {
 }
 
 void GameSaveManager::DeleteAllSaveFiles() {
-  if (SaveFiles().Exists() && SaveFiles().Remove()) Log::Info("🗑️ Deleted all save files in SaveData folder.");
+  // Its copies go too, or the next launch would take the player back from them.
+  const bool isThere = SaveFiles().Exists();
+  if (SaveFiles().Remove() && isThere) Log::Info("🗑️ Deleted all save files in SaveData folder.");
   if (Files().Exists(kOldFile) && Files().Remove(kOldFile)) Log::Info("🧹 Deleted old GameSave.json file.");
+}
+
+void GameSaveManager::ResetPlayer() {
+  DeleteAllSaveFiles();
+  SettingsStore& settings = Platform::Get().Settings();
+  settings.DeleteAll();
+  Platform::Get().Device().RenewId(settings);
+  unreadable.clear();
+  isFoundOnDisk = false;
+  // In place, as the screens hold it.
+  *CurrentSave = GameSave();
+  CurrentSave->Init(kGameVersion);
+  Save();
 }
 
 GameSave GameSaveManager::LoadOrMigrate() {
@@ -261,24 +380,44 @@ GameSave GameSaveManager::LoadOrMigrate() {
 
 GameSave GameSaveManager::LoadGame() {
   GameSave save;
+  const FileSet& set = SaveFiles();
+  const std::optional<std::string> version = LoadVersion();
+  isFoundOnDisk = false;
+  save.GroupFieldsByHeader(
+      [&](const char* name, auto&) { isFoundOnDisk |= set.Has(FileOf(name)) || set.LastGood(FileOf(name)); });
+  // This version has every group, so a played save of it that lacks one has lost it.
+  const bool isWhole = isFoundOnDisk && version && Trim(*version) == kGameVersion;
+  std::map<std::string, LoadedGroup> loaded;
+  save.GroupFieldsByHeader(
+      [&](const char* name, auto& group) { loaded[FileOf(name)] = LoadGroup(FileOf(name), group, isWhole); });
+  const std::map<std::string, size_t> rollBacks = Unmix(loaded);
+  save.GroupFieldsByHeader([&](const char* name, auto& group) {
+    const auto rollBack = rollBacks.find(FileOf(name));
+    if (rollBack == rollBacks.end()) return;
+    const std::string& text = set.Copies().at(rollBack->second).files.at(rollBack->first);
+    if (ReadWhole(rollBack->first, text, group)) {
+      Log::Warning("{} is taken back to the moment of the copy that another group was taken from", rollBack->first);
+      loaded[rollBack->first] = {text, false, rollBack->second};
+    } else {
+      loaded[rollBack->first].isReset = true;
+    }
+  });
+
   FileTexts texts;
   std::vector<std::string> reset;
-  std::vector<std::string> found;
   save.GroupFieldsByHeader([&](const char* name, auto&) {
-    if (SaveFiles().Has(FileOf(name))) found.emplace_back(name);
-  });
-  isFoundOnDisk = !found.empty();
-  save.GroupFieldsByHeader([&](const char* name, auto& group) {
-    const bool hasOthers = std::ranges::any_of(found, [&](const std::string& other) { return other != name; });
-    LoadedGroup loaded = LoadGroup(FileOf(name), ValueRef::Of(group), hasOthers);
-    texts[FileOf(name)] = std::move(loaded.text);
-    if (loaded.isReset) reset.emplace_back(name);
+    LoadedGroup& group = loaded[FileOf(name)];
+    texts[FileOf(name)] = std::move(group.text);
+    if (group.isReset) reset.emplace_back(name);
   });
   NoteUnreadable(reset);
-  const std::optional<std::string> version = SaveFiles().Read(kVersionFile);
   if (version) texts.emplace(kVersionFile, *version);
   save.Version = version ? Trim(*version) : kGameVersion;
 
+  // What could not be taken back stays in the copies, which what is written now would replace.
+  if (!reset.empty() && !set.Copies().empty() && SaveFiles().SetCopiesAside()) {
+    Log::Warning("The save's copies are kept aside, as some of them could not be read");
+  }
   // Mends what was torn or damaged, and makes what was read the copy to fall back on.
   const bool isWritten = SaveFiles().Replace({texts.begin(), texts.end()}).has_value();
   NoteOutcome(isWritten ? WriteFault::None : SaveFiles().LastFault());

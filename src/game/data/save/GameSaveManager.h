@@ -38,6 +38,9 @@ class GameSaveManager {
   static const std::vector<std::string>& Unreadable() { return unreadable; }
   static void ForgetUnreadable();
   static void DeleteAllSaveFiles();
+  /// Starts the player anew, as a first launch does: the save with its copies, the settings and the device's id go,
+  /// and the save in memory is a new player's, written at once.
+  static void ResetPlayer();
 
   static GameSave LoadOrMigrate();
   static GameSave LoadGame();

@@ -241,6 +241,7 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
     Copies copies = Copies::Both;
     bool isKeptAside = true;
     bool isReset = false;
+    const char* version = nullptr;
   } cases[] = {
       {"Currency", R"({"Coin": 12)", R"({"Coin": 77, "Gem": 5})"},
       {"Currency", R"({"Coin": 12)", R"({"Coin": 77, "Gem": 5})", Copies::SpareOnly},
@@ -251,30 +252,42 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
       {"Currency", "\xff\xfe", R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, true, true},
       {"Card", "\x93\x01junk", R"({"numberCardUnlock": 3})", Copies::SpareOnly},
       {"Card", "\x93\x01junk", R"({"numberCardUnlock": 1})", Copies::None, true, true},
-      // A value of the wrong type takes the last good one, and the file is kept for what else it holds.
-      {"Currency", R"({"Coin": "many", "Gem": 9, "Unknown": 1})", R"({"Coin": 77, "Gem": 9})"},
-      {"Currency", R"({"Coin": 80, "Gem": "lots"})", R"({"Coin": 80, "Gem": 5})", Copies::SpareOnly},
-      {"Currency", R"({"Coin": 1e30, "Gem": null, "AdTicket": "3"})", R"({"Coin": 77, "Gem": 5, "AdTicket": 3})"},
+      // A file with a value of the wrong type, or one that the game never writes, is damaged as a whole; only with no
+      // copy is what it holds kept.
+      {"Currency", R"({"Coin": "many", "Gem": 9, "Unknown": 1})", R"({"Coin": 77, "Gem": 5})"},
+      {"Currency", R"({"Coin": 80, "Gem": "lots"})", R"({"Coin": 77, "Gem": 5})", Copies::SpareOnly},
+      {"Currency", R"({"Coin": 1e30, "Gem": null, "AdTicket": "3"})", R"({"Coin": 77, "Gem": 5, "AdTicket": 0})"},
+      {"Currency", R"({"Coin": 80, "Gem": -360})", R"({"Coin": 77, "Gem": 5})"},
+      {"Currency", R"({"Coin": -1, "Gem": 9})", R"({"Coin": 77, "Gem": 5})", Copies::SpareOnly},
       {"Currency", R"({"Coin": "many", "Gem": 9})", R"({"Coin": 500, "Gem": 9})", Copies::None, true, true},
+      {"Currency", R"({"Coin": 80, "Gem": -360})", R"({"Coin": 80, "Gem": 0})", Copies::None, true, true},
       // A file that is lost, or holds nothing of its group, is as damaged.
       {"Currency", nullptr, R"({"Coin": 77, "Gem": 5})", Copies::Both, false},
       {"Currency", nullptr, R"({"Coin": 77, "Gem": 5})", Copies::SpareOnly, false},
-      // With no copy at all, it may be of a group that the save's version did not have.
-      {"Currency", nullptr, R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, false, false},
+      // With no copy at all it is lost from a save of this version, which has every group, but may be of a group that
+      // an older version did not have.
+      {"Currency", nullptr, R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, false, true},
+      {"Card", nullptr, R"({"numberCardUnlock": 1})", Copies::None, false, true},
+      {"Currency", nullptr, R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, false, false, "0.9.0"},
       {"Currency", "{}", R"({"Coin": 77, "Gem": 5})", Copies::SpareOnly},
       {"Card", R"({"Coin": 12, "other": []})", R"({"numberCardUnlock": 3})"},
       {"Card", "{}", R"({"numberCardUnlock": 1})", Copies::None, true, true},
       {"Info", R"({"idDeck": 9, "lsDeckIds": ["a", "b"], "uuID": null})", R"({"idDeck": 1})", Copies::Both, false},
-      {"Info", R"({"idDeck": -2, "lsDeckIds": null})", R"({"idDeck": 0})"},
+      {"Info", R"({"idDeck": -2, "lsDeckIds": null})", R"({"idDeck": 1})"},
       {"League", R"({"indexLeague": 99})", R"({"indexLeague": 11})", Copies::Both, false},
       {"Pack Gacha", R"({"lsPackNumbers": [4]})", R"({"lsPackNumbers": [4, 0, 0]})", Copies::Both, false},
       {"DateTime save", R"({"curDayOnlineBonus": 8, "idRemoteLoginReward": -1, "curIndexOnlineBonus": 10})",
        R"({"curDayOnlineBonus": 0, "idRemoteLoginReward": 0, "curIndexOnlineBonus": 10})", Copies::Both, false},
       {"DateTime save", R"({"currentDateLogin": -5, "TimeFirstDayLogin": "soon"})",
        R"({"currentDateLogin": 0, "TimeFirstDayLogin": "2027-03-10T00:00:00"})", Copies::Both, false},
-      // What can be read of a list is kept; what cannot is said.
+      // A damaged element of a list damages the file; with no copy, what can be read of the list is kept and the rest
+      // is said.
       {"Song Data", R"({"lsSongUnlockedDatas": [null, 3, {"idSong": 4}, {"idSong": 4, "songType": 1}]})",
-       R"({"dictSongUnlockedDatas": {"4": {"idSong": 4, "songType": 0}}})", Copies::Both, true, true},
+       R"({"dictSongUnlockedDatas": {}})"},
+      {"Song Data", R"({"lsSongUnlockedDatas": [null, 3, {"idSong": 4}, {"idSong": 4, "songType": 1}]})",
+       R"({"dictSongUnlockedDatas": {"4": {"idSong": 4, "songType": 0}}})", Copies::None, true, true},
+      {"Song Data", R"({"lsSongUnlockedDatas": [{"idSong": 4}, null]})",
+       R"({"dictSongUnlockedDatas": {"4": {"idSong": 4, "songType": 0}}})", Copies::None, true, true},
       {"Offer", R"({"lsOfferSaveDatas": [{"offerType": 1}], "trailOfferType": 7})",
        R"({"lsOfferSaveDatas": [], "trailOfferType": 1})", Copies::Both, false},
   };
@@ -294,6 +307,7 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
     row.text ? files.Replace(file, row.text) : files.Remove(file);
     if (row.copies != Copies::Both) files.Remove("SaveData.journal");
     if (row.copies == Copies::None) files.Remove("SaveData.last");
+    if (row.version) files.Replace("SaveData/Version.txt", row.version);
 
     // Twice, as what was mended must last even when nothing is saved, and what was lost is said until it is read.
     Launch();
@@ -311,6 +325,134 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
     EXPECT_EQ(GameSaveManager::Unreadable(),
               row.isReset ? std::vector<std::string>{row.group} : std::vector<std::string>{});
     GameSaveManager::ForgetUnreadable();
+  }
+}
+
+TEST_F(SaveStoreTest, AFolderEmptiedLostOrInTheWayIsTakenBackFromTheCopiesOfThePlayer) {
+  const auto emptied = [this] {
+    for (const std::string& name : files.List("SaveData")) files.Remove("SaveData/" + name);
+  };
+  const auto removed = [this] { files.Remove("SaveData"); };
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+    std::vector<const char*> lost = {};
+    bool isPlayerBack = true;
+  } cases[] = {
+      {"an emptied folder", emptied},
+      {"a removed folder", removed},
+      {"a file for the folder", [this] { files.Remove("SaveData"), files.Replace("SaveData", "junk"); }},
+      {"a folder for the version",
+       [this] { files.Remove("SaveData/Version.txt"), files.Replace("SaveData/Version.txt/x", ""); }},
+      {"an emptied folder with only the spare", emptied, {"SaveData.journal"}},
+      {"a removed folder with only the journal", removed, {"SaveData.last"}},
+      {"a removed folder and a spare of junk",
+       [this, removed] {
+         removed();
+         for (const std::string& name : files.List("SaveData.last")) files.Replace("SaveData.last/" + name, "\x93junk");
+       },
+       {"SaveData.journal"},
+       false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    CurrentSave().ClaimReward({"Gem:360", "Ovy_25_SR1:1", "Ovy_23_C1:1"}, false, false);
+    Buy();
+    const int gems = CurrentSave().Gem, cards = Count(CurrentSave().lsCharacterUnlockedDatas), bought = Purchases();
+    ASSERT_TRUE(GameSaveManager::Save());
+    Kill();
+    for (const char* copy : row.lost) files.Remove(copy);
+    files.Remove("SaveData.last.bad");
+    row.damage();
+
+    Launch();
+    EXPECT_EQ(CurrentSave().Gem == gems, row.isPlayerBack);
+    EXPECT_EQ(Count(CurrentSave().lsCharacterUnlockedDatas) == cards, row.isPlayerBack);
+    EXPECT_EQ(Purchases(), row.isPlayerBack ? bought : 0);
+    EXPECT_EQ(GameSaveManager::Unreadable().empty(), row.isPlayerBack);
+    // What could not be read is kept for someone to rescue, and never written over.
+    if (!row.isPlayerBack) EXPECT_EQ(files.Read("SaveData.last.bad/Currency.json"), "\x93junk");
+    Buy();
+    EXPECT_TRUE(GameSaveManager::Save());
+    EXPECT_EQ(GameSaveManager::Trouble(), WriteFault::None);
+    Relaunch();
+    EXPECT_EQ(CurrentSave().Gem == gems, row.isPlayerBack);
+    GameSaveManager::ForgetUnreadable();
+  }
+}
+
+TEST_F(SaveStoreTest, AListWithAnElementThatCannotBeReadIsTakenWholeFromItsCopy) {
+  const struct {
+    const char* element;
+    bool hasCopy;
+  } cases[] = {
+      {"null", true},  {"42", true},  {R"({"idCard": 7, "level": "x"})", true},
+      {"null", false}, {"42", false}, {R"({"idCard": 7, "level": "x"})", false},
+  };
+  for (const auto& [element, hasCopy] : cases) {
+    SCOPED_TRACE(fmt::format("{}, {}", element, hasCopy ? "with a copy" : "with none"));
+    CurrentSave().ClaimReward({"Ovy_25_SR1:1", "Ovy_23_C1:7"}, false, false);
+    CurrentSave().dictCharacterUnlockedDatas.at("Ovy_23_C1")->level = 3;
+    GameSaveManager::Save();
+    const int cards = Count(CurrentSave().lsCharacterUnlockedDatas);
+    Quit();
+    Json card = Stored("Card");
+    ASSERT_EQ(card["lsCharacterUnlockedDatas"].back()["idCard"], "Ovy_23_C1");
+    card["lsCharacterUnlockedDatas"].back() = Json::parse(element);
+    files.Replace("SaveData/Card.json", card.dump());
+    if (!hasCopy) files.Remove("SaveData.journal"), files.Remove("SaveData.last");
+
+    Launch();
+    const auto& owned = CurrentSave().dictCharacterUnlockedDatas;
+    EXPECT_EQ(owned.contains("Ovy_23_C1"), hasCopy);
+    if (hasCopy) EXPECT_EQ(owned.at("Ovy_23_C1")->level, 3);
+    EXPECT_FALSE(owned.contains("7"));
+    EXPECT_EQ(Count(CurrentSave().lsCharacterUnlockedDatas), hasCopy ? cards : cards - 1);
+    EXPECT_EQ(GameSaveManager::Unreadable(), hasCopy ? std::vector<std::string>{} : std::vector<std::string>{"Card"});
+    EXPECT_TRUE(files.Exists("SaveData/Card.json.bad"));
+    GameSaveManager::ForgetUnreadable();
+  }
+}
+
+TEST_F(SaveStoreTest, GroupsTakenFromACopyAreOfOneMomentWithTheRest) {
+  const auto copyFolder = [this](const std::string& from, const std::string& to) {
+    files.Remove(to);
+    for (const std::string& name : files.List(from)) files.Replace(to + "/" + name, *files.Read(from + "/" + name));
+  };
+  const struct {
+    const char* name;
+    bool isChangeKnown;
+  } cases[] = {{"a spare of one moment", true}, {"a spare left half written", false}};
+  for (const auto& [name, isChangeKnown] : cases) {
+    SCOPED_TRACE(name);
+    Buy();
+    GameSaveManager::Save();
+    WaitForFlush();
+    const int before = Purchases();
+    copyFolder("SaveData.last", "lagging");
+    // The spare lags behind the folder: the game stopped before it had all of the last change.
+    Buy();
+    GameSaveManager::Save();
+    Kill();
+    copyFolder("lagging", "SaveData.last");
+    if (!isChangeKnown) files.Remove("SaveData.last/.change");
+    files.Remove("SaveData.journal");
+    files.Replace("SaveData/Currency.json", "{");
+
+    Launch();
+    if (isChangeKnown) {
+      EXPECT_EQ(Purchases(), before);
+      EXPECT_TRUE(GameSaveManager::Unreadable().empty());
+    } else {
+      EXPECT_EQ(CurrentSave().Coin, kStartingCoins - before);
+      EXPECT_EQ(GameSaveManager::Unreadable(), std::vector<std::string>{"Currency"});
+    }
+    GameSaveManager::ForgetUnreadable();
+    if (!isChangeKnown) continue;
+    Buy();
+    GameSaveManager::Save();
+    Relaunch();
+    EXPECT_EQ(Purchases(), before + 1);
   }
 }
 
@@ -461,6 +603,39 @@ TEST_F(SaveStoreTest, LostSettingsKeepThePlayersId) {
     EXPECT_EQ(Json::parse(*files.Read("settings.json"))["DeviceId"], id);
     Relaunch();
     EXPECT_EQ(CurrentSave().uuID, id);
+  }
+
+  // Once the settings are whole again the loss has ended: a save copied in later takes over no id.
+  Quit();
+  files.Replace("settings.json", "\x01");
+  Launch();
+  const std::string id = CurrentSave().uuID;
+  CurrentSave().uuID = settingsId;
+  GameSaveManager::Save();
+  Relaunch();
+  EXPECT_EQ(CurrentSave().uuID, id);
+  EXPECT_FALSE(Platform::Get().Device().MayHaveLostId(Platform::Get().Settings()));
+}
+
+TEST_F(SaveStoreTest, AResetPlayerStartsAsOnAFirstLaunchWithANewIdAndNothingComesBack) {
+  CurrentSave().ClaimReward({"Gem:360", "Ovy_25_SR1:1"}, false, false);
+  GameSaveManager::Save();
+  WaitForFlush();
+  const std::string id = CurrentSave().uuID;
+
+  GameSaveManager::ResetPlayer();
+  const std::string newId = CurrentSave().uuID;
+  EXPECT_NE(newId, id);
+  EXPECT_EQ(Platform::Get().Device().id, newId);
+  EXPECT_EQ(Json::parse(*files.Read("settings.json"))["FirstOpen"], 1);
+  for (bool isFolderLost : {false, true}) {
+    SCOPED_TRACE(isFolderLost ? "and the folder lost" : "");
+    EXPECT_EQ(CurrentSave().Gem, 0);
+    EXPECT_EQ(CurrentSave().lsCharacterUnlockedDatas.size(), 1);
+    EXPECT_EQ(CurrentSave().uuID, newId);
+    Kill();
+    if (isFolderLost) files.Remove("SaveData");
+    Launch();
   }
 }
 

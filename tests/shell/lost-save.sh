@@ -1,0 +1,68 @@
+#!/bin/bash
+# A played save whose folder is emptied, removed or stands in the way, on a small memory disk, after a kill at a random
+# moment of play: the next start takes the player back from the save's copies, and keeps them. With the copies lost
+# too, what was lost is said, and what could not be read is kept. Skipped where nothing may be mounted.
+# Usage: lost-save.sh DRIVER
+set -u
+driver=$1
+scratch=$(mktemp -d)
+disk=$scratch/disk
+data=$disk/data
+playing=
+cleanUp() {
+  [[ -z $playing ]] || kill -9 "$playing" 2>/dev/null
+  mountpoint -q "$disk" && umount "$disk"
+  rm -rf "$scratch"
+}
+trap cleanUp EXIT
+mkdir "$disk"
+mount -t tmpfs -o size=3m tmpfs "$disk" 2>/dev/null || exit 77
+
+fail() {
+  echo "$1"
+  sed 's/^/  /' "$scratch/out"
+  exit 1
+}
+drive() { printf '%s\n' "$@" | timeout 120 "$driver" --data-dir "$data" - >"$scratch/out" 2>&1; }
+stored() { jq -c ".$2" "$data/SaveData/$1.json"; }
+
+damages=(
+  'rm -f "$data"/SaveData/*'
+  'rm -rf "$data/SaveData"'
+  'rm -rf "$data/SaveData" && echo junk >"$data/SaveData"'
+  'rm "$data/SaveData/Version.txt" && mkdir -p "$data/SaveData/Version.txt/x"'
+  'rm -f "$data"/SaveData/* && rm -rf "$data/SaveData.journal"'
+  'rm -rf "$data/SaveData" "$data/SaveData.last"'
+)
+for damage in "${damages[@]}"; do
+  rm -rf "$data"
+  drive 'set midgame' 'set save Gem 360' 'until started' 'wait 1' || fail "the first start failed"
+  # Play, and be killed at a random moment of it.
+  printf 'until started\nmonkey 400\n' >"$scratch/play"
+  "$driver" --data-dir "$data" "$scratch/play" >"$scratch/out" 2>&1 &
+  playing=$!
+  sleep "0.$((RANDOM % 9 + 1))"
+  kill -9 "$playing" 2>/dev/null
+  wait "$playing" 2>/dev/null
+  playing=
+  drive 'until started' 'wait 1' 'kill' || fail "the start after the kill failed"
+  gems=$(stored Currency Gem) coins=$(stored Currency Coin) cards=$(stored Card lsCharacterUnlockedDatas)
+
+  eval "$damage"
+  drive 'until started' 'wait 1' "expect save Gem $gems" "expect save Coin $coins" "expect disk Gem $gems" \
+    "expect save lsCharacterUnlockedDatas $cards" 'expect no text "Lesson 1 of 3"' ||
+    fail "the player was not taken back after: $damage"
+  drive 'until started' 'wait 1' "expect disk Gem $gems" "expect save lsCharacterUnlockedDatas $cards" ||
+    fail "the player did not last after: $damage"
+done
+
+# With every copy of no use, the player starts anew, is told once the first lessons are over, and the copies stay for
+# someone to look into.
+rm -rf "$data"
+drive 'set midgame' 'set save Gem 360' 'until started' 'wait 1' || fail "the first start failed"
+rm -rf "$data/SaveData" "$data/SaveData.journal"
+for spare in "$data"/SaveData.last/*.json; do echo junk >"$spare"; done
+drive 'until started 60' 'expect save Gem 0' 'kill' || fail "the new player did not start"
+[[ $(jq -r .UnreadableSave "$data/settings.json") == *Currency* ]] || fail "the loss is not to be said"
+[[ $(cat "$data/SaveData.last.bad/Currency.json") == junk ]] || fail "the spare was written over"
+exit 0
