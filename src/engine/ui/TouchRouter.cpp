@@ -84,6 +84,14 @@ void TouchRouter::Vacate(Node& control) {
 
 void TouchRouter::ForgetVacancies() { vacancies.clear(); }
 
+// Taps that go on landing where a control went, quickly one after the other, are all meant for it.
+void TouchRouter::KeepVacant(Vec2 point) {
+  const double now = Time::RealNow();
+  for (Vacancy& vacancy : vacancies) {
+    if (IsVacant(vacancy, now) && vacancy.rect.Contains(point)) vacancy.since = now;
+  }
+}
+
 void TouchRouter::Route() {
   std::erase_if(fingers_, [](const Finger& finger) { return !Input::FindTouch(finger.fingerId); });
   // A handler may cancel the touches.
@@ -112,7 +120,9 @@ void TouchRouter::Press(Finger& finger, const PointerEvent& event) {
   if (CatchFlings(finger.hit)) return;
   // Held unanswered, it still drags.
   Node* target = PressTargetFrom(finger.hit);
-  if (IsSettling(target, event.pressPosition)) return;
+  const bool isSettling = IsSettling(target, event.pressPosition);
+  KeepVacant(event.pressPosition);
+  if (isSettling) return;
   finger.pressed = target;
   Send(finger.pressed, &PointerHandler::OnPointerDown, event);
 }

@@ -17,7 +17,8 @@ class TouchRouter {
   /// A finger that moves less far than this, in canvas units, drags nothing.
   static constexpr float kDragThreshold = 20;
 
-  /// For so long after a control goes, a press where it stood was meant for it, and no other control answers it.
+  /// For so long after a control goes, a press where it stood was meant for it, and no other control answers it; so
+  /// too for so long after such a press, as a player may go on tapping a button that has gone.
   static constexpr double kVacantSeconds = 0.4;
 
   /// The nearest node, from `hit` up, that has a live `PointerHandler`.
@@ -42,6 +43,7 @@ class TouchRouter {
     bool hasDragged = false;
   };
 
+  static void KeepVacant(Vec2 point);
   int FreePointerId() const;
   static void Press(Finger& finger, const PointerEvent& event);
   static void Move(Finger& finger, const PointerEvent& event);

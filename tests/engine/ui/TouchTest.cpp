@@ -141,6 +141,12 @@ TEST_F(Touches, AControlWhereAnotherHasJustGoneTakesNoPressMeantForIt) {
   EXPECT_EQ(latter.total, 0);
   Tap(kMiddle + Vec2(250, 0));
   EXPECT_EQ(latter.total, 10);
+  // Taps that go on there, each soon after the last, were all meant for it.
+  for (int tap = 0; tap < 4; ++tap) {
+    Pass(TouchRouter::kVacantSeconds / 2);
+    Tap(kMiddle);
+  }
+  EXPECT_EQ(latter.total, 10);
   Pass(TouchRouter::kVacantSeconds);
   Tap(kMiddle);
   EXPECT_EQ(latter.total, 20);
