@@ -57,19 +57,16 @@ std::optional<Vec2> FindPoint(const VisibleElement& element, const Reaches& reac
   return std::nullopt;
 }
 
-/// A player waits, as for a popup to pop in, until a control that has just appeared takes presses.
-bool IsArming(const Node& node) {
-  const Control* control = node.GetInParent<Control>();
-  return control && control->IsArming();
-}
-
 /// `matches` run back to front; each of `ways` is tried on all of them before the next.
 Aim AimAt(const std::vector<VisibleElement>& matches, std::initializer_list<Reaches> ways) {
   if (matches.empty()) return {.obstacle = "nothing like it is on screen"};
-  if (IsArming(*matches.back().node)) return {.obstacle = matches.back().node->Path() + " takes no press yet"};
   for (const Reaches& reaches : ways) {
     for (const VisibleElement& match : std::views::reverse(matches)) {
-      if (const std::optional<Vec2> point = FindPoint(match, reaches)) return {point};
+      const std::optional<Vec2> point = FindPoint(match, reaches);
+      if (!point) continue;
+      // A player waits, as for a popup to pop in, until a control that has just appeared answers presses.
+      if (ui::IsSettlingAt(*point)) return {.obstacle = match.node->Path() + " takes no press yet"};
+      return {point};
     }
   }
   const Node* hit = ui::HitTest(matches.back().rect.Center());

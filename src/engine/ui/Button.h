@@ -17,6 +17,8 @@ class Button : public Control {
 
   /// As if it were tapped: nothing happens unless it is enabled and interactable.
   void Click();
+  /// The button whose `onClick` is running, or null.
+  static const Button* Answering();
 
   void OnPointerClick(const PointerEvent&) override { Click(); }
 };

@@ -3,12 +3,15 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TouchRouter.h"
 
 namespace qv {
 namespace {
 
 constexpr float kSinkSeconds = 0.04f;
 constexpr float kRiseSeconds = 0.1f;
+/// Of its colours as it starts arming.
+constexpr float kArmingAlpha = 0.4f;
 
 }  // namespace
 
@@ -24,6 +27,11 @@ float Control::DrawnScale() const { return Lerp(1.0f, pressedScale, Depth()); }
 
 bool Control::IsArming() const { return Time::RealNow() - shownAt_ < armingSeconds; }
 
+float Control::ArmingAlpha() const {
+  if (!IsArming()) return 1;
+  return Lerp(kArmingAlpha, 1.0f, static_cast<float>(Time::RealNow() - shownAt_) / armingSeconds);
+}
+
 void Control::OnPointerDown(const PointerEvent&) {
   if (!IsInteractable()) return;
   SetFingers(press_->fingers + 1);
@@ -38,7 +46,10 @@ void Control::OnPointerUp(const PointerEvent&) {
 
 void Control::OnEnable() { shownAt_ = Time::RealNow(); }
 
-void Control::OnDisable() { *press_ = {}; }
+void Control::OnDisable() {
+  *press_ = {};
+  if (GetNode()->HasRect() && IsInteractable()) TouchRouter::Vacate(*GetNode());
+}
 
 float Control::Depth() const {
   const auto elapsed = static_cast<float>(Time::RealNow() - press_->since);

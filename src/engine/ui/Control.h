@@ -14,8 +14,8 @@ class Control : public Component, public PointerHandler {
   bool greysWhenNotInteractable = true;
   /// The size at which it is drawn while pressed; its node's own scale is left alone.
   float pressedScale = 1;
-  /// For so long after it is shown it takes no press, which goes to what lies under it: a tap meant for the control
-  /// that stood in its place a moment before, such as the second of a double tap, does not land on it.
+  /// For so long after it is shown it answers no press, and fades in: a tap meant for the control that stood in its
+  /// place a moment before, such as the second of a double tap, lands on it and does nothing, there or under it.
   float armingSeconds = 0;
   Event<> onPointerDown;
   Event<> onPointerUp;
@@ -26,9 +26,10 @@ class Control : public Component, public PointerHandler {
   /// Between 1 and `pressedScale`, as it sinks and rises.
   float DrawnScale() const;
 
-  /// Just shown, and not yet taking presses.
+  /// Just shown, and not yet answering presses.
   bool IsArming() const;
-  bool TakesPresses() const override { return !IsArming(); }
+  /// Of its colours: less than 1 while it is arming, and rising to 1 as it becomes ready.
+  float ArmingAlpha() const;
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
 

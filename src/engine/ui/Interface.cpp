@@ -28,7 +28,10 @@ TouchRouter router;
 
 Shade Shaded(Shade shade, const NodeParts& parts) {
   if (parts.group) shade = {shade.alpha * Clamp01(parts.group->alpha), shade.grey || parts.group->grey};
-  if (parts.control) shade.grey |= parts.control->greysWhenNotInteractable && !parts.control->interactable;
+  if (parts.control) {
+    shade.alpha *= parts.control->ArmingAlpha();
+    shade.grey |= parts.control->greysWhenNotInteractable && !parts.control->interactable;
+  }
   return shade;
 }
 
@@ -204,6 +207,7 @@ void ui::Start() {
   layout::Install();
   Renderer::SetInterface(Draw);
   router = {};
+  TouchRouter::ForgetVacancies();
   Button::SetClickSound({});
 }
 
@@ -228,6 +232,8 @@ Node* ui::HitTest(Vec2 point) {
 }
 
 Node* ui::PressTargetAt(Vec2 point) { return TouchRouter::PressTargetFrom(HitTest(point)); }
+
+bool ui::IsSettlingAt(Vec2 point) { return TouchRouter::IsSettling(PressTargetAt(point), point); }
 
 bool ui::WasPressedOutside(const Node& node) {
   return std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {

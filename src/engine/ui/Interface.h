@@ -47,6 +47,8 @@ void Draw(DrawList& list);
 Node* HitTest(Vec2 point);
 /// The node whose handlers a press at the point would reach, or null.
 Node* PressTargetAt(Vec2 point);
+/// Whether a press at the point would be held unanswered (`TouchRouter::IsSettling`).
+bool IsSettlingAt(Vec2 point);
 inline bool IsOverInterface(Vec2 point) { return HitTest(point) != nullptr; }
 /// Whether a finger landed in this frame anywhere but on the node or its children.
 bool WasPressedOutside(const Node& node);

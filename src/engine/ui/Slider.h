@@ -27,7 +27,7 @@ class Slider : public Control, public DragHandler {
   void SetRange(float minValue, float maxValue);
   void SetMaxValue(float maxValue) { SetRange(minValue_, maxValue); }
 
-  bool TakesPresses() const override { return interactable && Control::TakesPresses(); }
+  bool TakesPresses() const override { return interactable; }
   void OnPointerDown(const PointerEvent& event) override;
   bool TakesDrag(const PointerEvent&) const override { return IsInteractable(); }
   void OnDrag(const PointerEvent& event) override;

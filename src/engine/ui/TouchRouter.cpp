@@ -5,11 +5,24 @@
 #include "engine/core/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/ScrollView.h"
 
 namespace qv {
 namespace {
+
+/// Where a control stood, until a while after it went.
+struct Vacancy {
+  Ref<Node> control;
+  Rect rect;
+  double since = 0;
+};
+
+std::vector<Vacancy> vacancies;
+
+bool IsVacant(Vacancy& vacancy, double now) { return now - vacancy.since < TouchRouter::kVacantSeconds; }
 
 template <class Handler>
 std::vector<Handler*> HandlersOn(const Node* node) {
@@ -53,6 +66,32 @@ Node* TouchRouter::PressTargetFrom(Node* hit) {
   return hit;
 }
 
+bool TouchRouter::IsSettling(const Node* target, Vec2 point) {
+  const Control* control = target ? target->Get<Control>() : nullptr;
+  if (!control || !control->IsActiveAndEnabled()) return false;
+  if (control->IsArming()) return true;
+  const double now = Time::RealNow();
+  return std::ranges::any_of(vacancies, [&](Vacancy& vacancy) {
+    return IsVacant(vacancy, now) && vacancy.control.Get() != target && vacancy.rect.Contains(point);
+  });
+}
+
+void TouchRouter::Vacate(Node& control) {
+  const double now = Time::RealNow();
+  std::erase_if(vacancies, [&](Vacancy& vacancy) { return !IsVacant(vacancy, now); });
+  if (const Rect rect = control.Rect().WorldRect(); !rect.IsEmpty()) vacancies.push_back({&control, rect, now});
+}
+
+void TouchRouter::ForgetVacancies() { vacancies.clear(); }
+
+// Taps that go on landing where a control went, quickly one after the other, are all meant for it.
+void TouchRouter::KeepVacant(Vec2 point) {
+  const double now = Time::RealNow();
+  for (Vacancy& vacancy : vacancies) {
+    if (IsVacant(vacancy, now) && vacancy.rect.Contains(point)) vacancy.since = now;
+  }
+}
+
 void TouchRouter::Route() {
   std::erase_if(fingers_, [](const Finger& finger) { return !Input::FindTouch(finger.fingerId); });
   // A handler may cancel the touches.
@@ -79,7 +118,12 @@ int TouchRouter::FreePointerId() const {
 void TouchRouter::Press(Finger& finger, const PointerEvent& event) {
   finger.hit = ui::HitTest(event.pressPosition);
   if (CatchFlings(finger.hit)) return;
-  finger.pressed = PressTargetFrom(finger.hit);
+  // Held unanswered, it still drags.
+  Node* target = PressTargetFrom(finger.hit);
+  const bool isSettling = IsSettling(target, event.pressPosition);
+  KeepVacant(event.pressPosition);
+  if (isSettling) return;
+  finger.pressed = target;
   Send(finger.pressed, &PointerHandler::OnPointerDown, event);
 }
 

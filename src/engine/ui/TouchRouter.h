@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Pointer.h"
 
@@ -16,8 +17,19 @@ class TouchRouter {
   /// A finger that moves less far than this, in canvas units, drags nothing.
   static constexpr float kDragThreshold = 20;
 
+  /// For so long after a control goes, a press where it stood was meant for it, and no other control answers it; so
+  /// too for so long after such a press, as a player may go on tapping a button that has gone.
+  static constexpr double kVacantSeconds = 0.4;
+
   /// The nearest node, from `hit` up, that has a live `PointerHandler`.
   static Node* PressTargetFrom(Node* hit);
+  /// Whether a press on `target` at the point would be held unanswered: by a control that is still arming, or one
+  /// that stands where another has just gone.
+  static bool IsSettling(const Node* target, Vec2 point);
+  /// Notes that a control has gone from where it stood.
+  static void Vacate(Node& control);
+  /// Forgets every control that went.
+  static void ForgetVacancies();
 
   void Route();
 
@@ -31,6 +43,7 @@ class TouchRouter {
     bool hasDragged = false;
   };
 
+  static void KeepVacant(Vec2 point);
   int FreePointerId() const;
   static void Press(Finger& finger, const PointerEvent& event);
   static void Move(Finger& finger, const PointerEvent& event);

@@ -41,7 +41,7 @@ NodeSpec HueButton(Hue hue, Wording wording, ButtonSize size) {
                         .With<Image>([&shape](Image& image) { image.borderScale = shape.scale; })
                         .MinSize(shape.minSize.x, shape.minSize.y)
                         .With<Button>();
-  return hue == Hue::Green ? Pays(std::move(button)) : button;
+  return button;
 }
 
 NodeSpec MainButton(Wording wording, ButtonSize size) { return HueButton(Hue::Gold, std::move(wording), size); }
@@ -91,9 +91,11 @@ NodeSpec FeatureButton(Artwork icon, Wording caption) {
 
 NodeSpec Pays(NodeSpec button) {
   return button.Do([](Node& node) {
-    for (Control* part : node.GetAllInChildren<Control>(true)) part->armingSeconds = kArmingSeconds;
+    for (Control* part : node.GetAllInChildren<Control>(true)) SetPays(*part, true);
   });
 }
+
+void SetPays(Control& button, bool pays) { button.armingSeconds = pays ? kArmingSeconds : 0; }
 
 NodeSpec Disabled(NodeSpec control) {
   return control.Do([](Node& node) {

@@ -4,6 +4,8 @@
 
 namespace qv {
 
+class Control;
+
 // All of these sink when pressed and turn grey while not `interactable`.
 
 /// Small suits rows and cells, Large the one action of a whole page.
@@ -33,9 +35,12 @@ NodeSpec InfoButton();
 /// A square tile with its caption over its lower edge, as beside the stage.
 NodeSpec FeatureButton(Artwork icon, Wording caption);
 
-/// A button that spends: for a moment after it is shown it takes no press, so that a quick tap meant for what stood in
-/// its place, such as a second tap on a "Skip" that it replaces, buys nothing. Every green button is one.
+/// A button that spends gems, coins, tickets or money, whatever its colour: for a moment after it is shown it answers
+/// no press and fades in, so that a quick tap meant for what stood in its place, such as a second tap on a "Skip" that
+/// it replaces, buys nothing. Every button that spends is one, and no other (`NoteSpending` logs one that is not).
 NodeSpec Pays(NodeSpec button);
+/// For a button that spends only at times, such as a revive that may be free.
+void SetPays(Control& button, bool pays);
 
 /// Starts out grey and deaf.
 NodeSpec Disabled(NodeSpec control);

@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/TouchRouter.h"
 #include "support/InterfaceFixture.h"
 
 namespace qv {
@@ -72,7 +73,10 @@ TEST_F(Touches, ReachAButtonOnlyWhereNothingStandsInTheWay) {
     Node& node = Show(view);
     Tap(kMiddle);
     EXPECT_EQ(node.GetInChildren<Counter>()->total, clicks) << name;
+    // A button where another has just gone would take no tap for a moment.
     node.Destroy();
+    Frames();
+    Pass(TouchRouter::kVacantSeconds);
   }
 }
 
@@ -94,35 +98,66 @@ TEST_F(Touches, ClickOnlyWhenLiftedOnTheButton) {
   EXPECT_EQ(counter.total, 1);
 }
 
-TEST_F(Touches, AButtonThatTakesTheFormersPlaceTakesNoPressMeantForIt) {
+TEST_F(Touches, APressOnAnArmingButtonStaysWithItUnanswered) {
+  Counter& card = *canvas->Add<Counter>();
+  Counter& button =
+      *Show(Stack({Embed(CounterView, 1).Do([](Node& node) { node.Get<Button>()->armingSeconds = 0.4f; })})
+                .Size(600)
+                .OnClick(card, &Counter::Add, 100))
+           .GetInChildren<Counter>();
+
+  // Neither the button nor the card under it takes a quick tap; the button shows that it is not ready as it fades in.
+  Tap(kMiddle);
+  EXPECT_EQ(button.total + card.total, 0);
+  EXPECT_TRUE(ui::IsSettlingAt(kMiddle));
+  EXPECT_LT(button.button->ArmingAlpha(), 1);
+  EXPECT_FALSE(button.button->IsPressed());
+  Pass(0.4);
+  EXPECT_EQ(button.button->ArmingAlpha(), 1);
+  Tap(kMiddle);
+  EXPECT_EQ(button.total, 1);
+  Tap(kMiddle + Vec2(250, 0));
+  EXPECT_EQ(card.total, 100);
+}
+
+TEST_F(Touches, AControlWhereAnotherHasJustGoneTakesNoPressMeantForIt) {
   Node& stand = Show(Group().Stretch());
   Counter& former = *Embed(CounterView, 1).BuildUnder(stand).Get<Counter>();
-  Counter& latter = *Embed(CounterView, 10).BuildUnder(stand).Get<Counter>();
-  const auto swap = [&] {
-    former.GetNode()->SetActive(false);
-    latter.GetNode()->SetActive(true);
+  Counter& latter = *Embed(CounterView, 10).Size(600).BuildUnder(stand).Get<Counter>();
+  const auto show = [&](Counter& shown, Counter& hidden) {
+    hidden.GetNode()->SetActive(false);
+    shown.GetNode()->SetActive(true);
   };
   latter.GetNode()->SetActive(false);
 
   // Held across the change, the press stays the former's.
   Press(kMiddle);
-  swap();
+  show(latter, former);
   Frames();
   Lift(kMiddle);
   EXPECT_EQ(latter.total, 0);
-
-  // A quick second tap finds one that is still arming; a later one reaches it.
-  latter.GetNode()->SetActive(false);
-  former.GetNode()->SetActive(true);
-  latter.button->armingSeconds = 0.4f;
+  // A tap where the former stood was meant for it; one beside it, or a while later, was not.
   Tap(kMiddle);
-  swap();
+  EXPECT_EQ(latter.total, 0);
+  Tap(kMiddle + Vec2(250, 0));
+  EXPECT_EQ(latter.total, 10);
+  // Taps that go on there, each soon after the last, were all meant for it.
+  for (int tap = 0; tap < 4; ++tap) {
+    Pass(TouchRouter::kVacantSeconds / 2);
+    Tap(kMiddle);
+  }
+  EXPECT_EQ(latter.total, 10);
+  Pass(TouchRouter::kVacantSeconds);
+  Tap(kMiddle);
+  EXPECT_EQ(latter.total, 20);
+
+  // A control shown again where it stood is no other.
+  show(former, latter);
+  Pass(TouchRouter::kVacantSeconds);
+  former.GetNode()->SetActive(false);
+  former.GetNode()->SetActive(true);
   Tap(kMiddle);
   EXPECT_EQ(former.total, 1);
-  EXPECT_EQ(latter.total, 0);
-  Pass(0.4);
-  Tap(kMiddle);
-  EXPECT_EQ(latter.total, 10);
 }
 
 TEST_F(Touches, AScreenMayDestroyItselfInItsOwnClick) {
@@ -228,6 +263,7 @@ TEST_F(Touches, ADropdownOpensOverItsNeighbours) {
   Tap(kMiddle);
   Tap({10, 10});
   EXPECT_FALSE(dropdown->IsOpen());
+  Pass(TouchRouter::kVacantSeconds);
   Tap(kMiddle);
   Tap(kMiddle - Vec2(0, 200));
   EXPECT_EQ(dropdown->caption->GetText(), "Two");

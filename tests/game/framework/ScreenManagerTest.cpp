@@ -5,6 +5,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/TouchRouter.h"
 #include "game/framework/SceneName.h"
 #include "game/framework/screens/CommonParams.h"
 #include "game/framework/screens/ScreenTemplate.h"
@@ -136,6 +137,8 @@ TEST_F(ScreenClickTest, AScreenReleasedInItsOwnClickIsGoneAndBuiltAfreshNextTime
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(Disposable::inits, 2);
   EXPECT_EQ(manager->FindUIVisible(UIConfirm), second);
+  // Where the first has just gone, a tap would still be taken as meant for it.
+  Pass(TouchRouter::kVacantSeconds);
   Tap({540, 960});
   EXPECT_EQ(manager->FindUIVisible(UIConfirm), nullptr);
 }

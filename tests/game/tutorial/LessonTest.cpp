@@ -24,7 +24,7 @@ class LessonTest : public testing::Test {
 };
 
 TEST_F(LessonTest, BothThumbsStartTheChartEarlyAndOnlyOnce) {
-  session.Run("set save countPlayGame 1\nenter solo 1001\nwait 2\ntap \"OK\"\nuntil text \"3\"\nwait 0.1");
+  session.Run("set save countPlayGame 1\nenter solo 1001\nwait 2\ntap \"OK\"\nuntil text \"3\"\nwait 0.4");
   CountSongStarts();
   const auto& lesson = *Screens()->FindUIVisible<UITutorialGameplay>(UIIndex::UITutorialGameplay);
   for (const int thumb : {0, 1}) {

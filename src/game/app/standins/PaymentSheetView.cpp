@@ -28,7 +28,7 @@ NodeSpec PaymentSheetView(PaymentSheet& sheet) {
       Row({Icon("icon_shield", 64), Caption("No money is taken.")}).Gap(metrics::kSmallGap),
       ButtonRow({
           QuietButton("Cancel").Named("CancelPayment").OnClick(sheet, answer, false),
-          HueButton(Hue::Green, "Buy").Named("Pay").OnClick(sheet, answer, true),
+          Pays(HueButton(Hue::Green, "Buy")).Named("Pay").OnClick(sheet, answer, true),
       }),
   });
   const NodeSpec window = PopupWindow("Test purchase", body, {}, Hue::Cyan).At(anchor::kBottom, {0, kSheetLift});

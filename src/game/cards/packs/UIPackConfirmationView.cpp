@@ -25,7 +25,7 @@ NodeSpec PackConfirmationView(UIPackConfirmation& ui) {
                            .Named("Open")
                            .OnClick(ui, &UIPackConfirmation::OnOpenClicked)
                            .Into(ui.goOpen),
-                       PriceButton("gem", Caption().Into(ui.txtGem))
+                       Pays(PriceButton("gem", Caption().Into(ui.txtGem)))
                            .Named("Buy")
                            .OnClick(ui, &UIPackConfirmation::OnBuyPackClicked),
                    }),

@@ -2,6 +2,7 @@
 #include "game/data/save/GameSave.h"
 #include "game/data/save/SaveMath.h"
 #include "game/framework/Observer.h"
+#include "game/framework/Spending.h"
 
 namespace qv {
 namespace {
@@ -17,6 +18,7 @@ void GameSave::AddCoin(int value, bool isIngameScene) {
     UpdateDailyQuest(DailyQuestIndex::PickupCoin, value);
     UpdateSeasonalQuest(SeasonalQuestIndex::PickupCoin, value);
   } else {
+    NoteSpending("coins");
     UpdateDailyQuest(DailyQuestIndex::SpendCoin, Spent(value));
     UpdateSeasonalQuest(SeasonalQuestIndex::SpendCoin, Spent(value));
     SaveAchievementGame(AchievementGameIndex::SpendCoin, Spent(value));
@@ -29,12 +31,14 @@ void GameSave::AddGem(int value, bool updateGem) {
   if (value > 0) {
     SaveAchievementGame(AchievementGameIndex::CollectGem, value);
   } else {
+    NoteSpending("gems");
     UpdateSeasonalQuest(SeasonalQuestIndex::SpendGem, Spent(value));
   }
   if (updateGem) Notify(ObserverNameEvent::UPDATE_GEM);
 }
 
 void GameSave::AddAdTicket(int value) {
+  if (value < 0) NoteSpending("tickets");
   AdTicket = SaturatedSum(AdTicket, value);
   Notify(ObserverNameEvent::UPDATE_AD_TICKET);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
+#include "game/framework/Spending.h"
 #include "game/framework/screens/MatchParams.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "game/match/conductor/GameController.h"
@@ -14,6 +15,7 @@
 #include "game/match/streaks/StreakManager.h"
 #include "game/rhythm/playback/SongManager.h"
 #include "game/rhythm/scoring/StatsSystem.h"
+#include "game/theme/Buttons.h"
 
 namespace qv {
 namespace {
@@ -29,6 +31,7 @@ void UIRevive::OnSetUp(const UIParamRef& param) {
   EnablePauseButtons(false);
   gemRevive_ = param.OrDefault<UIReviveParam>()->gemRevive;
   btnRevive->interactable = CurrentSave().Gem >= gemRevive_;
+  SetPays(*btnRevive, gemRevive_ > 0);
   txtGemRevive->SetText(std::to_string(gemRevive_));
   goGemRevive->SetActive(gemRevive_ != 0);
   goFreeRevive->SetActive(gemRevive_ == 0);
@@ -55,6 +58,7 @@ void UIRevive::GiveUp() {
 void UIRevive::OnClickRevive() {
   EnablePauseButtons(true);
   Hide();
+  if (gemRevive_ > 0) NoteSpending("gems");
   CurrentSave().Gem -= gemRevive_;
   GameSaveManager::Save();
   GameController::Instance()->songManager->RollbackNote();

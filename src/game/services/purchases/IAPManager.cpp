@@ -9,6 +9,7 @@
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
 #include "game/framework/Observer.h"
+#include "game/framework/Spending.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "platform/Platform.h"
 #include "platform/store/AppStore.h"
@@ -54,6 +55,7 @@ void IAPManager::AddRestorer(Restorer restorer) {
 bool IAPManager::CanSell() { return GameSaveManager::Trouble() == WriteFault::None; }
 
 void IAPManager::Purchase(const std::string& itemID, bool isIAPID) {
+  NoteSpending("money");
   RestartWaitingPopup();
   Log::Info("Purchase: {}", itemID);
   currentPurchasedItemID = isIAPID ? itemID : GetID(itemID);

@@ -12,7 +12,7 @@ NodeSpec CoinConfirmationView(UICoinConfirmation& ui) {
       Row({Subtitle("You have"), CurrencyPill("gem", Caption().Into(ui.txtGemsHeld)),
            CurrencyPill("coin", Caption().Into(ui.txtCoinsHeld))})
           .Gap(metrics::kGap),
-      PriceButton("gem", Caption().Into(ui.txtGem))
+      Pays(PriceButton("gem", Caption().Into(ui.txtGem)))
           .Named("BuyCoins")
           .OnClick(ui, &UICoinConfirmation::OnBuyPackClicked),
   });

@@ -44,7 +44,7 @@ NodeSpec OfferWindow(OfferPopup& ui, Wording title, Hue hue, NodeSpecs content, 
 }
 
 NodeSpec PaidOfferWindow(PaidOfferPopup& ui, Wording title, Hue hue, NodeSpecs content) {
-  const NodeSpec buy = HueButton(Hue::Green, Caption().Into(ui.txtPrice), ButtonSize::Large)
+  const NodeSpec buy = Pays(HueButton(Hue::Green, Caption().Into(ui.txtPrice), ButtonSize::Large))
                            .Named("Buy")
                            .OnClick(ui, &PaidOfferPopup::OnPurchaseClicked);
   return OfferWindow(ui, std::move(title), hue, std::move(content), Pulsing(buy, 0.03f));

@@ -18,7 +18,7 @@ NodeSpec EntryView(RemoveAdsItem& item, Hue hue, const char* title) {
                                 .Align(Alignment::Start)
                                 .Gap(6)
                                 .Grow();
-  const NodeSpec buy = HueButton(Hue::Green, Caption().Into(item.txtPrice))
+  const NodeSpec buy = Pays(HueButton(Hue::Green, Caption().Into(item.txtPrice)))
                            .Named("Buy")
                            .OnClick(item, &RemoveAdsItem::OnRemoveAdsClicked);
   return Banner(hue, {Row({contents, buy})});

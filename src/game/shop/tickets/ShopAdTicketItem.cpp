@@ -13,6 +13,7 @@
 #include "game/menu/bar/CurrencyFlight.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/purchases/PriceTag.h"
+#include "game/theme/Buttons.h"
 
 namespace qv {
 namespace {
@@ -37,6 +38,8 @@ void ShopAdTicketItem::OnSetup(int id) {
   const bool isFree = claim && claim->isFree;
   btnBuy->SetActive(!isFree);
   goBtnFree->SetActive(isFree);
+  // A tap on the tile claims the free tickets or buys.
+  SetPays(*GetNode()->Get<Button>(), !isFree);
   const int tickets = isFree ? claim->number : iapItemData->valueAdTicket;
   txtAdTicket->SetText(std::to_string(tickets));
   txtTicket->SetText(tickets > 1 ? "TICKETS" : "TICKET");

@@ -9,7 +9,7 @@ namespace qv {
 NodeSpec TicketPackView(ShopAdTicketItem& item) {
   using Item = ShopAdTicketItem;
   const NodeSpec buttons = Stack({
-      TileBuyButton(Caption().Into(item.txtPrice)).OnClick(item, &Item::OnItemClicked).Into(item.btnBuy),
+      Pays(TileBuyButton(Caption().Into(item.txtPrice))).OnClick(item, &Item::OnItemClicked).Into(item.btnBuy),
       MainButton("FREE", ButtonSize::Small)
           .FillWidth()
           .Child(Badge())

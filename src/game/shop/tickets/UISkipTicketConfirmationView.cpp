@@ -12,7 +12,9 @@ NodeSpec SkipTicketConfirmationView(UISkipTicketConfirmation& ui) {
       Row({Subtitle("You have"), CurrencyPill("ticket", Caption().Into(ui.txtAdTicket))}).Gap(metrics::kGap),
       ButtonRow({
           AdButton("Watch ad").Named("WatchAd").OnClick(ui, &UI::OnWatchAdsClicked),
-          IconTextButton(Hue::Gold, "ticket", "Use 1").Named("SpendTicket").OnClick(ui, &UI::OnSpendTicketClicked),
+          Pays(IconTextButton(Hue::Gold, "ticket", "Use 1"))
+              .Named("SpendTicket")
+              .OnClick(ui, &UI::OnSpendTicketClicked),
       }),
   });
   return Popup("Skip the ad?", body, CloseButton().OnClick(ui, &BaseUI::OnCloseClick));

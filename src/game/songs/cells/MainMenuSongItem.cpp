@@ -11,6 +11,7 @@
 #include "game/data/save/GameSave.h"
 #include "game/data/tables/ConfigSongData.h"
 #include "game/data/utilities/GameUlti.h"
+#include "game/framework/Spending.h"
 #include "game/framework/screens/MenuParams.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "game/songs/launch/SoloLaunch.h"
@@ -91,6 +92,7 @@ void MainMenuSongItem::OnBuySongClicked() {
   GameSave& save = CurrentSave();
   if (!songPickData || save.Gem < priceSong) return;
   save.SaveSongUnlock({.idSong = songPickData->id, .songType = SongType::Normal});
+  NoteSpending("gems");
   save.Gem -= priceSong;
   PlaySong();
 }

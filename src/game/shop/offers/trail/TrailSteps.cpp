@@ -17,6 +17,7 @@
 #include "game/shop/offers/OfferEvents.h"
 #include "game/shop/offers/trail/TrailPopups.h"
 #include "game/shop/tickets/AdTicketRewardButton.h"
+#include "game/theme/Buttons.h"
 #include "game/theme/Palette.h"
 
 namespace qv {
@@ -70,6 +71,7 @@ void TrailStep::EnableStatus(bool isLocked, bool isClaimed) {
   goCurrent->SetActive(isOpen);
   btnReward->SetActive(!isClaimed);
   btnReward->interactable = isOpen;
+  SetPays(*btnReward, trailOfferItemData.trailRewardIndex == TrailRewardIndex::IAP);
   const Hue hue = isOpen ? ButtonHue(trailOfferItemData.trailRewardIndex) : Hue::Dark;
   btnReward->GetNode()->Get<Image>()->SetSprite(HueSprite("button", hue));
 }
