@@ -21,15 +21,17 @@ constexpr float kRise = 20;
 constexpr float kSelectedGrowth = 0.24f;
 constexpr float kPortraitSide = 116;
 constexpr Vec2 kPortraitCorner{18, -6};
-/// How far the top bar's controls sit above its middle, which leaves room for the name.
-constexpr float kControlsRise = 10;
+/// How far the top bar's controls sit above its middle, which leaves room for the name under them.
+constexpr float kControlsRise = 18;
 constexpr float kCurrenciesShift = 16;
 constexpr float kCurrencyGap = 6;
 constexpr float kCoinWidth = 290, kGemWidth = 258, kTicketWidth = 248;
-/// The name under the portrait ends this far before the coins.
+/// The name's tag hangs this far below the portrait, clear of the currencies above it.
+constexpr float kNameDrop = 39;
+/// The name runs on under the coins and ends this far before the gems.
 constexpr float kNameMargin = 8;
 constexpr float kNameRoom = (Screen::kWidth - kCoinWidth - kGemWidth - kTicketWidth - 2 * kCurrencyGap) / 2 +
-                            kCurrenciesShift - kPortraitCorner.x - kNameMargin;
+                            kCurrenciesShift + kCoinWidth - kPortraitCorner.x - kNameMargin;
 
 void ShowSelection(Node& tab, float amount) {
   tab.Find("Highlight")->Get<Image>()->color.a = Clamp01(amount);
@@ -121,9 +123,9 @@ NodeSpec Currencies(BarControl& bar) {
 
 NodeSpec Player(BarControl& bar) {
   const NodeSpec name = Caption().With<Label>([](Label& label) { label.EditStyle().markup = false; }).Into(bar.txtName);
-  // A long name shrinks and ends in "…" before the coins.
+  // A long name shrinks and ends in "…" before the gems.
   const NodeSpec tag =
-      Tag(name, Hue::Pink).MinSize(kPortraitSide, 0).MaxWidth(kNameRoom).At(anchor::kBottomLeft, {0, -26});
+      Tag(name, Hue::Pink).MinSize(kPortraitSide, 0).MaxWidth(kNameRoom).At(anchor::kBottomLeft, {0, -kNameDrop});
   return Portrait(Picture().Into(bar.imgAvatar), kPortraitSide)
       .Children({tag, Badge().At(anchor::kTopRight).Into(bar.goNotifyAvatar)})
       .At(anchor::kTopLeft, kPortraitCorner)
