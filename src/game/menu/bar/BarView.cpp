@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,8 +20,18 @@ constexpr float kIconHeight = 18;
 constexpr float kRise = 20;
 constexpr float kSelectedGrowth = 0.24f;
 constexpr float kPortraitSide = 116;
-/// How far the top bar's controls sit above its middle, which leaves room for the name.
-constexpr float kControlsRise = 10;
+constexpr Vec2 kPortraitCorner{18, -6};
+/// How far the top bar's controls sit above its middle, which leaves room for the name under them.
+constexpr float kControlsRise = 18;
+constexpr float kCurrenciesShift = 16;
+constexpr float kCurrencyGap = 6;
+constexpr float kCoinWidth = 290, kGemWidth = 258, kTicketWidth = 248;
+/// The name's tag hangs this far below the portrait, clear of the currencies above it.
+constexpr float kNameDrop = 39;
+/// The name runs on under the coins and ends this far before the gems.
+constexpr float kNameMargin = 8;
+constexpr float kNameRoom = (Screen::kWidth - kCoinWidth - kGemWidth - kTicketWidth - 2 * kCurrencyGap) / 2 +
+                            kCurrenciesShift + kCoinWidth - kPortraitCorner.x - kNameMargin;
 
 void ShowSelection(Node& tab, float amount) {
   tab.Find("Highlight")->Get<Image>()->color.a = Clamp01(amount);
@@ -95,26 +106,29 @@ NodeSpec Currency(const char* sprite, float width, Ref<Node>& picture, Ref<Label
 
 NodeSpec Currencies(BarControl& bar) {
   return Row({
-                 Currency("coin", 290, bar.transCoin, bar.txtCoin)
+                 Currency("coin", kCoinWidth, bar.transCoin, bar.txtCoin)
                      .Named("Coins")
                      .OnClick(bar, &BarControl::OnCoinClicked),
-                 Currency("gem", 258, bar.transGem, bar.txtGem).Named("Gems").OnClick(bar, &BarControl::OnGemClicked),
-                 Currency("ticket", 248, bar.transAdTicket, bar.txtAdTicket)
+                 Currency("gem", kGemWidth, bar.transGem, bar.txtGem)
+                     .Named("Gems")
+                     .OnClick(bar, &BarControl::OnGemClicked),
+                 Currency("ticket", kTicketWidth, bar.transAdTicket, bar.txtAdTicket)
                      .Named("Tickets")
                      .OnClick(bar, &BarControl::OnAdTicketClicked),
              })
-      .Gap(6)
-      .At(anchor::kCenter, {16, kControlsRise})
+      .Gap(kCurrencyGap)
+      .At(anchor::kCenter, {kCurrenciesShift, kControlsRise})
       .Into(bar.rectCurrency);
 }
 
 NodeSpec Player(BarControl& bar) {
   const NodeSpec name = Caption().With<Label>([](Label& label) { label.EditStyle().markup = false; }).Into(bar.txtName);
-  // A long name runs on under the currencies.
-  const NodeSpec tag = Tag(name, Hue::Pink).MinSize(kPortraitSide, 0).At(anchor::kBottomLeft, {0, -26});
+  // A long name shrinks and ends in "…" before the gems.
+  const NodeSpec tag =
+      Tag(name, Hue::Pink).MinSize(kPortraitSide, 0).MaxWidth(kNameRoom).At(anchor::kBottomLeft, {0, -kNameDrop});
   return Portrait(Picture().Into(bar.imgAvatar), kPortraitSide)
       .Children({tag, Badge().At(anchor::kTopRight).Into(bar.goNotifyAvatar)})
-      .At(anchor::kTopLeft, {18, -6})
+      .At(anchor::kTopLeft, kPortraitCorner)
       .Into(bar.goAvatar)
       .Named("Profile")
       .OnClick(bar, &BarControl::OnNameClicked);
