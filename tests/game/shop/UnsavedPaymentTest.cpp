@@ -34,17 +34,18 @@ class UnsavedPaymentTest : public testing::Test {
     session.emplace();
     session->disk = disk;
     session->options.game.dataDir = folder.Path();
-    session->Run(fmt::format("{}set store ok\n until started\n until screen UIMainMenu\n wait 0.5",
+    session->Run(fmt::format("{}set store ask\n until started\n until screen UIMainMenu\n wait 0.5",
                              isFirst ? "set midgame\n" : ""));
   }
   /// As a kill does, the run ends without writing anything more.
   void Kill() { session.reset(); }
-  /// In the shop, the disk fills once the save's copies in flight have landed, and a gem pack is bought.
+  /// In the shop, a gem pack is bought; while its sheet is open, the disk fills once the save's copies in flight
+  /// have landed.
   void BuyOnAFullDisk(std::string_view after) {
-    session->Run("tap node \"Gems\"\n wait 1");
+    session->Run("tap node \"Gems\"\n wait 1\n tap node \"GemPack2/Buy\"\n until screen UIPurchase\n wait 0.5");
     Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
     disk->Fill();
-    session->Run(fmt::format("tap node \"GemPack2/Buy\"\n until no screen UIPurchase\n {}", after));
+    session->Run(fmt::format("tap node \"Pay\"\n until no screen UIPurchase\n {}", after));
   }
 
   static const AppStore::Transactions& Unfinished() {
@@ -86,11 +87,16 @@ TEST_F(UnsavedPaymentTest, APaymentThatTheFullDiskCouldNotSaveIsGrantedOnceAtThe
   Start();
   session->Run(fmt::format("wait 1\n expect disk Gem {}", gems + 2 * kPackGems));
   EXPECT_THAT(Unfinished(), testing::IsEmpty());
-  // Its note in the save goes once a start finds the store's record closed.
+  // Its note in the save stays after a start that finds the store's record closed, so that a record taken back from
+  // an older copy grants nothing again either.
   Kill();
   Start();
-  EXPECT_THAT(CurrentSave().lsGrantedTransactionIds, testing::IsEmpty());
-  EXPECT_EQ(CurrentSave().Gem, gems + 2 * kPackGems);
+  Kill();
+  ASSERT_TRUE(FileStore(folder.Path(), disk).Replace(TestStore::kFile, *openRecord));
+  ASSERT_TRUE(FileStore(folder.Path(), disk).Replace(TestStore::kCopy, *openRecord));
+  Start();
+  session->Run(fmt::format("wait 1\n expect disk Gem {}", gems + 2 * kPackGems));
+  EXPECT_THAT(Unfinished(), testing::IsEmpty());
 }
 
 TEST_F(UnsavedPaymentTest, WhileTheGoodsAreNotOnDiskThePaymentStaysOpenAndIsFinishedOnceTheyAre) {
