@@ -96,6 +96,10 @@ void TestStore::Answer(bool isPaid) {
   Deliver(request, std::nullopt);
 }
 
+void TestStore::Cancel() {
+  if (running_) Deliver(*std::exchange(running_, std::nullopt), std::nullopt, /*isCancelled=*/true);
+}
+
 void TestStore::Initialize(std::vector<StoreProduct> products, Callback<Transactions> unfinished) {
   for (StoreProduct& product : products) {
     product.localizedPrice = FormatPrice(product.price, currencyCode_);
@@ -141,8 +145,9 @@ void TestStore::LaunchReview(ReviewHandle /*handle*/, Callback<bool> answer) {
   CallAfter(0, {this, [answer, isShown = mode != Mode::Fail] { answer(isShown); }}, TimeBase::Real);
 }
 
-void TestStore::Deliver(const Request& request, std::optional<StoreTransaction> paid) {
-  const StoreTransaction transaction = paid.value_or(StoreTransaction{.productID = request.id});
+void TestStore::Deliver(const Request& request, std::optional<StoreTransaction> paid, bool isCancelled) {
+  const StoreTransaction transaction =
+      paid.value_or(StoreTransaction{.productID = request.id, .isCancelled = isCancelled});
   CallAfter(0, {this, [request, transaction, isPaid = paid.has_value()] { request.result(isPaid, transaction); }},
             TimeBase::Real);
 }

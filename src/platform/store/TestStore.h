@@ -41,6 +41,8 @@ class TestStore final : public AppStore, public Object {
 
   /// Ends the running payment, if there is one.
   void Answer(bool isPaid);
+  /// Ends it as the player's no.
+  void Cancel();
   const Transactions& Unfinished() const { return ledger_.unfinished; }
 
   void Initialize(std::vector<StoreProduct> products, Callback<Transactions> unfinished) override;
@@ -71,7 +73,7 @@ class TestStore final : public AppStore, public Object {
 
   /// Reads a record file, setting it aside when it is damaged.
   Found Load(const char* name, Ledger& ledger);
-  void Deliver(const Request& request, std::optional<StoreTransaction> paid);
+  void Deliver(const Request& request, std::optional<StoreTransaction> paid, bool isCancelled = false);
   /// Whether the record on disk holds the ledger as it stands.
   bool Record();
   /// Writes `name` with the ledger, giving up pieces of the reserve for it when the disk is full.

@@ -66,6 +66,7 @@ void IAPManager::Purchase(const std::string& itemID, bool isIAPID) {
 
 void IAPManager::OnStoreAnswered(bool success, const StoreTransaction& transaction) {
   --openRequests_;
+  isCancelled_ = transaction.isCancelled;
   if (success) announced_ = transaction;
   ItemPurchasedResult(success, transaction.productID);
   // Unclaimed, it stays open, and the next start grants it.

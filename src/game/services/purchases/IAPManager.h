@@ -56,6 +56,8 @@ class IAPManager : public SingletonMono<IAPManager> {
   void Purchase(const std::string& itemID, bool isIAPID = true);
   /// Whether a request still waits for its result.
   bool IsPurchasing() const { return openRequests_ > 0; }
+  /// Whether the latest result was the player's no rather than a failure.
+  bool WasCancelled() const { return isCancelled_; }
   /// Tells the waiting popup, whoever claims the result, and then every observer.
   void ItemPurchasedResult(bool success, const std::string& iapID);
   /// Said by whoever grants the result being announced, before granting and saving: the transaction is noted in the
@@ -90,6 +92,7 @@ class IAPManager : public SingletonMono<IAPManager> {
   const IAPConfigs* configs = IAPConfigs::Instance();
   Event<bool, const std::string&> onItemPurchased;
   int openRequests_ = 0;
+  bool isCancelled_ = false;
   /// The paid transaction whose result is being announced, until someone grants it.
   std::optional<StoreTransaction> announced_;
   std::vector<Finishing> finishing_;
