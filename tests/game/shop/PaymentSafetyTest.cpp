@@ -17,6 +17,7 @@
 #include "game/services/purchases/PriceTag.h"
 #include "platform/Platform.h"
 #include "platform/files/FileSet.h"
+#include "platform/files/FileStore.h"
 #include "platform/store/TestStore.h"
 #include "support/FaultyDisk.h"
 #include "support/TempFolder.h"
@@ -83,6 +84,12 @@ class PaymentSafetyTest : public testing::Test {
   static const AppStore::Transactions& Unfinished() {
     return dynamic_cast<TestStore&>(Platform::Get().Store()).Unfinished();
   }
+  /// What the store holds open once the save's copy in flight has landed, and the hub has seen it.
+  const AppStore::Transactions& Settled() {
+    Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
+    session->Run("wait 0.1");
+    return Unfinished();
+  }
   /// The control `name` inside `cell` on the screens.
   static const Node* Control(std::string_view cell, std::string_view name) {
     const Node* found = Screens()->GetNode()->FindDescendant(cell);
@@ -119,7 +126,7 @@ TEST_F(PaymentSafetyTest, APaymentIsFinishedOnlyOnceItsGoodsWouldOutliveAPowerCu
   Start(disk);
   session->Run("wait 2");
   EXPECT_EQ(CurrentSave().Gem, gems + 2 * kPackGems);
-  EXPECT_THAT(Unfinished(), testing::IsEmpty());
+  EXPECT_THAT(Settled(), testing::IsEmpty());
 }
 
 TEST_F(PaymentSafetyTest, ALadderStepsGoodsAdvanceAndNoteGoInOneSave) {
@@ -134,7 +141,7 @@ TEST_F(PaymentSafetyTest, ALadderStepsGoodsAdvanceAndNoteGoInOneSave) {
   session->Run("wait 2");
   EXPECT_EQ(CurrentSave().Gem, gems + kFirstPaidStepGems);
   EXPECT_EQ(CurrentSave().progressIAPTrail, 2);
-  EXPECT_THAT(Unfinished(), testing::IsEmpty()) << "left open for good";
+  EXPECT_THAT(Settled(), testing::IsEmpty()) << "left open for good";
 }
 
 TEST_F(PaymentSafetyTest, APriceAndItsButtonAreShownEnabledAndDisabledTogether) {

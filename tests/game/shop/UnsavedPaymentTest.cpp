@@ -51,6 +51,12 @@ class UnsavedPaymentTest : public testing::Test {
   static const AppStore::Transactions& Unfinished() {
     return dynamic_cast<TestStore&>(Platform::Get().Store()).Unfinished();
   }
+  /// What the store holds open once the save's copy in flight has landed, and the hub has seen it.
+  const AppStore::Transactions& Settled() {
+    Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
+    session->Run("wait 0.1");
+    return Unfinished();
+  }
   /// The store's record as it lies on disk.
   std::optional<std::string> StoreRecord() const {
     return FileStore(folder.Path(), std::make_shared<Disk>()).Read(TestStore::kFile);
@@ -79,14 +85,14 @@ TEST_F(UnsavedPaymentTest, APaymentThatTheFullDiskCouldNotSaveIsGrantedOnceAtThe
   Start();
   session->Run(
       fmt::format("expect disk Gem {}\n expect disk lsProductIdBoughts [\"{}\"]", gems + 2 * kPackGems, kPack));
-  EXPECT_THAT(Unfinished(), testing::IsEmpty());
+  EXPECT_THAT(Settled(), testing::IsEmpty());
 
   // Killed after the save and before the store heard of it, the next start finds the transaction open again.
   Kill();
   ASSERT_TRUE(FileStore(folder.Path(), disk).Replace(TestStore::kFile, *openRecord));
   Start();
   session->Run(fmt::format("wait 1\n expect disk Gem {}", gems + 2 * kPackGems));
-  EXPECT_THAT(Unfinished(), testing::IsEmpty());
+  EXPECT_THAT(Settled(), testing::IsEmpty());
   // Its note in the save stays after a start that finds the store's record closed, so that a record taken back from
   // an older copy grants nothing again either.
   Kill();
@@ -96,7 +102,7 @@ TEST_F(UnsavedPaymentTest, APaymentThatTheFullDiskCouldNotSaveIsGrantedOnceAtThe
   ASSERT_TRUE(FileStore(folder.Path(), disk).Replace(TestStore::kCopy, *openRecord));
   Start();
   session->Run(fmt::format("wait 1\n expect disk Gem {}", gems + 2 * kPackGems));
-  EXPECT_THAT(Unfinished(), testing::IsEmpty());
+  EXPECT_THAT(Settled(), testing::IsEmpty());
 }
 
 TEST_F(UnsavedPaymentTest, WhileTheGoodsAreNotOnDiskThePaymentStaysOpenAndIsFinishedOnceTheyAre) {
@@ -108,7 +114,7 @@ TEST_F(UnsavedPaymentTest, WhileTheGoodsAreNotOnDiskThePaymentStaysOpenAndIsFini
   // The save's own tries take it once there is room.
   disk->Free();
   session->Run(fmt::format("wait 6\n expect disk Gem {}", gems + 2 * kPackGems));
-  EXPECT_THAT(Unfinished(), testing::IsEmpty());
+  EXPECT_THAT(Settled(), testing::IsEmpty());
   Kill();
   Start();
   session->Run(fmt::format("wait 1\n expect save Gem {}", gems + 2 * kPackGems));
