@@ -108,7 +108,7 @@ grep -q '"id"' "$data/store/transactions.json" || fail "the store holds no open 
 
 # Each damage of the store's record, on a copy of the folder as the kill left it: the next start has the gems, once.
 cp -a "$data" "$scratch/killed"
-damages=(junk empty cut list object type removed folder)
+damages=(junk empty cut list object type removed folder store)
 for damage in "${damages[@]}"; do
   rm -rf "$data"
   cp -a "$scratch/killed" "$data"
@@ -122,6 +122,7 @@ for damage in "${damages[@]}"; do
     type) echo '{"lastNumber": "x", "unfinished": 5}' >"$record" ;;
     removed) rm "$record" ;;
     folder) rm "$record" && mkdir -p "$record/in the way" ;;
+    store) rm -r "$data/store" ;;
   esac
   for start in 1 2; do
     printf 'until started\nwait 1\nexpect disk Gem 600\nexpect disk lsProductIdBoughts ["com.kestrune.quavelo.gem_2"]\n' |

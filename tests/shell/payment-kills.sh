@@ -27,7 +27,7 @@ fail() {
 # The payments that the store took, from the newer of its record and the copy.
 payments() {
   local file count best=0
-  for file in "$data/store/transactions.json" "$data/store/transactions.last.json"; do
+  for file in "$data/store/transactions.json" "$data/store.last/transactions.json"; do
     count=$(grep -o '"lastNumber": *[0-9]*' "$file" 2>/dev/null | grep -o '[0-9]*$')
     ((${count:-0} > best)) && best=$count
   done

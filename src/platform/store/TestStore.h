@@ -18,9 +18,9 @@ class FileStore;
 /// in pieces of a disk block, and gives up a piece at a time for the record when nothing else is left, so that no more
 /// is freed than the record takes. A payment that cannot be recorded at all is not made.
 ///
-/// The record has a copy beside it, and a start takes the newer of the two that reads whole. A damaged one is set
-/// aside; one that is there but cannot be read is left as it is and never written over, the other standing in for it,
-/// and while neither can be written nothing is sold. Transaction ids are of a series drawn anew whenever the record
+/// The record has a copy beside its folder, and a start takes the newer of the two that reads whole. A damaged one is
+/// set aside; one that is there but cannot be read is left as it is and never written over, the other standing in for
+/// it, and while neither can be written nothing is sold. Transaction ids are of a series drawn anew whenever the record
 /// begins, so that none comes twice, also after the record is lost.
 class TestStore final : public AppStore, public Object {
  public:
@@ -28,7 +28,8 @@ class TestStore final : public AppStore, public Object {
   enum class Mode { Ask, Ok, Fail };
 
   static constexpr auto kFile = "store/transactions.json";
-  static constexpr auto kCopy = "store/transactions.last.json";
+  /// Beside the store's folder, as the save's spares are, so that it outlasts the loss of that folder.
+  static constexpr auto kCopy = "store.last/transactions.json";
   static constexpr auto kReserveFolder = "store/reserve";
   /// Each takes one block of the disk; together enough for many payments and their finishing.
   static constexpr int kReservePieces = 16;

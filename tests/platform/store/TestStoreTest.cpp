@@ -125,9 +125,11 @@ TEST_F(TestStoreTest, ADamagedRecordIsSetAsideAndItsCopyTakenBack) {
          files.Remove(TestStore::kFile);
          std::filesystem::create_directories(record + "/in the way");
        }},
+      {"its folder removed", [&] { files.Remove("store"); }},
   };
   for (const auto& [damage, make] : damages) {
     files.Remove("store");
+    files.Remove("store.last");
     std::unique_ptr<TestStore> store = Open();
     const StoreTransaction paid = Pay(*store, "a");
     make();
@@ -165,6 +167,7 @@ TEST_F(TestStoreTest, IdsNeverComeAgainAlsoOnceTheRecordIsLost) {
   const StoreTransaction first = Pay(*store, "a");
   store->Finish(first.id);
   files.Remove("store");
+  files.Remove("store.last");
   store = Open();
   EXPECT_TRUE(unfinished.empty());
   EXPECT_NE(Pay(*store, "a").id, first.id);
