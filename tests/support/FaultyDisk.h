@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -36,8 +37,23 @@ class FaultyDisk final : public Disk {
     isFailingAll_ = true;
   }
   bool HasStruck() const { return hasStruck_; }
+  /// The flushes of every path that holds `part` fail, until `Mend`: what was written there waits for a power cut.
+  void HoldFlushesOf(std::string part) {
+    const std::lock_guard lock(mutex_);
+    heldFlushes_ = std::move(part);
+  }
+  /// The file at `path` is there, but reading it fails as an I/O error, until `Mend`.
+  void SpoilReadsOf(std::string path) {
+    const std::lock_guard lock(mutex_);
+    spoiled_ = std::move(path);
+  }
   /// Makes the disk sound again for the next launch.
   void Mend() {
+    {
+      const std::lock_guard lock(mutex_);
+      heldFlushes_.clear();
+      spoiled_.clear();
+    }
     isFailingAll_ = false;
     Arm(Fault::Fail, kNever);
   }
@@ -67,8 +83,19 @@ class FaultyDisk final : public Disk {
   bool Flush(const std::string& path) override {
     if (refusesFlushes || !Proceeds() || !Exists(path)) return false;
     const std::lock_guard lock(mutex_);
+    if (!heldFlushes_.empty() && path.find(heldFlushes_) != std::string::npos) return Fail(EIO);
     unflushed_.erase(path);
     return true;
+  }
+  std::optional<std::string> Read(const std::string& path, size_t limit) override {
+    {
+      const std::lock_guard lock(mutex_);
+      if (path == spoiled_) {
+        Fail(EIO);
+        return std::nullopt;
+      }
+    }
+    return Disk::Read(path, limit);
   }
   bool Append(const std::string& path, std::string_view bytes) override {
     return Proceeds() && Disk::Append(path, bytes);
@@ -104,6 +131,8 @@ class FaultyDisk final : public Disk {
   int boot_ = 0;
   std::mutex mutex_;
   std::set<std::string> unflushed_;
+  std::string heldFlushes_;
+  std::string spoiled_;
 };
 
 }  // namespace qv

@@ -27,6 +27,8 @@ struct StoreTransaction {
   /// Empty for a payment that was not made.
   std::string id;
   std::string productID;
+  /// Not paid because the player said no, which is no failure; never stored.
+  bool isCancelled = false;
   QV_FIELDS(id, productID)
 };
 

@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <random>
 #include <utility>
 
 #include "engine/core/Json.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scheduler.h"
 #include "platform/files/FileStore.h"
@@ -13,30 +16,88 @@
 
 namespace qv {
 
+namespace {
+
+/// Not drawn from the game's random source, which a seed makes the same on every run.
+std::string NewSeries() {
+  std::random_device random;
+  return fmt::format("{:08x}{:08x}", random(), random());
+}
+
+/// Room that a compressing file system cannot make smaller.
+std::string ReserveBytes(size_t size) {
+  std::mt19937_64 random(std::random_device{}());
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random() | 1);
+  return bytes;
+}
+
+bool IsRoom(const std::optional<std::string>& piece, size_t size) {
+  return piece && piece->size() == size && std::ranges::none_of(*piece, [](char byte) { return byte == '\0'; });
+}
+
+}  // namespace
+
 TestStore::TestStore(std::string currencyCode, FileStore& files)
     : currencyCode_(std::move(currencyCode)), files_(files) {
-  const std::optional<std::string> text = files_.Read(kFile);
-  if (text && !FromJson(*text, ledger_).isValid) {
-    // What it held is kept for whoever can read it, and the store begins anew. Its numbers may come again: the game
-    // forgets those of transactions that are no longer open at each start.
-    Log::Error("The test store's record cannot be read; it is set aside");
-    files_.KeepAside(kFile);
+  Ledger copy;
+  const Found main = Load(kFile, ledger_);
+  const Found spare = Load(kCopy, copy);
+  if (spare == Found::Whole && (main != Found::Whole || copy.change > ledger_.change)) {
+    if (main != Found::Missing) Log::Warning("The test store takes its record from the copy");
+    ledger_ = copy;
+  } else if (main != Found::Whole) {
+    if (main != Found::Missing || spare != Found::Missing) Log::Error("The test store has lost its record");
     ledger_ = Ledger{};
   }
+  // A record of before has ids of a bare number, which a new series cannot meet.
+  if (ledger_.series.empty()) ledger_.series = NewSeries();
   KeepReserve();
+}
+
+TestStore::Found TestStore::Load(const char* name, Ledger& ledger) {
+  const std::optional<std::string> text = files_.Read(name);
+  if (!text && !files_.Exists(name)) return Found::Missing;
+  const bool isFolder = std::filesystem::is_directory(files_.PathOf(name));
+  if (!text && !isFolder) {
+    Log::Error("The test store's {} is there but cannot be read; it is left as it is", name);
+    held_.emplace_back(name);
+    return Found::Held;
+  }
+  const JsonResult read = text ? FromJson(*text, ledger) : JsonResult{};
+  const bool isWhole = read.isValid && read.problems.empty() &&
+                       std::ranges::all_of(read.ignored,
+                                           [](const std::string& path) {
+                                             // Those that a record of before lacks.
+                                             return path == "series" || path == "change";
+                                           }) &&
+                       std::ranges::none_of(ledger.unfinished, [](const StoreTransaction& open) {
+                         return open.id.empty() || open.productID.empty();
+                       });
+  if (isWhole) return Found::Whole;
+  // What it held is kept for whoever can read it.
+  Log::Error("The test store's {} is damaged; it is set aside", name);
+  files_.KeepAside(name);
+  ledger = Ledger{};
+  return Found::Damaged;
 }
 
 void TestStore::Answer(bool isPaid) {
   if (!running_) return;
   const Request request = *std::exchange(running_, std::nullopt);
   if (!isPaid) return Deliver(request, std::nullopt);
-  const StoreTransaction paid{.id = std::to_string(++ledger_.lastNumber), .productID = request.id};
+  const StoreTransaction paid{.id = fmt::format("{}-{}", ledger_.series, ++ledger_.lastNumber),
+                              .productID = request.id};
   ledger_.unfinished.push_back(paid);
   if (Record()) return Deliver(request, paid);
   // Nothing is charged for what no record would remember.
   ledger_.unfinished.pop_back();
   Log::Error("The test store cannot record a payment for {}; it is not made", request.id);
   Deliver(request, std::nullopt);
+}
+
+void TestStore::Cancel() {
+  if (running_) Deliver(*std::exchange(running_, std::nullopt), std::nullopt, /*isCancelled=*/true);
 }
 
 void TestStore::Initialize(std::vector<StoreProduct> products, Callback<Transactions> unfinished) {
@@ -84,29 +145,40 @@ void TestStore::LaunchReview(ReviewHandle /*handle*/, Callback<bool> answer) {
   CallAfter(0, {this, [answer, isShown = mode != Mode::Fail] { answer(isShown); }}, TimeBase::Real);
 }
 
-void TestStore::Deliver(const Request& request, std::optional<StoreTransaction> paid) {
-  const StoreTransaction transaction = paid.value_or(StoreTransaction{.productID = request.id});
+void TestStore::Deliver(const Request& request, std::optional<StoreTransaction> paid, bool isCancelled) {
+  const StoreTransaction transaction =
+      paid.value_or(StoreTransaction{.productID = request.id, .isCancelled = isCancelled});
   CallAfter(0, {this, [request, transaction, isPaid = paid.has_value()] { request.result(isPaid, transaction); }},
             TimeBase::Real);
 }
 
 bool TestStore::Record() {
+  ++ledger_.change;
   const std::string text = ToJson(ledger_, JsonStyle::Indented);
-  bool isRecorded = files_.Replace(kFile, text);
-  for (const std::string& piece : files_.List(kReserveFolder)) {
-    if (isRecorded) break;
-    if (files_.Remove(fmt::format("{}/{}", kReserveFolder, piece))) isRecorded = files_.Replace(kFile, text);
+  // Either one recorded is enough, as a start takes the newer.
+  bool isRecorded = false;
+  for (const char* name : {kFile, kCopy}) {
+    if (!Contains(held_, name)) isRecorded |= Write(name, text);
   }
   if (isRecorded) KeepReserve();
   return isRecorded;
 }
 
+bool TestStore::Write(const char* name, const std::string& text) {
+  bool isWritten = files_.Replace(name, text);
+  for (const std::string& piece : files_.List(kReserveFolder)) {
+    if (isWritten) break;
+    if (files_.Remove(fmt::format("{}/{}", kReserveFolder, piece))) isWritten = files_.Replace(name, text);
+  }
+  return isWritten;
+}
+
 void TestStore::KeepReserve() {
   for (int index = 0; index < kReservePieces; ++index) {
     const std::string piece = fmt::format("{}/{}", kReserveFolder, index);
-    if (files_.Exists(piece)) continue;
-    // Not flushed, as a piece lost to a power cut only leaves less in reserve. A piece cut short would free too little.
-    if (!files_.Append(piece, std::string(kPieceBytes, '\0'))) {
+    if (IsRoom(files_.Read(piece), kPieceBytes)) continue;
+    // Flushed, as room that a power cut can take back is none. A piece cut short would free too little.
+    if (!files_.Replace(piece, ReserveBytes(kPieceBytes))) {
       files_.Remove(piece);
       return;
     }

@@ -172,8 +172,14 @@ class PurchasesTest : public testing::TestWithParam<Sale> {
  protected:
   /// Returns in the frame in which the store answers.
   void Buy(std::string_view sheetButton) {
+    ASSERT_NO_FATAL_FAILURE(OpenSheet());
+    ASSERT_NO_FATAL_FAILURE(Answer(sheetButton));
+  }
+  void OpenSheet() {
     session->Run(fmt::format("{}\nuntil screen UIPurchase\nwait 0.5", GetParam().buy));
     ASSERT_EQ(IAPManager::Instance()->currentPurchasedItemID, ProductId());
+  }
+  void Answer(std::string_view sheetButton) {
     session->Run(fmt::format("tap node \"{}\"", sheetButton));
     ASSERT_TRUE(session->WaitUntil([] { return !IAPManager::Instance()->IsPurchasing(); }, 5));
   }
@@ -250,10 +256,12 @@ TEST_P(PurchasesTest, APaymentWhoseGoodsTheFullDiskCouldNotKeepIsGrantedOnceAtTh
   start(fmt::format("set midgame\n{}\nuntil started\n{}", sale.setUp, sale.way));
   const Holdings before = Held();
 
-  // A copy that is still being flushed would give the disk back the room of the one it replaces.
+  // The disk fills while the sheet is open, once the copy that is still being flushed has given back the room of the
+  // one it replaces.
+  ASSERT_NO_FATAL_FAILURE(OpenSheet());
   Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
   disk->Fill();
-  ASSERT_NO_FATAL_FAILURE(Buy("Pay"));
+  ASSERT_NO_FATAL_FAILURE(Answer("Pay"));
   session->Run("until no screen UIPurchase\n wait 1");
   ASSERT_EQ(GainedSince(before), sale.contents);
   ASSERT_NE(GameSaveManager::Trouble(), WriteFault::None);
@@ -266,6 +274,29 @@ TEST_P(PurchasesTest, APaymentWhoseGoodsTheFullDiskCouldNotKeepIsGrantedOnceAtTh
   session.reset();
   start("until started\n wait 1");
   EXPECT_EQ(GainedSince(before), sale.contents) << "granted twice";
+}
+
+TEST_P(PurchasesTest, ADiskThatFilledUnnoticedIsFoundBeforeTheSheetOpens) {
+  const Sale& sale = GetParam();
+  const auto disk = std::make_shared<CrampedDisk>();
+  session->disk = disk;
+  session->options.game.tester = true;
+  session->Run(fmt::format("set midgame\n{}\nuntil started\n{}", sale.setUp, sale.way));
+  const Holdings before = Held();
+
+  Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
+  disk->Fill();
+  session->Run(
+      fmt::format("{}\n wait 1\n expect no screen UIPurchase\n expect text \"{}\"", sale.buy, PriceTag::kUnsavedText));
+  EXPECT_EQ(IAPManager::Instance()->currentPurchasedItemID, "") << "the store was asked";
+  EXPECT_EQ(GameSaveManager::Trouble(), WriteFault::DiskFull);
+
+  // With room again, the save's own tries find it, and the price and its button come back together.
+  disk->Free();
+  session->Run(fmt::format("wait 6\n expect no text \"{}\"", PriceTag::kUnsavedText));
+  ASSERT_NO_FATAL_FAILURE(Buy("Pay"));
+  session->Run("until no screen UIPurchase\n wait 3");
+  EXPECT_EQ(GainedSince(before), sale.contents);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnSale, PurchasesTest, testing::ValuesIn(Sales()),

@@ -34,21 +34,28 @@ class UnsavedPaymentTest : public testing::Test {
     session.emplace();
     session->disk = disk;
     session->options.game.dataDir = folder.Path();
-    session->Run(fmt::format("{}set store ok\n until started\n until screen UIMainMenu\n wait 0.5",
+    session->Run(fmt::format("{}set store ask\n until started\n until screen UIMainMenu\n wait 0.5",
                              isFirst ? "set midgame\n" : ""));
   }
   /// As a kill does, the run ends without writing anything more.
   void Kill() { session.reset(); }
-  /// In the shop, the disk fills once the save's copies in flight have landed, and a gem pack is bought.
+  /// In the shop, a gem pack is bought; while its sheet is open, the disk fills once the save's copies in flight
+  /// have landed.
   void BuyOnAFullDisk(std::string_view after) {
-    session->Run("tap node \"Gems\"\n wait 1");
+    session->Run("tap node \"Gems\"\n wait 1\n tap node \"GemPack2/Buy\"\n until screen UIPurchase\n wait 0.5");
     Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
     disk->Fill();
-    session->Run(fmt::format("tap node \"GemPack2/Buy\"\n until no screen UIPurchase\n {}", after));
+    session->Run(fmt::format("tap node \"Pay\"\n until no screen UIPurchase\n {}", after));
   }
 
   static const AppStore::Transactions& Unfinished() {
     return dynamic_cast<TestStore&>(Platform::Get().Store()).Unfinished();
+  }
+  /// What the store holds open once the save's copy in flight has landed, and the hub has seen it.
+  const AppStore::Transactions& Settled() {
+    Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
+    session->Run("wait 0.1");
+    return Unfinished();
   }
   /// The store's record as it lies on disk.
   std::optional<std::string> StoreRecord() const {
@@ -78,19 +85,24 @@ TEST_F(UnsavedPaymentTest, APaymentThatTheFullDiskCouldNotSaveIsGrantedOnceAtThe
   Start();
   session->Run(
       fmt::format("expect disk Gem {}\n expect disk lsProductIdBoughts [\"{}\"]", gems + 2 * kPackGems, kPack));
-  EXPECT_THAT(Unfinished(), testing::IsEmpty());
+  EXPECT_THAT(Settled(), testing::IsEmpty());
 
   // Killed after the save and before the store heard of it, the next start finds the transaction open again.
   Kill();
   ASSERT_TRUE(FileStore(folder.Path(), disk).Replace(TestStore::kFile, *openRecord));
   Start();
   session->Run(fmt::format("wait 1\n expect disk Gem {}", gems + 2 * kPackGems));
-  EXPECT_THAT(Unfinished(), testing::IsEmpty());
-  // Its note in the save goes once a start finds the store's record closed.
+  EXPECT_THAT(Settled(), testing::IsEmpty());
+  // Its note in the save stays after a start that finds the store's record closed, so that a record taken back from
+  // an older copy grants nothing again either.
   Kill();
   Start();
-  EXPECT_THAT(CurrentSave().lsGrantedTransactionIds, testing::IsEmpty());
-  EXPECT_EQ(CurrentSave().Gem, gems + 2 * kPackGems);
+  Kill();
+  ASSERT_TRUE(FileStore(folder.Path(), disk).Replace(TestStore::kFile, *openRecord));
+  ASSERT_TRUE(FileStore(folder.Path(), disk).Replace(TestStore::kCopy, *openRecord));
+  Start();
+  session->Run(fmt::format("wait 1\n expect disk Gem {}", gems + 2 * kPackGems));
+  EXPECT_THAT(Settled(), testing::IsEmpty());
 }
 
 TEST_F(UnsavedPaymentTest, WhileTheGoodsAreNotOnDiskThePaymentStaysOpenAndIsFinishedOnceTheyAre) {
@@ -102,7 +114,7 @@ TEST_F(UnsavedPaymentTest, WhileTheGoodsAreNotOnDiskThePaymentStaysOpenAndIsFini
   // The save's own tries take it once there is room.
   disk->Free();
   session->Run(fmt::format("wait 6\n expect disk Gem {}", gems + 2 * kPackGems));
-  EXPECT_THAT(Unfinished(), testing::IsEmpty());
+  EXPECT_THAT(Settled(), testing::IsEmpty());
   Kill();
   Start();
   session->Run(fmt::format("wait 1\n expect save Gem {}", gems + 2 * kPackGems));

@@ -1,8 +1,11 @@
 #include "platform/store/TestStore.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -105,12 +108,83 @@ TEST_F(TestStoreTest, OnAFullDiskThePaymentIsRecordedInTheReserveOrNotMadeAtAll)
   EXPECT_EQ(std::ssize(files.List(TestStore::kReserveFolder)), TestStore::kReservePieces);
 }
 
-TEST_F(TestStoreTest, ADamagedRecordIsSetAsideAndTheStoreBeginsAnew) {
-  ASSERT_TRUE(files.Replace(TestStore::kFile, "{\"unfinished\": [tor"));
-  const std::unique_ptr<TestStore> store = Open();
+TEST_F(TestStoreTest, ADamagedRecordIsSetAsideAndItsCopyTakenBack) {
+  const std::string record = folder.Path() + "/" + TestStore::kFile;
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"junk", [&] { files.Replace(TestStore::kFile, "{\"unfinished\": [tor"); }},
+      {"empty", [&] { files.Replace(TestStore::kFile, ""); }},
+      {"cut", [&] { files.Replace(TestStore::kFile, files.Read(TestStore::kFile)->substr(0, 30)); }},
+      {"a list", [&] { files.Replace(TestStore::kFile, "[]"); }},
+      {"no members", [&] { files.Replace(TestStore::kFile, "{}"); }},
+      {"a wrong type", [&] { files.Replace(TestStore::kFile, R"({"lastNumber": 3, "unfinished": {"id": 1}})"); }},
+      {"an id lost",
+       [&] { files.Replace(TestStore::kFile, R"({"lastNumber": 3, "unfinished": [{"productID": "a"}]})"); }},
+      {"removed", [&] { files.Remove(TestStore::kFile); }},
+      {"a folder",
+       [&] {
+         files.Remove(TestStore::kFile);
+         std::filesystem::create_directories(record + "/in the way");
+       }},
+      {"its folder removed", [&] { files.Remove("store"); }},
+  };
+  for (const auto& [damage, make] : damages) {
+    files.Remove("store");
+    files.Remove("store.last");
+    std::unique_ptr<TestStore> store = Open();
+    const StoreTransaction paid = Pay(*store, "a");
+    make();
+    store = Open();
+    ASSERT_EQ(unfinished.size(), 1u) << damage;
+    EXPECT_EQ(unfinished[0].id, paid.id) << damage;
+    // The copy stands in, and the record is written anew with the next change.
+    EXPECT_NE(Pay(*store, "b").id, paid.id) << damage;
+    store = Open();
+    EXPECT_EQ(unfinished.size(), 2u) << damage;
+    EXPECT_FALSE(std::filesystem::is_directory(record)) << damage;
+  }
+}
+
+TEST_F(TestStoreTest, ARecordThatCannotBeReadIsNeverWrittenOver) {
+  std::unique_ptr<TestStore> store = Open();
+  const StoreTransaction first = Pay(*store, "a");
+  const std::string kept = *files.Read(TestStore::kFile);
+  disk->SpoilReadsOf(folder.Path() + "/" + TestStore::kFile);
+  store = Open();
+  ASSERT_EQ(unfinished.size(), 1u);
+  const StoreTransaction second = Pay(*store, "b");
+  EXPECT_FALSE(second.id.empty());
+  store->Finish(first.id);
+  disk->Mend();
+  EXPECT_EQ(files.Read(TestStore::kFile), kept);
+  // Read again, it is older than the copy, which holds what came since.
+  store = Open();
+  ASSERT_EQ(unfinished.size(), 1u);
+  EXPECT_EQ(unfinished[0].id, second.id);
+}
+
+TEST_F(TestStoreTest, IdsNeverComeAgainAlsoOnceTheRecordIsLost) {
+  std::unique_ptr<TestStore> store = Open();
+  const StoreTransaction first = Pay(*store, "a");
+  store->Finish(first.id);
+  files.Remove("store");
+  files.Remove("store.last");
+  store = Open();
   EXPECT_TRUE(unfinished.empty());
-  EXPECT_TRUE(files.Exists(std::string(TestStore::kFile) + ".bad"));
-  EXPECT_FALSE(Pay(*store, "a").id.empty());
+  EXPECT_NE(Pay(*store, "a").id, first.id);
+}
+
+TEST_F(TestStoreTest, TheReserveIsRoomThatOutlivesAPowerCut) {
+  const std::unique_ptr<TestStore> store = Open();
+  disk->CutPower([](const std::string&) { return true; });
+  const std::vector<std::string> pieces = files.List(TestStore::kReserveFolder);
+  ASSERT_EQ(std::ssize(pieces), TestStore::kReservePieces);
+  for (const std::string& piece : pieces) {
+    const std::optional<std::string> bytes = files.Read(fmt::format("{}/{}", TestStore::kReserveFolder, piece));
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), TestStore::kPieceBytes);
+    // Zeros, a compressing file system would store as nothing.
+    EXPECT_EQ(bytes->find('\0'), std::string::npos) << piece;
+  }
 }
 
 TEST(CurrencyTest, TheCurrencyFollowsTheLocalesCountry) {

@@ -14,7 +14,7 @@ void PaymentSheet::Awake() {
 
 void PaymentSheet::OnAnswerClicked(bool isPaid) {
   goSheet->SetActive(false);
-  store_->Answer(isPaid);
+  isPaid ? store_->Answer(true) : store_->Cancel();
 }
 
 void PaymentSheet::Open(const StoreProduct& product) {

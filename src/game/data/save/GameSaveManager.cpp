@@ -31,6 +31,8 @@ constexpr std::string_view kUnreadableKey = "UnreadableSave";
 constexpr std::string_view kListSeparator = ",";
 /// Between tries while the save cannot be written, in real seconds.
 constexpr double kRetrySeconds = 5;
+/// Written and removed to learn whether the disk has room for the save.
+constexpr std::string_view kProbeFile = "SaveData.probe";
 
 FileStore& Files() { return Platform::Get().Files(); }
 
@@ -326,6 +328,19 @@ void GameSaveManager::Initialize(const Action& callback) {
 
 bool GameSaveManager::Save() { return CurrentSave && SaveGame(*CurrentSave); }
 
+bool GameSaveManager::SaveNow() {
+  if (!Save()) return false;
+  size_t size = 0;
+  for (const auto& [name, text] : TextsOf(*CurrentSave)) size += text.size();
+  Disk::ClearError();
+  // Not zeros, which a compressing file system would not store.
+  if (Files().Replace(kProbeFile, std::string(size, '~')) && Files().Remove(kProbeFile)) return true;
+  Files().Remove(kProbeFile);
+  const WriteFault fault = FaultOf(Disk::LastError());
+  NoteOutcome(fault == WriteFault::None ? WriteFault::Other : fault);
+  return false;
+}
+
 void GameSaveManager::Unload() {
   CurrentSave.reset();
   initDone = false;
@@ -335,7 +350,8 @@ void GameSaveManager::Unload() {
 }
 
 void GameSaveManager::Update() {
-  if (trouble != WriteFault::None && NextTry().HasPassed()) Save();
+  // With the proof, as a save in which nothing changed writes nothing.
+  if (trouble != WriteFault::None && NextTry().HasPassed()) SaveNow();
 }
 
 uint64_t GameSaveManager::SavedChange() { return SaveFiles().LastChange(); }

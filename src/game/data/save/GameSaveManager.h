@@ -22,6 +22,9 @@ class GameSaveManager {
   /// Replaces all the changed files as one. False when that failed, which the next call makes good, or when there is
   /// no save yet.
   static bool Save();
+  /// `Save`, and then proof that the disk takes another copy of the save now, even when nothing in it changed: false,
+  /// with `Trouble` saying why, when it does not. For what must not be done unless the save can be written.
+  static bool SaveNow();
   /// Forgets the save without writing it, as quitting does.
   static void Unload();
   /// Every frame: while the save cannot be written, tries again now and then, so that a mended disk takes it even when

@@ -200,8 +200,8 @@ struct OfferGroup {
   int countUpgradeCardSameTime = 0;
   std::string idCardUpgrade;
   std::vector<std::string> lsProductIdBoughts;
-  /// The store's transactions whose goods were granted while the store still held them open: written with the goods,
-  /// so that a transaction delivered again is not granted twice.
+  /// The latest of the store's transactions whose goods were granted, kept after the store has closed them: written
+  /// with the goods, so that a transaction delivered again, or a store record taken back from a copy, grants nothing.
   std::vector<std::string> lsGrantedTransactionIds;
   /// The next `indexOffer` in `lsOfferSaveDatas`.
   int countOffer = 0;

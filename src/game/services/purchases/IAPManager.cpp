@@ -18,6 +18,8 @@ namespace qv {
 namespace {
 
 constexpr float kUnknownPrice = 0.99f;
+/// The save remembers the ids of this many of the latest transactions that it granted, far more than can be open.
+constexpr size_t kKeptGrants = 64;
 
 std::vector<IAPManager::Restorer>& Restorers() {
   static std::vector<IAPManager::Restorer> restorers;
@@ -66,6 +68,7 @@ void IAPManager::Purchase(const std::string& itemID, bool isIAPID) {
 
 void IAPManager::OnStoreAnswered(bool success, const StoreTransaction& transaction) {
   --openRequests_;
+  isCancelled_ = transaction.isCancelled;
   if (success) announced_ = transaction;
   ItemPurchasedResult(success, transaction.productID);
   // Unclaimed, it stays open, and the next start grants it.
@@ -76,16 +79,12 @@ void IAPManager::OnStoreAnswered(bool success, const StoreTransaction& transacti
 void IAPManager::OnUnfinished(const AppStore::Transactions& open) { unfinished_ = open; }
 
 void IAPManager::DeliverAgain(const AppStore::Transactions& open) {
-  GameSave& save = CurrentSave();
-  // Of the transactions that the store has closed since, the note is of no more use.
-  std::erase_if(save.lsGrantedTransactionIds, [&](const std::string& id) {
-    return std::ranges::find(open, id, &StoreTransaction::id) == open.end();
-  });
+  const GameSave& save = CurrentSave();
   bool isChanged = false;
   for (const StoreTransaction& transaction : open) {
     if (Contains(save.lsGrantedTransactionIds, transaction.id)) {
-      // Its goods were on disk before the store heard of it.
-      Platform::Get().Store().Finish(transaction.id);
+      // Its goods were saved before the store heard of it; a record taken back from an older copy says so too.
+      finishing_.push_back({.id = transaction.id});
       continue;
     }
     Log::Info("Delivered again: {}", transaction.productID);
@@ -104,13 +103,23 @@ void IAPManager::DeliverAgain(const AppStore::Transactions& open) {
 
 void IAPManager::NoteGranted() {
   if (!announced_) return;
-  CurrentSave().lsGrantedTransactionIds.push_back(announced_->id);
-  grantedUnsaved_.push_back(std::exchange(announced_, std::nullopt)->id);
+  std::vector<std::string>& granted = CurrentSave().lsGrantedTransactionIds;
+  granted.push_back(announced_->id);
+  if (granted.size() > kKeptGrants) granted.erase(granted.begin(), granted.end() - kKeptGrants);
+  finishing_.push_back({.id = std::exchange(announced_, std::nullopt)->id});
 }
 
 void IAPManager::FinishSaved() {
-  if (grantedUnsaved_.empty() || GameSaveManager::Trouble() != WriteFault::None) return;
-  for (const std::string& id : std::exchange(grantedUnsaved_, {})) Platform::Get().Store().Finish(id);
+  if (finishing_.empty() || GameSaveManager::Trouble() != WriteFault::None) return;
+  // The save as it stands, which holds the goods and their note, is written: it names the change to wait for.
+  for (Finishing& granted : finishing_) {
+    if (!granted.savedIn) granted.savedIn = GameSaveManager::SavedChange();
+  }
+  std::erase_if(finishing_, [](const Finishing& granted) {
+    if (!GameSaveManager::IsDurable(*granted.savedIn)) return false;
+    Platform::Get().Store().Finish(granted.id);
+    return true;
+  });
 }
 
 void IAPManager::ItemPurchasedResult(bool success, const std::string& iapID) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,9 @@ class IIAPPurchaseEvent {
 
 /// Everything sold for money is bought through this hub. A card or popup that sells derives from `Seller`.
 ///
-/// A paid transaction stays open in the store until the save holds what it bought. One that an earlier run left open
-/// is delivered again at the start, and granted by a `Restorer` unless the save says it was granted already.
+/// A paid transaction stays open in the store until the save that holds what it bought would outlive a power cut. One
+/// that an earlier run left open is delivered again at the start, and granted by a `Restorer` unless the save says it
+/// was granted already, when it is only finished.
 class IAPManager : public SingletonMono<IAPManager> {
  public:
   /// Grants what a product buys where no seller is there to do it. False for a product that it does not know.
@@ -54,10 +56,12 @@ class IAPManager : public SingletonMono<IAPManager> {
   void Purchase(const std::string& itemID, bool isIAPID = true);
   /// Whether a request still waits for its result.
   bool IsPurchasing() const { return openRequests_ > 0; }
+  /// Whether the latest result was the player's no rather than a failure.
+  bool WasCancelled() const { return isCancelled_; }
   /// Tells the waiting popup, whoever claims the result, and then every observer.
   void ItemPurchasedResult(bool success, const std::string& iapID);
-  /// Said by whoever granted the result being announced, before saving: the transaction is noted in the save with the
-  /// goods, and finished once that is on disk.
+  /// Said by whoever grants the result being announced, before granting and saving: the transaction is noted in the
+  /// save with the goods, and finished once that save is durable.
   void NoteGranted();
 
   /// The store's price text, or else the catalogue's.
@@ -76,15 +80,22 @@ class IAPManager : public SingletonMono<IAPManager> {
   void OnStoreAnswered(bool success, const StoreTransaction& transaction);
   void OnUnfinished(const AppStore::Transactions& open);
   void DeliverAgain(const AppStore::Transactions& open);
-  /// Finishes the granted transactions once the save stands on disk.
+  /// Finishes the granted transactions once the save that holds them would outlive a power cut.
   void FinishSaved();
+
+  struct Finishing {
+    std::string id;
+    /// The save's change that holds its goods, once one is written.
+    std::optional<uint64_t> savedIn;
+  };
 
   const IAPConfigs* configs = IAPConfigs::Instance();
   Event<bool, const std::string&> onItemPurchased;
   int openRequests_ = 0;
+  bool isCancelled_ = false;
   /// The paid transaction whose result is being announced, until someone grants it.
   std::optional<StoreTransaction> announced_;
-  std::vector<std::string> grantedUnsaved_;
+  std::vector<Finishing> finishing_;
   /// What the store left open, until the save has loaded.
   std::optional<AppStore::Transactions> unfinished_;
 };

@@ -7,7 +7,8 @@ namespace qv {
 
 bool PurchaseDesk::Ask(const std::string& productID) {
   IAPManager& hub = *IAPManager::Instance();
-  if (productID.empty() || hub.IsPurchasing() || !IAPManager::CanSell()) return false;
+  // The save is written before the sheet opens, so that a disk that filled since the last one is known in time.
+  if (productID.empty() || hub.IsPurchasing() || !GameSaveManager::SaveNow()) return false;
   awaitedID_ = productID;
   hub.Purchase(productID);
   return true;
@@ -22,8 +23,9 @@ bool PurchaseDesk::Claim(const std::string& itemID) {
 void PurchaseDesk::Settle(bool success, const std::string& productID) {
   if (!success) return OnPurchaseFailed(productID);
   TrackAttributionEvent(AttributionEventName::vx_iap);
-  OnPurchaseSucceeded(productID);
+  // First, so that any save made in granting holds the note with the goods.
   IAPManager::Instance()->NoteGranted();
+  OnPurchaseSucceeded(productID);
   GameSaveManager::Save();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "game/framework/Observer.h"
+#include "game/services/purchases/IAPManager.h"
 #include "game/services/sound/Sounds.h"
 #include "game/theme/Labels.h"
 
@@ -19,6 +20,7 @@ void UIPurchase::OnSetUp(const UIParamRef& /*param*/) {
   PlaySound(SoundIndex::PopupOpen);
   EnableGoLoading(true);
   EnableGoFail(false);
+  EnableGoCancelled(false);
   EnableGoSuccess(false);
   StopAllRoutines();
   StartRoutine(AnimateLoading());
@@ -30,8 +32,10 @@ void UIPurchase::OnCloseClick() {
 }
 
 void UIPurchase::PurchaseResultCallback(bool success) {
+  const bool isCancelled = !success && IAPManager::Instance()->WasCancelled();
   EnableGoSuccess(success);
-  EnableGoFail(!success);
+  EnableGoFail(!success && !isCancelled);
+  EnableGoCancelled(isCancelled);
   EnableGoLoading(false);
   StartRoutine(CloseSoon());
 }

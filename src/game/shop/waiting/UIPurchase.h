@@ -14,6 +14,7 @@ class UIPurchase : public BaseUI {
 
   Ref<Node> goSuccess;
   Ref<Node> goFail;
+  Ref<Node> goCancelled;
   Ref<Node> goLoading;
   Ref<Label> txtLoading;
   /// Grow beside `txtLoading`.
@@ -26,6 +27,7 @@ class UIPurchase : public BaseUI {
 
   void EnableGoLoading(bool isEnable) { goLoading->SetActive(isEnable); }
   void EnableGoFail(bool isEnable) { goFail->SetActive(isEnable); }
+  void EnableGoCancelled(bool isEnable) { goCancelled->SetActive(isEnable); }
   void EnableGoSuccess(bool isEnable) { goSuccess->SetActive(isEnable); }
 
  private:

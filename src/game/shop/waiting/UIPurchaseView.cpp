@@ -29,6 +29,10 @@ NodeSpec PurchaseView(UIPurchase& ui) {
       State(Stack({Glow(560, palette::kRed), Icon("icon_warning", kMarkSide)}),
             {Title("Purchase failed"), Hint("You have not been charged.")})
           .Into(ui.goFail),
+      // The player's own no: calm, with no alarm.
+      State(Stack({Glow(560, palette::kPurple), Icon("icon_shop", kMarkSide)}),
+            {Title("Purchase cancelled"), Hint("You have not been charged.")})
+          .Into(ui.goCancelled),
   });
 }
 

@@ -30,12 +30,14 @@ class PurchaseTest : public ServicesFixture {
   GemSeller* seller = nullptr;
 };
 
-TEST_F(PurchaseTest, ACancelGrantsNothingAndAPaymentIsOnDisk) {
+TEST_F(PurchaseTest, ACancelGrantsNothingAndSaysSoCalmlyAndAPaymentIsOnDisk) {
   seller->Buy(kGems);
   Play(R"(wait 0.6
           expect text "$4.99"
           tap "Cancel"
-          until text "Purchase failed" 1
+          until text "Purchase cancelled" 1
+          expect text "You have not been charged."
+          expect no text "Purchase failed"
           until no screen UIPurchase 1.1
           expect save Gem 0
           expect no event vx_iap)");
