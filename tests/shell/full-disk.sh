@@ -5,38 +5,21 @@
 # damaged meanwhile. Skipped where nothing may be mounted. Usage: full-disk.sh DRIVER
 set -u
 driver=$1
-scratch=$(mktemp -d)
-disk=$scratch/disk
-data=$disk/data
-driving=
-cleanUp() {
-  [[ -z $driving ]] || kill "$driving" 2>/dev/null
-  mountpoint -q "$disk" && umount "$disk"
-  rm -rf "$scratch"
-}
-trap cleanUp EXIT
-mkdir "$disk"
-mount -t tmpfs -o size=3m tmpfs "$disk" 2>/dev/null || exit 77
-
-fail() {
-  echo "$1"
-  sed 's/^/  /' "$scratch/out"
-  exit 1
-}
+source "$(dirname "$0")/memory-disk.sh" 3m
 
 # Starts a run that reads its script as it comes, so that the disk is filled between its lines.
 startDriving() {
   rm -f "$scratch/script"
   mkfifo "$scratch/script"
   timeout 120 "$driver" --data-dir "$data" - <"$scratch/script" >"$scratch/out" 2>&1 &
-  driving=$!
+  running=$!
   exec 3>"$scratch/script"
 }
 # Waits until the run has printed `line` as many times as `count` says.
 awaitLine() {
   for ((tries = 0; tries < 600; ++tries)); do
     (($(grep -c "$1" "$scratch/out") >= $2)) && return
-    kill -0 "$driving" 2>/dev/null || fail "the game stopped early"
+    kill -0 "$running" 2>/dev/null || fail "the game stopped early"
     sleep 0.1
   done
   fail "the game never got there"
@@ -51,8 +34,8 @@ fillDisk() {
 }
 finishDriving() {
   exec 3>&-
-  wait "$driving" || fail "$1"
-  driving=
+  wait "$running" || fail "$1"
+  running=
 }
 
 startDriving

@@ -5,24 +5,7 @@
 # Usage: lost-save.sh DRIVER
 set -u
 driver=$1
-scratch=$(mktemp -d)
-disk=$scratch/disk
-data=$disk/data
-playing=
-cleanUp() {
-  [[ -z $playing ]] || kill -9 "$playing" 2>/dev/null
-  mountpoint -q "$disk" && umount "$disk"
-  rm -rf "$scratch"
-}
-trap cleanUp EXIT
-mkdir "$disk"
-mount -t tmpfs -o size=3m tmpfs "$disk" 2>/dev/null || exit 77
-
-fail() {
-  echo "$1"
-  sed 's/^/  /' "$scratch/out"
-  exit 1
-}
+source "$(dirname "$0")/memory-disk.sh" 3m
 drive() { printf '%s\n' "$@" | timeout 120 "$driver" --data-dir "$data" - >"$scratch/out" 2>&1; }
 stored() { jq -c ".$2" "$data/SaveData/$1.json"; }
 
@@ -40,11 +23,11 @@ for damage in "${damages[@]}"; do
   # Play, and be killed at a random moment of it.
   printf 'until started\nmonkey 400\n' >"$scratch/play"
   "$driver" --data-dir "$data" "$scratch/play" >"$scratch/out" 2>&1 &
-  playing=$!
+  running=$!
   sleep "0.$((RANDOM % 9 + 1))"
-  kill -9 "$playing" 2>/dev/null
-  wait "$playing" 2>/dev/null
-  playing=
+  kill -9 "$running" 2>/dev/null
+  wait "$running" 2>/dev/null
+  running=
   drive 'until started' 'wait 1' 'kill' || fail "the start after the kill failed"
   gems=$(stored Currency Gem) coins=$(stored Currency Coin) cards=$(stored Card lsCharacterUnlockedDatas)
 

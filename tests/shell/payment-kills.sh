@@ -6,24 +6,10 @@
 set -u
 driver=$1
 kills=${2:-12}
-scratch=$(mktemp -d)
-disk=$scratch/disk
-data=$disk/data
-cleanUp() {
-  mountpoint -q "$disk" && umount "$disk"
-  rm -rf "$scratch"
-}
-trap cleanUp EXIT
-mkdir "$disk"
 # Room for the event logs that so many payments write; filling the disk is full-disk.sh's part.
-mount -t tmpfs -o size=16m tmpfs "$disk" 2>/dev/null || exit 77
+source "$(dirname "$0")/memory-disk.sh" 16m
 
 readonly gems=100 packGems=80
-fail() {
-  echo "$1"
-  sed 's/^/  /' "$scratch/out"
-  exit 1
-}
 # The payments that the store took, from the newer of its record and the copy.
 payments() {
   local file count best=0
@@ -54,10 +40,10 @@ printf 'set midgame\nset downloads fail\nset save Gem %d\nset save lsProductIdBo
 for ((kill = 0; kill < kills; ++kill)); do
   # Killed itself, and never left running: a timeout in between would take the kill.
   "$driver" --data-dir "$data" "$scratch/buying.drive" >"$scratch/out" 2>&1 &
-  buying=$!
+  running=$!
   sleep "$((RANDOM % 2)).$(printf '%03d' $((RANDOM % 1000)))"
-  kill -9 "$buying" 2>/dev/null
-  wait "$buying" 2>/dev/null
+  kill -9 "$running" 2>/dev/null
+  wait "$running" 2>/dev/null
   # Now and then the store's record is damaged too, and its copy stands in.
   ((kill % 3 == 2)) && printf '{"unfinished": [tor' >"$data/store/transactions.json"
   for start in 1 2; do

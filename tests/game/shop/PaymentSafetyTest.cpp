@@ -20,7 +20,7 @@
 #include "platform/files/FileStore.h"
 #include "platform/store/TestStore.h"
 #include "support/FaultyDisk.h"
-#include "support/TempFolder.h"
+#include "support/RestartedGame.h"
 
 // A payment's goods, its note and its finishing, through kills, power cuts and a save that cannot be written.
 
@@ -67,29 +67,8 @@ class CutAfterAdvance final : public Disk {
   std::atomic<bool> isCut_ = false;
 };
 
-class PaymentSafetyTest : public testing::Test {
+class PaymentSafetyTest : public RestartedGame {
  protected:
-  /// A new start of the game on the same folder; the first makes a player of some standing.
-  void Start(std::shared_ptr<Disk> disk, std::string_view setUp = "", std::string_view then = "") {
-    const bool isFirst = !std::exchange(hasStarted, true);
-    session.emplace();
-    session->disk = std::move(disk);
-    session->options.game.dataDir = folder.Path();
-    session->Run(fmt::format("{}set store ask\n {}\n until started\n {}", isFirst ? "set midgame\n" : "", setUp,
-                             then.empty() ? "until screen UIMainMenu\n wait 0.5" : then));
-  }
-  /// As a kill does, the run ends without writing anything more.
-  void Kill() { session.reset(); }
-
-  static const AppStore::Transactions& Unfinished() {
-    return dynamic_cast<TestStore&>(Platform::Get().Store()).Unfinished();
-  }
-  /// What the store holds open once the save's copy in flight has landed, and the hub has seen it.
-  const AppStore::Transactions& Settled() {
-    Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
-    session->Run("wait 0.1");
-    return Unfinished();
-  }
   /// The control `name` inside `cell` on the screens.
   static const Node* Control(std::string_view cell, std::string_view name) {
     const Node* found = Screens()->GetNode()->FindDescendant(cell);
@@ -103,10 +82,6 @@ class PaymentSafetyTest : public testing::Test {
     const Node* control = Control(cell, name);
     return control ? control->GetInChildren<Label>()->GetText() : "";
   }
-
-  TempFolder folder;
-  std::optional<drive::Session> session;
-  bool hasStarted = false;
 };
 
 TEST_F(PaymentSafetyTest, APaymentIsFinishedOnlyOnceItsGoodsWouldOutliveAPowerCut) {

@@ -16,7 +16,7 @@
 #include "platform/files/FileStore.h"
 #include "platform/store/TestStore.h"
 #include "support/CrampedDisk.h"
-#include "support/TempFolder.h"
+#include "support/RestartedGame.h"
 
 // A payment taken while the disk could not keep its goods.
 
@@ -26,19 +26,10 @@ namespace {
 constexpr auto kPack = "com.kestrune.quavelo.gem_2";
 constexpr int kPackGems = 250;
 
-class UnsavedPaymentTest : public testing::Test {
+class UnsavedPaymentTest : public RestartedGame {
  protected:
-  /// A new start of the game on the same folder, at the hub; the first makes a player of some standing.
-  void Start() {
-    const bool isFirst = !std::exchange(hasStarted, true);
-    session.emplace();
-    session->disk = disk;
-    session->options.game.dataDir = folder.Path();
-    session->Run(fmt::format("{}set store ask\n until started\n until screen UIMainMenu\n wait 0.5",
-                             isFirst ? "set midgame\n" : ""));
-  }
-  /// As a kill does, the run ends without writing anything more.
-  void Kill() { session.reset(); }
+  /// A new start of the game on the same folder, at the hub.
+  void Start() { RestartedGame::Start(disk); }
   /// In the shop, a gem pack is bought; while its sheet is open, the disk fills once the save's copies in flight
   /// have landed.
   void BuyOnAFullDisk(std::string_view after) {
@@ -48,24 +39,12 @@ class UnsavedPaymentTest : public testing::Test {
     session->Run(fmt::format("tap node \"Pay\"\n until no screen UIPurchase\n {}", after));
   }
 
-  static const AppStore::Transactions& Unfinished() {
-    return dynamic_cast<TestStore&>(Platform::Get().Store()).Unfinished();
-  }
-  /// What the store holds open once the save's copy in flight has landed, and the hub has seen it.
-  const AppStore::Transactions& Settled() {
-    Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
-    session->Run("wait 0.1");
-    return Unfinished();
-  }
   /// The store's record as it lies on disk.
   std::optional<std::string> StoreRecord() const {
     return FileStore(folder.Path(), std::make_shared<Disk>()).Read(TestStore::kFile);
   }
 
   std::shared_ptr<CrampedDisk> disk = std::make_shared<CrampedDisk>();
-  TempFolder folder;
-  std::optional<drive::Session> session;
-  bool hasStarted = false;
 };
 
 TEST_F(UnsavedPaymentTest, APaymentThatTheFullDiskCouldNotSaveIsGrantedOnceAtTheNextStart) {
