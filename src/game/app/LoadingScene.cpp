@@ -122,7 +122,10 @@ std::string LoadingScene::ChooseScene() const {
     save.isHardMode = chartToPlay > kHardChartOffset;
     return SceneName::kMatch;
   }
-  if (save.countPlayGame != 0) return sceneNameToLoad;
+  return save.countPlayGame != 0 ? sceneNameToLoad : ChooseFirstLesson(save);
+}
+
+std::string LoadingScene::ChooseFirstLesson(GameSave& save) {
   save.idSongGameplay = ConfigDefault::Instance()->idTutorialSongID;
   save.isPVP = save.firstTap = false;
   save.isTutorial = true;

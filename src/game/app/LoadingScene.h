@@ -10,6 +10,7 @@
 
 namespace qv {
 
+class GameSave;
 class Image;
 class Label;
 class NodeSpec;
@@ -23,6 +24,8 @@ class LoadingScene : public Component {
 
   /// Whether start-up is still under way.
   static bool IsShowing();
+  /// Readies a new player's first lesson, as a first launch starts it; the scene to load then.
+  static std::string ChooseFirstLesson(GameSave& save);
   /// Until start-up is over: what opens under this screen waits for it to show itself.
   static Wait Gone();
 

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/scene/Scenes.h"
+#include "game/app/LoadingScene.h"
 #include "game/app/console/DebugConsole.h"
+#include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
 #include "game/framework/SceneName.h"
+#include "game/framework/screens/CommonParams.h"
+#include "game/framework/screens/ScreenManager.h"
 #include "game/framework/screens/UIManager.h"
+#include "game/songs/launch/SoloLaunch.h"
 #include "game/theme/Kit.h"
 #include "platform/Platform.h"
 
@@ -33,7 +37,10 @@ void UICheat::Update() { goBtnCheat->SetActive(!goCheat->IsActive() && IsHubAlon
 void UICheat::OnResetSaveClicked() {
   SetOpen(false);
   GameSaveManager::ResetPlayer();
-  Scenes::Load(SceneName::kMenu);
+  // The new player starts with the first lesson, as at a first launch.
+  StopMenuMusic();
+  Screens()->ShowUI(UIIndex::UILoading,
+                    UILoadingParam{.timer = 1, .nameScene = LoadingScene::ChooseFirstLesson(CurrentSave())});
 }
 
 void UICheat::SetOpen(bool isOpen) {
