@@ -11,12 +11,13 @@
 #include "game/app/PermissionPrompt.h"
 #include "game/data/save/GameSaveManager.h"
 #include "game/framework/SceneName.h"
+#include "game/framework/screens/Stacking.h"
 #include "game/theme/Kit.h"
 
 namespace qv {
 namespace {
 
-/// Long enough to read it twice; it lies over what a screen shows at its top.
+/// Long enough to read it twice; it lies over what a screen shows at its top, or at its bottom under a popup.
 constexpr double kReadingSeconds = 8;
 constexpr float kWarningSide = metrics::kTouch;
 /// Around the warning, kept clear of controls and texts as it pulses.
@@ -57,6 +58,30 @@ std::string_view WordsFor(std::string_view group) {
 
 Rect SquareAround(Vec2 middle, float side) { return {middle - side / 2, middle + side / 2}; }
 
+/// The texts and controls of the screens under the layer.
+std::vector<const VisibleElement*> ElementsUnder(const std::vector<VisibleElement>& elements, const Node& layer) {
+  std::vector<const VisibleElement*> under;
+  for (const VisibleElement& element : elements) {
+    if (!element.node->IsInside(&layer)) under.push_back(&element);
+  }
+  return under;
+}
+
+/// Whether the node is part of a popup: a screen whose top holds a dim.
+bool IsInPopup(const Node& node) {
+  for (const Node* part = &node; part; part = part->Parent()) {
+    const auto isDim = [](const Node* child) { return child->IsActive() && child->Get<Covering>(); };
+    if (std::ranges::any_of(part->Children(), isDim)) return true;
+  }
+  return false;
+}
+
+/// Where the sheet lies along the top or the bottom edge of the screen, at its margin.
+Rect SheetAt(Vec2 edge, const Rect& screen, Vec2 size) {
+  const float y = edge.y > 0 ? screen.max.y - metrics::kGap - size.y / 2 : screen.min.y + metrics::kGap + size.y / 2;
+  return {Vec2{screen.Center().x, y} - size / 2.f, Vec2{screen.Center().x, y} + size / 2.f};
+}
+
 /// The middle of the first place from the top, and then from the left, where the warning lies inside the screen and
 /// clear of what is `taken`; the `kept` one while that is still free, so that it stays put. None where nothing is.
 std::optional<Vec2> FreePlace(const std::vector<Rect>& taken, const Rect& screen, std::optional<Vec2> kept) {
@@ -81,6 +106,45 @@ void SaveNotice::Start() {
   StartRoutine(Watch());
   StartRoutine(TellUnreadable());
   StartRoutine(KeepWarningClear());
+  StartRoutine(KeepSheetClear());
+}
+
+Vec2 SaveNotice::SheetEdge() {
+  Node& layer = *GetNode();
+  const Rect screen = layer.Rect().WorldRect();
+  const Vec2 size = goSheet->Rect().WorldRect().Size();
+  const Rect top = SheetAt(anchor::kTop, screen, size);
+  const Rect bottom = SheetAt(anchor::kBottom, screen, size);
+  bool isOverPopup = false;
+  bool isBottomClear = true;
+  for (const auto& elements : {ui::VisibleLabels(), ui::VisibleControls()}) {
+    for (const VisibleElement* element : ElementsUnder(elements, layer)) {
+      isOverPopup |= element->rect.Overlaps(top) && IsInPopup(*element->node);
+      isBottomClear &= !element->rect.Overlaps(bottom);
+    }
+  }
+  return isOverPopup && isBottomClear ? anchor::kBottom : anchor::kTop;
+}
+
+void SaveNotice::PlaceSheet() {
+  const Vec2 edge = SheetEdge();
+  RectTransform::Placement placement = goSheet->Rect().GetPlacement();
+  if (placement.pivot == edge) return;
+  // From the margin of one edge to that of the other; the part of it that is still sliding in stays.
+  const auto margin = [](Vec2 side) { return side.y > 0 ? -metrics::kGap : metrics::kGap; };
+  placement.anchoredPosition.y += margin(edge) - margin(placement.pivot);
+  placement.anchorMin = placement.anchorMax = placement.pivot = edge;
+  // It comes in again where it now lies.
+  goSheet->SetActive(false);
+  goSheet->Rect().SetPlacement(placement);
+  goSheet->SetActive(true);
+}
+
+Routine SaveNotice::KeepSheetClear() {
+  while (true) {
+    if (goSheet->IsActive()) PlaceSheet();
+    co_await RealSeconds(kPlaceSeconds);
+  }
 }
 
 void SaveNotice::PlaceWarning() {
@@ -88,9 +152,7 @@ void SaveNotice::PlaceWarning() {
   const Rect screen = layer.Rect().WorldRect();
   std::vector<Rect> taken;
   for (const auto& elements : {ui::VisibleLabels(), ui::VisibleControls()}) {
-    for (const VisibleElement& element : elements) {
-      if (!element.node->IsInside(&layer)) taken.push_back(element.rect);
-    }
+    for (const VisibleElement* element : ElementsUnder(elements, layer)) taken.push_back(element->rect);
   }
   // Nor over a panel or an icon; a bar, a backdrop, a dim or a stage's picture lies under it.
   for (const DrawnGraphic& graphic : ui::DrawnGraphics()) {
@@ -170,6 +232,7 @@ Routine SaveNotice::Watch() {
     while (!hasChanged()) {
       goWarning->SetActive(false);
       goSheet->SetActive(true);
+      PlaceSheet();
       // Over the loading screen it is shown, but its time to be read begins in the menu or the match.
       co_await Until([&] { return hasChanged() || !LoadingScene::IsShowing(); });
       const Deadline read(kReadingSeconds, TimeBase::Real);

@@ -101,6 +101,23 @@ TEST(SaveNoticeTest, ItsWarningCoversNoControlOrTextOfTheScreensUnderIt) {
   }
 }
 
+TEST(SaveNoticeTest, ItsSheetMakesWayForAPopupsTitleWhereTheBottomIsClear) {
+  const std::pair<const char*, const char*> popups[] = {
+      // Opened over the sheet, which is already being read.
+      {"daily reward", "tap \"Daily\"\n until screen UIDailyReward"},
+      {"online bonus", "show UIOnlineBonus"},
+      {"starter pack", "show UIOfferStarterPack"},
+      {"reward trail", "show UIOfferAdTrail"},
+      {"special offer", "show UISpecialOfferCard"},
+  };
+  for (const auto& [name, steps] : popups) {
+    SCOPED_TRACE(name);
+    FilledDisk game("set midgame\n until started\n until screen UIMainMenu");
+    game.session.Run(fmt::format("{}\n wait 1\n expect text \"{}\"\n expect legible", steps,
+                                 SaveNotice::TextOf(WriteFault::DiskFull)));
+  }
+}
+
 /// A played save in a folder of its own, launched anew for each script.
 class PlayedFolder {
  public:

@@ -113,7 +113,11 @@ class GameUlti : public Component {
   void LoadPreview(std::string_view charID, std::string_view medley);
   Routine ShowToasts();
   void ShowToast(const std::string& achievement) const;
+  void EndTouchParticleLeftOver();
 
+  /// The control whose press the touch particle rings, if any.
+  Ref<Node> touchTarget_;
+  bool isTouchOnTarget_ = false;
   bool isIngameScene_ = false;
   bool isIngame_ = false;
   RoutineHandle toasts_;

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/UIParticles.h"
 #include "game/data/utilities/GameUlti.h"
 #include "game/framework/SceneName.h"
@@ -25,6 +26,7 @@ bool GameUlti::StartCheckNoInternet(bool isSearching, bool isShowText) {
 bool GameUlti::IsNoInternetShown() { return Screens()->FindUIVisible(UIIndex::UINoInternet) != nullptr; }
 
 void GameUlti::Update() {
+  EndTouchParticleLeftOver();
   const std::span<const Touch> touches = Input::Touches();
   if (touches.empty() || touches.front().phase != TouchPhase::Began) return;
   if (SceneName::IsMatch() && Screens()->FindUIVisible(UIIndex::UIGameplay)) return;
@@ -33,9 +35,18 @@ void GameUlti::Update() {
 
 void GameUlti::ShowTouchParticle() {
   if (!touchParticle) return;
+  touchTarget_ = ui::PressTargetAt(Input::PointerPosition());
+  isTouchOnTarget_ = touchTarget_;
   touchParticle->GetNode()->SetPosition({Input::PointerPosition(), 0});
   touchParticle->SetActive(true);
   for (UIParticles* effect : touchParticle->GetNode()->GetAllInChildren<UIParticles>()) effect->Play();
+}
+
+// The ring answers a press on a control. Once that control has gone, as when the press closed its popup, the ring would
+// be left over the words of what came in its place.
+void GameUlti::EndTouchParticleLeftOver() {
+  if (!touchParticle || !touchParticle->GetNode()->IsActive() || !isTouchOnTarget_) return;
+  if (!touchTarget_ || !touchTarget_->IsActiveInHierarchy()) touchParticle->SetActive(false);
 }
 
 }  // namespace qv
