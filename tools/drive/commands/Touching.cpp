@@ -1,12 +1,13 @@
 #include "drive/Command.h"
 #include "drive/Gestures.h"
 #include "drive/Targets.h"
+#include "engine/ui/TouchRouter.h"
 
 namespace qv::drive {
 namespace {
 
-/// A player too lets a popup finish popping in.
-constexpr double kPatience = 0.5;
+/// A player too lets a popup finish popping in, and a control that stands where another has just gone settle.
+constexpr double kPatience = TouchRouter::kVacantSeconds + 0.1;
 
 Vec2 TakePoint(Arguments& args) {
   const double x = args.Number();
