@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -102,6 +103,41 @@ TEST_F(PaymentSafetyTest, APaymentIsFinishedOnlyOnceItsGoodsWouldOutliveAPowerCu
   session->Run("wait 2");
   EXPECT_EQ(CurrentSave().Gem, gems + 2 * kPackGems);
   EXPECT_THAT(Settled(), testing::IsEmpty());
+}
+
+TEST_F(PaymentSafetyTest, AGrantIsNotRepeatedWhenTheSavesNoteOfItIsLostWithItsCopies) {
+  const auto disk = std::make_shared<Disk>();
+  Start(disk);
+  const int gems = CurrentSave().Gem;
+  session->Run("tap node \"Gems\"\n wait 1\n tap node \"GemPack2/Buy\"\n until screen UIPurchase\n wait 0.5");
+  session->Run("tap node \"Pay\"\n until no screen UIPurchase\n wait 2");
+  ASSERT_THAT(Settled(), testing::IsEmpty());
+  Kill();
+
+  // The store's record comes back with the payment open, as a store that could not note its finishing leaves it, and
+  // the group of the save that notes its grant is lost with every copy of it.
+  FileStore files(folder.Path(), disk);
+  nlohmann::json record = nlohmann::json::parse(files.Read(TestStore::kFile).value_or(""));
+  const std::string id = fmt::format("{}-{}", record["series"].get<std::string>(), record["lastNumber"].get<int>());
+  record["unfinished"] = {{{"id", id}, {"productID", "com.kestrune.quavelo.gem_2"}}};
+  ASSERT_TRUE(files.Replace(TestStore::kFile, record.dump()));
+  ASSERT_TRUE(files.Replace(TestStore::kCopy, record.dump()));
+  const std::filesystem::path saves = std::filesystem::path(folder.Path()) / GameSaveManager::kFolder;
+  std::filesystem::remove(saves / "Offer.json");
+  std::filesystem::remove(saves.string() + ".last/Offer.json");
+  std::filesystem::remove_all(saves.string() + ".journal");
+
+  Start(disk);
+  session->Run("wait 2");
+  EXPECT_THAT(GameSaveManager::Unreadable(), testing::Contains("Offer"));
+  EXPECT_EQ(CurrentSave().Gem, gems + 2 * kPackGems) << "granted again";
+  EXPECT_THAT(Settled(), testing::IsEmpty());
+  // The save notes it again, so a later start grants nothing either.
+  Kill();
+  ASSERT_TRUE(files.Replace(TestStore::kFile, record.dump()));
+  Start(disk);
+  session->Run("wait 2");
+  EXPECT_EQ(CurrentSave().Gem, gems + 2 * kPackGems) << "granted again";
 }
 
 TEST_F(PaymentSafetyTest, ALadderStepsGoodsAdvanceAndNoteGoInOneSave) {

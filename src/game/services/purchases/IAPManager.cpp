@@ -6,12 +6,14 @@
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "game/data/save/GameSave.h"
 #include "game/data/save/GameSaveManager.h"
 #include "game/framework/Observer.h"
 #include "game/framework/Spending.h"
 #include "game/framework/screens/ScreenManager.h"
 #include "platform/Platform.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/store/AppStore.h"
 
 namespace qv {
@@ -20,6 +22,30 @@ namespace {
 constexpr float kUnknownPrice = 0.99f;
 /// The save remembers the ids of this many of the latest transactions that it granted, far more than can be open.
 constexpr size_t kKeptGrants = 64;
+/// The settings keep a second such note, of the grants whose save is safe on disk, for a start that finds the save's
+/// group of offers, which holds its note, lost with its copies: the goods may have outlasted it.
+constexpr std::string_view kGrantedKey = "GrantedTransactions";
+constexpr std::string_view kNoteGroup = "Offer";
+constexpr std::string_view kIdSeparator = " ";
+
+/// Adds the id to the latest, once.
+bool Keep(std::vector<std::string>& granted, const std::string& id) {
+  if (Contains(granted, id)) return false;
+  granted.push_back(id);
+  if (granted.size() > kKeptGrants) granted.erase(granted.begin(), granted.end() - kKeptGrants);
+  return true;
+}
+
+std::vector<std::string> GrantedInSettings() {
+  std::vector<std::string> ids = Split(Platform::Get().Settings().GetString(kGrantedKey), kIdSeparator[0]);
+  std::erase(ids, "");
+  return ids;
+}
+
+void NoteInSettings(const std::string& id) {
+  std::vector<std::string> ids = GrantedInSettings();
+  if (Keep(ids, id)) Platform::Get().Settings().SetString(kGrantedKey, Join(ids, kIdSeparator));
+}
 
 std::vector<IAPManager::Restorer>& Restorers() {
   static std::vector<IAPManager::Restorer> restorers;
@@ -79,8 +105,11 @@ void IAPManager::OnStoreAnswered(bool success, const StoreTransaction& transacti
 void IAPManager::OnUnfinished(const AppStore::Transactions& open) { unfinished_ = open; }
 
 void IAPManager::DeliverAgain(const AppStore::Transactions& open) {
-  const GameSave& save = CurrentSave();
+  GameSave& save = CurrentSave();
   bool isChanged = false;
+  if (Contains(GameSaveManager::Unreadable(), kNoteGroup)) {
+    for (const std::string& id : GrantedInSettings()) isChanged |= Keep(save.lsGrantedTransactionIds, id);
+  }
   for (const StoreTransaction& transaction : open) {
     if (Contains(save.lsGrantedTransactionIds, transaction.id)) {
       // Its goods were saved before the store heard of it; a record taken back from an older copy says so too.
@@ -103,9 +132,7 @@ void IAPManager::DeliverAgain(const AppStore::Transactions& open) {
 
 void IAPManager::NoteGranted() {
   if (!announced_) return;
-  std::vector<std::string>& granted = CurrentSave().lsGrantedTransactionIds;
-  granted.push_back(announced_->id);
-  if (granted.size() > kKeptGrants) granted.erase(granted.begin(), granted.end() - kKeptGrants);
+  Keep(CurrentSave().lsGrantedTransactionIds, announced_->id);
   finishing_.push_back({.id = std::exchange(announced_, std::nullopt)->id});
 }
 
@@ -117,6 +144,7 @@ void IAPManager::FinishSaved() {
   }
   std::erase_if(finishing_, [](const Finishing& granted) {
     if (!GameSaveManager::IsDurable(*granted.savedIn)) return false;
+    NoteInSettings(granted.id);
     Platform::Get().Store().Finish(granted.id);
     return true;
   });

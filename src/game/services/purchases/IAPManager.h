@@ -25,7 +25,7 @@ class IIAPPurchaseEvent {
 ///
 /// A paid transaction stays open in the store until the save that holds what it bought would outlive a power cut. One
 /// that an earlier run left open is delivered again at the start, and granted by a `Restorer` unless the save says it
-/// was granted already, when it is only finished.
+/// was granted already, when it is only finished. The settings keep the same note for a save that has lost its own.
 class IAPManager : public SingletonMono<IAPManager> {
  public:
   /// Grants what a product buys where no seller is there to do it. False for a product that it does not know.
