@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/Label.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/UIParticles.h"
 #include "support/InterfaceFixture.h"
@@ -28,6 +29,14 @@ class Legibility : public InterfaceFixture {
 
 NodeSpec Word(std::string text) { return Text(std::move(text), 40); }
 
+/// On one line, ending in "…" where it is too long for its room.
+NodeSpec Shortened(std::string text) {
+  return Word(std::move(text)).With<Label>([](Label& label) {
+    label.EditStyle().wrap = false;
+    label.EditStyle().ellipsis = true;
+  });
+}
+
 /// Particles that are still flying, from the middle of a node that takes no room.
 NodeSpec Particles(ParticleSettings settings) {
   return NodeSpec().Size(0).With<UIParticles>(
@@ -51,6 +60,7 @@ TEST_F(Legibility, FindsTextsThatAreCutCoveredOrTooSmall) {
     const char* fault;
   } cases[] = {
       {"its box is too low", Word("Words that wrap onto a second line").Size(240, 50), "is cut by its box"},
+      {"nothing of it is left but the ellipsis", Shortened("Wolf").Size(40, 60), "is cut by its box"},
       {"a mask cuts it", Group({Word("Much too wide for it")}).Size(150, 80).Clipped(), "is cut by the mask"},
       {"it leaves the screen", Word("Edge").At(anchor::kLeft, {-30, 0}), "runs off the screen"},
       {"a picture lies on it", Stack({Word("Covered"), Solid(kWhite).Size(60)}), "lies under"},
@@ -87,6 +97,7 @@ TEST_F(Legibility, LetsBeWhatReadsWholeOrIsMeant) {
     NodeSpec view;
   } cases[] = {
       {"a label on its button", Stack({Solid(kWhite).Size(300, 100), Word("Go")})},
+      {"a long name that ends in an ellipsis", Shortened("Alexandra Moonlight of the Lanes").Size(240, 60)},
       {"a faint veil", Stack({Word("Seen"), Solid(kBlack.WithAlpha(0.3f)).Size(400)})},
       {"a coin's bare corner", Stack({Word("OK"), Picture("coin").Size(200).Nudge({125, 115})})},
       {"a dim that is meant", Stack({Word("Below"), Solid(kBlack.WithAlpha(0.8f)).Stretch().MeantToOverlap("dim")})},

@@ -199,7 +199,8 @@ std::vector<Illegible> FindIllegibleTexts() {
     const auto report = [&](std::string fault) {
       found.push_back({drawn.node->Path(), label->GetText(), std::move(fault)});
     };
-    if (!label->Lines().Fits()) {
+    // A text that ends in "…" to fit its place reads as it is meant to.
+    if (!label->Lines().Fits() && !label->Lines().IsShortened()) {
       report("is cut by its box");
     } else if (!IsWithin(whole, drawn.clip)) {
       report(drawn.mask ? fmt::format("is cut by the mask of {}", drawn.mask->Path()) : "runs off the screen");
