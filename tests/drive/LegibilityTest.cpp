@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/UIParticles.h"
@@ -48,6 +49,9 @@ NodeSpec Sparkles(Vec2 area) {
   return Particles({.looping = true, .rate = 5, .shape = EmitterShape::Box, .extent = {area / 2.f, 0}, .size = 30});
 }
 
+/// A pill that takes taps, of the size.
+NodeSpec Pill(Vec2 size) { return Solid(kWhite).Size(size).With<Button>(); }
+
 /// A row and a half show.
 NodeSpec Rows() {
   return Scrolling(Column(Times(9, [](int) { return Word("Row").Height(60); }))).Size(400, 100);
@@ -73,6 +77,7 @@ TEST_F(Legibility, FindsTextsThatAreCutCoveredOrTooSmall) {
        "lies under"},
       {"a list cuts it at its edge", Rows(), "is cut by the mask"},
       {"it is tiny", Text("Tiny", 20), "units tall"},
+      {"it runs over a pill beside it", Stack({Pill({100, 60}).Nudge({120, 0}), Word("Neon Boardwalk")}), "runs into"},
       {"sparkles twinkle over it", Stack({Word("x1"), Sparkles({200, 100})}), "lies under the particles of"},
       {"confetti falls onto it from far above",
        Stack({Word("x34"), Particles({.looping = true,
@@ -98,6 +103,11 @@ TEST_F(Legibility, LetsBeWhatReadsWholeOrIsMeant) {
   } cases[] = {
       {"a label on its button", Stack({Solid(kWhite).Size(300, 100), Word("Go")})},
       {"a long name that ends in an ellipsis", Shortened("Alexandra Moonlight of the Lanes").Size(240, 60)},
+      {"a label within its own pill", Group({Word("Buy for 1200")}).Size(120, 60).With<Button>()},
+      {"a label beside a pill", Row({Word("Stage"), Pill({100, 60})}).Gap(10)},
+      {"a pill set aside under a popup's dim",
+       Stack({Pill({100, 60}).Nudge({120, 0}), Solid(kBlack.WithAlpha(0.5f)).Stretch().MeantToDim("dim"),
+              Word("Neon Boardwalk")})},
       {"a faint veil", Stack({Word("Seen"), Solid(kBlack.WithAlpha(0.3f)).Size(400)})},
       {"a coin's bare corner", Stack({Word("OK"), Picture("coin").Size(200).Nudge({125, 115})})},
       {"a dim that is meant", Stack({Word("Below"), Solid(kBlack.WithAlpha(0.8f)).Stretch().MeantToOverlap("dim")})},

@@ -177,10 +177,55 @@ std::optional<std::string> CoverFault(const Ink& ink, std::span<const DrawnGraph
   return fault;
 }
 
+/// A control as the player sees it: where the pictures of its face, such as a button's or a pill's, lie within it.
+struct Face {
+  const Node* control;
+  Rect rect;
+};
+
+/// The faces of the controls in sight: not set aside under a popup's dim, nor hidden under a page. A control with no
+/// picture of its own, such as the touch area around a figure, shows no face to run into.
+std::vector<Face> SeenFaces(std::span<const DrawnGraphic> graphics) {
+  std::vector<Face> seen;
+  for (const VisibleElement& control : ui::VisibleControls()) {
+    if (MarkOn(control.node)) continue;
+    std::optional<Rect> face;
+    std::size_t last = 0;
+    for (std::size_t index = 0; index < graphics.size(); ++index) {
+      const DrawnGraphic& drawn = graphics[index];
+      const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+      if (!image || image->additive || drawn.alpha < kOpaque || !drawn.node->IsInside(control.node)) continue;
+      const Rect bounds = Around(drawn.rect, drawn.node->WorldMatrix()).Intersection(drawn.clip);
+      if (bounds.IsEmpty()) continue;
+      face = face ? Rect{glm::min(face->min, bounds.min), glm::max(face->max, bounds.max)} : bounds;
+      last = index;
+    }
+    // Shadows and glows around a button's face reach past its edge.
+    if (face) face = face->Intersection(control.rect);
+    if (!face || face->IsEmpty()) continue;
+    bool isHidden = false;
+    CoverFault(Ink{*face}, graphics.subspan(last + 1), isHidden);
+    if (!isHidden) seen.push_back({control.node, *face});
+  }
+  return seen;
+}
+
+/// The first face of a control that the ink runs into, partly over it and partly out, when the text is not its own.
+const Face* CrossedFace(const Node& text, const Ink& ink, std::span<const Face> faces) {
+  for (const Face& face : faces) {
+    if (text.IsInside(face.control) || face.control->IsInside(&text)) continue;
+    const Rect overlap = face.rect.Intersection(ink.rect);
+    if (overlap.Width() <= kSlack || overlap.Height() <= kSlack || IsWithin(ink.rect, face.rect)) continue;
+    return &face;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<Illegible> FindIllegibleTexts() {
   const std::vector<DrawnGraphic> graphics = ui::DrawnGraphics();
+  const std::vector<Face> faces = SeenFaces(graphics);
   std::vector<Illegible> found;
   for (std::size_t index = 0; index < graphics.size(); ++index) {
     const DrawnGraphic& drawn = graphics[index];
@@ -206,6 +251,10 @@ std::vector<Illegible> FindIllegibleTexts() {
       report(drawn.mask ? fmt::format("is cut by the mask of {}", drawn.mask->Path()) : "runs off the screen");
     }
     if (covered) report(*covered);
+    // Running into a button or a pill, a text no longer reads as its own, nor the control's face as clear.
+    if (const Face* face = CrossedFace(*drawn.node, ink, faces)) {
+      report(fmt::format("runs into {}", face->control->Path()));
+    }
     if (const float size = label->Lines().FontSize() * Scale(toCanvas); size < text_size::kSmallest - 0.5f) {
       report(fmt::format("is {:.0f} units tall, under the smallest", size));
     }
