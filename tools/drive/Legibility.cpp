@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/assets/Sprite.h"
+#include "engine/motion/Tween.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -244,10 +245,11 @@ std::vector<Illegible> FindIllegibleTexts() {
     const auto report = [&](std::string fault) {
       found.push_back({drawn.node->Path(), label->GetText(), std::move(fault)});
     };
-    // A text that ends in "…" to fit its place reads as it is meant to.
+    // A text that ends in "…" to fit its place reads as it is meant to, and one that slides in over the screen's edge
+    // or from behind a mask is read where it comes to stand.
     if (!label->Lines().Fits() && !label->Lines().IsShortened()) {
       report("is cut by its box");
-    } else if (!IsWithin(whole, drawn.clip)) {
+    } else if (!IsWithin(whole, drawn.clip) && !IsOnItsWay(drawn.node)) {
       report(drawn.mask ? fmt::format("is cut by the mask of {}", drawn.mask->Path()) : "runs off the screen");
     }
     if (covered) report(*covered);
