@@ -115,6 +115,8 @@ TEST_F(Legibility, LetsBeWhatReadsWholeOrIsMeant) {
       {"a long name that ends in an ellipsis", Shortened("Alexandra Moonlight of the Lanes").Size(240, 60)},
       {"a label within its own pill", Group({Word("Buy for 1200")}).Size(120, 60).With<Button>()},
       {"a label beside a pill", Row({Word("Stage"), Pill({100, 60})}).Gap(10)},
+      {"a toast on its own plate over a pill",
+       Stack({Pill({100, 60}).Nudge({120, 0}), Stack({Solid(kBlack).Size(400, 80), Word("Neon Boardwalk")})})},
       {"a pill set aside under a popup's dim",
        Stack({Pill({100, 60}).Nudge({120, 0}), Solid(kBlack.WithAlpha(0.5f)).Stretch().MeantToDim("dim"),
               Word("Neon Boardwalk")})},

@@ -182,6 +182,8 @@ std::optional<std::string> CoverFault(const Ink& ink, std::span<const DrawnGraph
 struct Face {
   const Node* control;
   Rect rect;
+  /// The place of its last picture among the graphics.
+  std::size_t drawnAt;
 };
 
 /// The faces of the controls in sight: not set aside under a popup's dim, nor hidden under a page. A control with no
@@ -206,17 +208,34 @@ std::vector<Face> SeenFaces(std::span<const DrawnGraphic> graphics) {
     if (!face || face->IsEmpty()) continue;
     bool isHidden = false;
     CoverFault(Ink{*face}, graphics.subspan(last + 1), isHidden);
-    if (!isHidden) seen.push_back({control.node, *face});
+    if (!isHidden) seen.push_back({control.node, *face, last});
   }
   return seen;
 }
 
-/// The first face of a control that the ink runs into, partly over it and partly out, when the text is not its own.
-const Face* CrossedFace(const Node& text, const Ink& ink, std::span<const Face> faces) {
+/// Whether a picture painted after the first and before the text lies under all of the text's ink, as a toast's or a
+/// list's own plate does over what it opens on.
+bool HasBackingSince(std::size_t since, std::span<const DrawnGraphic> graphics, std::size_t text, const Ink& ink) {
+  for (std::size_t index = since + 1; index < text; ++index) {
+    const Cover cover(graphics[index]);
+    if (!cover.IsText() && !cover.IsParticles() && cover.CanHide() && cover.Bounds().Overlaps(ink.rect) &&
+        HiddenShare(ink, cover) >= kHiddenShare) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// The first face of a control that the text's ink runs into, partly over it and partly out, when the text is neither
+/// the control's own nor on a plate of its own over it.
+const Face* CrossedFace(std::span<const DrawnGraphic> graphics, std::size_t text, const Ink& ink,
+                        std::span<const Face> faces) {
+  const Node& node = *graphics[text].node;
   for (const Face& face : faces) {
-    if (text.IsInside(face.control) || face.control->IsInside(&text)) continue;
+    if (node.IsInside(face.control) || face.control->IsInside(&node)) continue;
     const Rect overlap = face.rect.Intersection(ink.rect);
     if (overlap.Width() <= kSlack || overlap.Height() <= kSlack || IsWithin(ink.rect, face.rect)) continue;
+    if (face.drawnAt < text && HasBackingSince(face.drawnAt, graphics, text, ink)) continue;
     return &face;
   }
   return nullptr;
@@ -254,7 +273,7 @@ std::vector<Illegible> FindIllegibleTexts() {
     }
     if (covered) report(*covered);
     // Running into a button or a pill, a text no longer reads as its own, nor the control's face as clear.
-    if (const Face* face = CrossedFace(*drawn.node, ink, faces)) {
+    if (const Face* face = CrossedFace(graphics, index, ink, faces)) {
       report(fmt::format("runs into {}", face->control->Path()));
     }
     if (const float size = label->Lines().FontSize() * Scale(toCanvas); size < text_size::kSmallest - 0.5f) {
