@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/motion/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/UIParticles.h"
 #include "support/InterfaceFixture.h"
@@ -15,9 +18,10 @@ using testing::IsEmpty;
 class Legibility : public InterfaceFixture {
  protected:
   /// Every fault found, one a line.
-  std::string FaultsOf(const NodeSpec& view) {
+  std::string FaultsOf(const NodeSpec& view, double seconds = 0) {
     Node& shown = Show(view);
     Frames();
+    Pass(seconds);
     std::string faults;
     for (const Illegible& text : FindIllegibleTexts()) faults += text.text + " " + text.fault + "\n";
     shown.Destroy();
@@ -27,6 +31,14 @@ class Legibility : public InterfaceFixture {
 };
 
 NodeSpec Word(std::string text) { return Text(std::move(text), 40); }
+
+/// On one line, ending in "…" where it is too long for its room.
+NodeSpec Shortened(std::string text) {
+  return Word(std::move(text)).With<Label>([](Label& label) {
+    label.EditStyle().wrap = false;
+    label.EditStyle().ellipsis = true;
+  });
+}
 
 /// Particles that are still flying, from the middle of a node that takes no room.
 NodeSpec Particles(ParticleSettings settings) {
@@ -39,6 +51,14 @@ NodeSpec Sparkles(Vec2 area) {
   return Particles({.looping = true, .rate = 5, .shape = EmitterShape::Box, .extent = {area / 2.f, 0}, .size = 30});
 }
 
+/// A pill that takes taps, of the size.
+NodeSpec Pill(Vec2 size) { return Solid(kWhite).Size(size).With<Button>(); }
+
+/// Slides from half over the screen's left edge to `to`, in half a second, as a banner enters.
+NodeSpec SlidesIn(NodeSpec text, Vec2 to) {
+  return text.At(anchor::kLeft, {-40, 0}).Do([to](Node& node) { TweenAnchoredPosition(&node, to, 0.5f); });
+}
+
 /// A row and a half show.
 NodeSpec Rows() {
   return Scrolling(Column(Times(9, [](int) { return Word("Row").Height(60); }))).Size(400, 100);
@@ -49,10 +69,13 @@ TEST_F(Legibility, FindsTextsThatAreCutCoveredOrTooSmall) {
     const char* name;
     NodeSpec view;
     const char* fault;
+    double seconds = 0;
   } cases[] = {
       {"its box is too low", Word("Words that wrap onto a second line").Size(240, 50), "is cut by its box"},
+      {"nothing of it is left but the ellipsis", Shortened("Wolf").Size(40, 60), "is cut by its box"},
       {"a mask cuts it", Group({Word("Much too wide for it")}).Size(150, 80).Clipped(), "is cut by the mask"},
       {"it leaves the screen", Word("Edge").At(anchor::kLeft, {-30, 0}), "runs off the screen"},
+      {"it slides to a stop over the edge", SlidesIn(Word("Edge"), {-10, 0}), "runs off the screen", 0.6},
       {"a picture lies on it", Stack({Word("Covered"), Solid(kWhite).Size(60)}), "lies under"},
       {"a picture hides it whole", Stack({Word("Gone"), Solid(kWhite).Size(600)}), "lies under"},
       {"a coin's face lies on it", Stack({Word("Covered"), Picture("coin").Size(200).Nudge({60, 60})}), "lies under"},
@@ -63,6 +86,7 @@ TEST_F(Legibility, FindsTextsThatAreCutCoveredOrTooSmall) {
        "lies under"},
       {"a list cuts it at its edge", Rows(), "is cut by the mask"},
       {"it is tiny", Text("Tiny", 20), "units tall"},
+      {"it runs over a pill beside it", Stack({Pill({100, 60}).Nudge({120, 0}), Word("Neon Boardwalk")}), "runs into"},
       {"sparkles twinkle over it", Stack({Word("x1"), Sparkles({200, 100})}), "lies under the particles of"},
       {"confetti falls onto it from far above",
        Stack({Word("x34"), Particles({.looping = true,
@@ -78,7 +102,7 @@ TEST_F(Legibility, FindsTextsThatAreCutCoveredOrTooSmall) {
        Stack({Word("Stage"), Particles({.duration = 0, .bursts = {{0, 20}}, .speed = 300, .size = 30, .drag = 2})}),
        "lies under the particles of"},
   };
-  for (const auto& each : cases) EXPECT_THAT(FaultsOf(each.view), HasSubstr(each.fault)) << each.name;
+  for (const auto& each : cases) EXPECT_THAT(FaultsOf(each.view, each.seconds), HasSubstr(each.fault)) << each.name;
 }
 
 TEST_F(Legibility, LetsBeWhatReadsWholeOrIsMeant) {
@@ -87,6 +111,15 @@ TEST_F(Legibility, LetsBeWhatReadsWholeOrIsMeant) {
     NodeSpec view;
   } cases[] = {
       {"a label on its button", Stack({Solid(kWhite).Size(300, 100), Word("Go")})},
+      {"a banner's name as it slides in over the edge", SlidesIn(Word("Laser Focus"), {100, 0})},
+      {"a long name that ends in an ellipsis", Shortened("Alexandra Moonlight of the Lanes").Size(240, 60)},
+      {"a label within its own pill", Group({Word("Buy for 1200")}).Size(120, 60).With<Button>()},
+      {"a label beside a pill", Row({Word("Stage"), Pill({100, 60})}).Gap(10)},
+      {"a toast on its own plate over a pill",
+       Stack({Pill({100, 60}).Nudge({120, 0}), Stack({Solid(kBlack).Size(400, 80), Word("Neon Boardwalk")})})},
+      {"a pill set aside under a popup's dim",
+       Stack({Pill({100, 60}).Nudge({120, 0}), Solid(kBlack.WithAlpha(0.5f)).Stretch().MeantToDim("dim"),
+              Word("Neon Boardwalk")})},
       {"a faint veil", Stack({Word("Seen"), Solid(kBlack.WithAlpha(0.3f)).Size(400)})},
       {"a coin's bare corner", Stack({Word("OK"), Picture("coin").Size(200).Nudge({125, 115})})},
       {"a dim that is meant", Stack({Word("Below"), Solid(kBlack.WithAlpha(0.8f)).Stretch().MeantToOverlap("dim")})},

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/assets/Sprite.h"
+#include "engine/motion/Tween.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -177,10 +178,74 @@ std::optional<std::string> CoverFault(const Ink& ink, std::span<const DrawnGraph
   return fault;
 }
 
+/// A control as the player sees it: where the pictures of its face, such as a button's or a pill's, lie within it.
+struct Face {
+  const Node* control;
+  Rect rect;
+  /// The place of its last picture among the graphics.
+  std::size_t drawnAt;
+};
+
+/// The faces of the controls in sight: not set aside under a popup's dim, nor hidden under a page. A control with no
+/// picture of its own, such as the touch area around a figure, shows no face to run into.
+std::vector<Face> SeenFaces(std::span<const DrawnGraphic> graphics) {
+  std::vector<Face> seen;
+  for (const VisibleElement& control : ui::VisibleControls()) {
+    if (MarkOn(control.node)) continue;
+    std::optional<Rect> face;
+    std::size_t last = 0;
+    for (std::size_t index = 0; index < graphics.size(); ++index) {
+      const DrawnGraphic& drawn = graphics[index];
+      const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+      if (!image || image->additive || drawn.alpha < kOpaque || !drawn.node->IsInside(control.node)) continue;
+      const Rect bounds = Around(drawn.rect, drawn.node->WorldMatrix()).Intersection(drawn.clip);
+      if (bounds.IsEmpty()) continue;
+      face = face ? Rect{glm::min(face->min, bounds.min), glm::max(face->max, bounds.max)} : bounds;
+      last = index;
+    }
+    // Shadows and glows around a button's face reach past its edge.
+    if (face) face = face->Intersection(control.rect);
+    if (!face || face->IsEmpty()) continue;
+    bool isHidden = false;
+    CoverFault(Ink{*face}, graphics.subspan(last + 1), isHidden);
+    if (!isHidden) seen.push_back({control.node, *face, last});
+  }
+  return seen;
+}
+
+/// Whether a picture painted after the first and before the text lies under all of the text's ink, as a toast's or a
+/// list's own plate does over what it opens on.
+bool HasBackingSince(std::size_t since, std::span<const DrawnGraphic> graphics, std::size_t text, const Ink& ink) {
+  for (std::size_t index = since + 1; index < text; ++index) {
+    const Cover cover(graphics[index]);
+    if (!cover.IsText() && !cover.IsParticles() && cover.CanHide() && cover.Bounds().Overlaps(ink.rect) &&
+        HiddenShare(ink, cover) >= kHiddenShare) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// The first face of a control that the text's ink runs into, partly over it and partly out, when the text is neither
+/// the control's own nor on a plate of its own over it.
+const Face* CrossedFace(std::span<const DrawnGraphic> graphics, std::size_t text, const Ink& ink,
+                        std::span<const Face> faces) {
+  const Node& node = *graphics[text].node;
+  for (const Face& face : faces) {
+    if (node.IsInside(face.control) || face.control->IsInside(&node)) continue;
+    const Rect overlap = face.rect.Intersection(ink.rect);
+    if (overlap.Width() <= kSlack || overlap.Height() <= kSlack || IsWithin(ink.rect, face.rect)) continue;
+    if (face.drawnAt < text && HasBackingSince(face.drawnAt, graphics, text, ink)) continue;
+    return &face;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<Illegible> FindIllegibleTexts() {
   const std::vector<DrawnGraphic> graphics = ui::DrawnGraphics();
+  const std::vector<Face> faces = SeenFaces(graphics);
   std::vector<Illegible> found;
   for (std::size_t index = 0; index < graphics.size(); ++index) {
     const DrawnGraphic& drawn = graphics[index];
@@ -199,12 +264,18 @@ std::vector<Illegible> FindIllegibleTexts() {
     const auto report = [&](std::string fault) {
       found.push_back({drawn.node->Path(), label->GetText(), std::move(fault)});
     };
-    if (!label->Lines().Fits()) {
+    // A text that ends in "…" to fit its place reads as it is meant to, and one that slides in over the screen's edge
+    // or from behind a mask is read where it comes to stand.
+    if (!label->Lines().Fits() && !label->Lines().IsShortened()) {
       report("is cut by its box");
-    } else if (!IsWithin(whole, drawn.clip)) {
+    } else if (!IsWithin(whole, drawn.clip) && !IsOnItsWay(drawn.node)) {
       report(drawn.mask ? fmt::format("is cut by the mask of {}", drawn.mask->Path()) : "runs off the screen");
     }
     if (covered) report(*covered);
+    // Running into a button or a pill, a text no longer reads as its own, nor the control's face as clear.
+    if (const Face* face = CrossedFace(graphics, index, ink, faces)) {
+      report(fmt::format("runs into {}", face->control->Path()));
+    }
     if (const float size = label->Lines().FontSize() * Scale(toCanvas); size < text_size::kSmallest - 0.5f) {
       report(fmt::format("is {:.0f} units tall, under the smallest", size));
     }

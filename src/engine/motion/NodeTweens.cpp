@@ -10,18 +10,22 @@ float DyingSwing(float t, float swings) { return (1 - t) * std::sin(t * swings *
 }  // namespace
 
 Tween TweenPosition(Node* node, Vec3 to, float duration) {
-  return TweenProperty(node, [=] { return node->Position(); }, [=](Vec3 v) { node->SetPosition(v); }, to, duration);
+  return TweenProperty(
+             node, [=] { return node->Position(); }, [=](Vec3 v) { node->SetPosition(v); }, to, duration)
+      .Carries();
 }
 
 Tween TweenLocalPosition(Node* node, Vec3 to, float duration) {
   return TweenProperty(
-      node, [=] { return node->LocalPosition(); }, [=](Vec3 v) { node->SetLocalPosition(v); }, to, duration);
+             node, [=] { return node->LocalPosition(); }, [=](Vec3 v) { node->SetLocalPosition(v); }, to, duration)
+      .Carries();
 }
 
 Tween TweenAnchoredPosition(Node* node, Vec2 to, float duration) {
   return TweenProperty(
-      node, [=] { return node->Rect().AnchoredPosition(); }, [=](Vec2 v) { node->Rect().SetAnchoredPosition(v); }, to,
-      duration);
+             node, [=] { return node->Rect().AnchoredPosition(); },
+             [=](Vec2 v) { node->Rect().SetAnchoredPosition(v); }, to, duration)
+      .Carries();
 }
 
 Tween TweenSizeDelta(Node* node, Vec2 to, float duration) {

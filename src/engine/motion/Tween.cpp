@@ -1,8 +1,12 @@
 #include "engine/motion/Tween.h"
 
+#include <algorithm>
+
 #include <limits>
 #include <memory>
 #include <vector>
+
+#include "engine/scene/Node.h"
 
 namespace qv {
 
@@ -54,6 +58,7 @@ struct detail::TweenRun : Object {
   std::vector<Entry> entries;
   double lastStart = 0;
   bool hasStarted = false, isComplete = false, isPaused = false, isKept = false, isKilled = false;
+  bool carries = false;
 
  private:
   int LastLoop() const { return loops < 0 ? std::numeric_limits<int>::max() : loops - 1; }
@@ -89,6 +94,15 @@ using detail::TweenRun;
 
 /// A slot is empty once its tween has moved into a sequence.
 std::vector<std::unique_ptr<TweenRun>> runs;
+
+/// Whether the run, or one in it, carries the owner now; a run inside an endless one never ends.
+bool CarriesNow(const TweenRun& run, const Object* owner, bool ends = true) {
+  if (!run.IsAlive() || run.isPaused || !run.hasStarted || run.isComplete) return false;
+  ends &= run.loops > 0;
+  if (run.carries && ends && run.owner.Get() == owner) return true;
+  return std::ranges::any_of(run.entries,
+                             [&](const TweenRun::Entry& entry) { return CarriesNow(*entry.run, owner, ends); });
+}
 
 }  // namespace
 
@@ -138,6 +152,11 @@ Tween Tween::OnUpdate(Action call) const {
 
 Tween Tween::OnComplete(Action call) const {
   if (TweenRun* run = Run()) run->onComplete = std::move(call);
+  return *this;
+}
+
+Tween Tween::Carries() const {
+  if (TweenRun* run = Run()) run->carries = true;
   return *this;
 }
 
@@ -226,6 +245,13 @@ void KillTweens(const Object* owner) {
   for (const auto& run : runs) {
     if (run && run->owner.Get() == owner) run->isKilled = true;
   }
+}
+
+bool IsOnItsWay(const Node* node) {
+  for (; node; node = node->Parent()) {
+    if (std::ranges::any_of(runs, [&](const auto& run) { return run && CarriesNow(*run, node); })) return true;
+  }
+  return false;
 }
 
 Tween TweenValue(Object* owner, float from, float to, float duration, std::function<void(float)> set) {

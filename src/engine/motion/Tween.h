@@ -41,6 +41,8 @@ class Tween {
   Tween OnStart(Action call) const;
   Tween OnUpdate(Action call) const;
   Tween OnComplete(Action call) const;
+  /// Says that it carries its owner from one place to another, for `IsOnItsWay`.
+  Tween Carries() const;
 
   bool IsActive() const;
   bool IsPlaying() const;
@@ -85,6 +87,10 @@ class Tweens {
 };
 
 void KillTweens(const Object* owner);
+
+/// Whether a tween that carries the node or one above it is under way: past its delay, not yet at its end, and
+/// bound to end.
+bool IsOnItsWay(const Node* node);
 
 /// From whatever `get` gives when the tween begins, and exactly onto `to`.
 template <class T, class Get, class Set>

@@ -191,6 +191,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
   const auto rows = fitting.Shown(wrapping, fontSize_);
   for (const Cells row : rows) size_.x = std::max(size_.x, WidthOf(row) * fontSize_);
   size_.y = fitting.Height(rows.size(), fontSize_);
+  shortened_ = !fits_ && style.ellipsis && !rows.empty() && rows.front().size() > 1 && size_.x <= box.x + kSlack &&
+               size_.y <= box.y + kSlack;
   box = glm::mix(box, size_, glm::greaterThanEqual(box, Vec2{kUnbounded}));
 
   float baseline = box.y - Indent(box.y, size_.y, style.verticalAlign) - kBaseline * fontSize_;

@@ -65,6 +65,9 @@ class TextLayout {
   int LineCount() const { return static_cast<int>(lines_.size()); }
   /// False when the text overflows its box or was cut short.
   bool Fits() const { return fits_; }
+  /// When it was cut short to fit its box, and ends in "…" where letters or lines are left out; what shows, some of
+  /// its letters at least, then lies within the box.
+  bool IsShortened() const { return shortened_; }
   /// Around the letters as they are painted, without outlines, in the box's space; empty for a text with none.
   Rect Ink() const;
 
@@ -100,6 +103,7 @@ class TextLayout {
   float fontSize_ = 0;
   float lineHeight_ = 0;
   bool fits_ = true;
+  bool shortened_ = false;
 };
 
 /// The text as it reads on screen: without tags, and with a line break for each `<br>`.

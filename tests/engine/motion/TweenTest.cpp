@@ -73,5 +73,22 @@ TEST_F(TweenTest, EndsWithItsOwner) {
   EXPECT_EQ(calls, 0);
 }
 
+TEST_F(TweenTest, TellsANodeOnItsWayFromOneThatStandsOrSways) {
+  Node* child = node->AddChild("child");
+  Sequence(node).AppendInterval(0.5f).Append(TweenLocalPosition(node, {100, 0, 0}, 0.5f)).AppendInterval(1);
+  EXPECT_FALSE(IsOnItsWay(child));
+  Pass(0.6);
+  EXPECT_TRUE(IsOnItsWay(child));
+  Pass(0.5);
+  EXPECT_FALSE(IsOnItsWay(child)) << "it stands, though its sequence runs on";
+
+  TweenScale(child, 2, 1);
+  Pass(0.5);
+  EXPECT_FALSE(IsOnItsWay(child)) << "growing carries it nowhere";
+  Sequence(child).Append(TweenLocalPosition(child, {0, 10, 0}, 0.5f)).SetLoops(Tween::kForever, LoopType::Yoyo);
+  Pass(0.2);
+  EXPECT_FALSE(IsOnItsWay(child)) << "a sway never ends";
+}
+
 }  // namespace
 }  // namespace qv

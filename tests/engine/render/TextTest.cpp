@@ -64,6 +64,7 @@ TEST(Text, EvensOutCentredLinesOnly) {
 TEST(Text, ShrinksRatherThanSplitAWordAndThenEndsInAnEllipsis) {
   const TextLayout shrunk("Championship", {.size = 60, .minSize = 20}, {WidthOf("Championship", 40), 500});
   EXPECT_TRUE(shrunk.Fits());
+  EXPECT_FALSE(shrunk.IsShortened());
   EXPECT_EQ(shrunk.LineCount(), 1);
   EXPECT_NEAR(shrunk.FontSize(), 40, 0.5f);
 
@@ -71,10 +72,14 @@ TEST(Text, ShrinksRatherThanSplitAWordAndThenEndsInAnEllipsis) {
     const TextLayout cut("A title far too long for its box",
                          {.size = 60, .minSize = 40, .wrap = wrap, .ellipsis = true}, {200, 60});
     EXPECT_FALSE(cut.Fits());
+    EXPECT_TRUE(cut.IsShortened());
     EXPECT_EQ(cut.FontSize(), 40);
     EXPECT_EQ(cut.LineCount(), 1);
     EXPECT_LE(cut.Size().x, 200);
   }
+  // Not when nothing but the ellipsis is left, nor when there is none.
+  EXPECT_FALSE(TextLayout("Wolf", {.size = 60, .wrap = false, .ellipsis = true}, {40, 80}).IsShortened());
+  EXPECT_FALSE(TextLayout("A title far too long for its box", {.size = 60, .wrap = false}, {200, 80}).IsShortened());
 }
 
 TEST(Text, TheCaretAndThePointerAgree) {

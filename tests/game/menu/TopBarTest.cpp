@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drive/Legibility.h"
 #include "drive/Session.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
@@ -17,7 +18,7 @@ struct NameCase {
 };
 
 // The name's tag hangs under the currencies: a name of some length is read whole there, and a longer one ends in "…"
-// within its room, never over the pills.
+// within its room, never over the pills, and reads as it is meant to.
 TEST(TopBar, ANameFitsItsTagAndItsTagLiesClearOfTheCurrencies) {
   for (const NameCase& row : {NameCase{"Alexandra Moonlight", true}, NameCase{std::string(24, 'W'), false}}) {
     SCOPED_TRACE(row.name);
@@ -32,6 +33,7 @@ TEST(TopBar, ANameFitsItsTagAndItsTagLiesClearOfTheCurrencies) {
     EXPECT_EQ(name.Lines().Fits(), row.isWhole);
     EXPECT_LE(name.GetNode()->Rect().WorldRect().max.x, tag.max.x);
     EXPECT_GE(name.Lines().FontSize(), text_size::kSmallest);
+    for (const drive::Illegible& text : drive::FindIllegibleTexts()) ADD_FAILURE() << text.text << " " << text.fault;
   }
 }
 

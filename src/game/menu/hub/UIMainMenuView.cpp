@@ -113,11 +113,7 @@ NodeSpec Arena(UIMainMenu& ui) {
 
 /// Shows only how the id begins; a tap copies all of it.
 NodeSpec DeviceId(UIMainMenu& ui) {
-  const NodeSpec id = Caption({}, text_size::kSmallest)
-                          .Tint(palette::kSoft)
-                          .Width(136)
-                          .MeantToOverlap("the id ends in an ellipsis")
-                          .Into(ui.uuidTxt);
+  const NodeSpec id = Caption({}, text_size::kSmallest).Tint(palette::kSoft).Width(136).Into(ui.uuidTxt);
   return Row({Skin("pill_inset", {0, 16, 0, 16}), Icon("icon_copy", 36), id})
       .Gap(8)
       .Size(220, metrics::kTouch)
