@@ -1,7 +1,6 @@
 #include "engine/motion/Tween.h"
 
 #include <algorithm>
-
 #include <limits>
 #include <memory>
 #include <vector>

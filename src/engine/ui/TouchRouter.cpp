@@ -1,6 +1,7 @@
 #include "engine/ui/TouchRouter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Lists.h"
 #include "engine/input/Input.h"
@@ -13,16 +14,26 @@
 namespace qv {
 namespace {
 
-/// Where a control stood, until a while after it went.
+/// Where a control stood, until a while after it went, or after the last press there.
 struct Vacancy {
   Ref<Node> control;
   Rect rect;
   double since = 0;
+  std::optional<double> pressedAt;
 };
 
 std::vector<Vacancy> vacancies;
 
-bool IsVacant(Vacancy& vacancy, double now) { return now - vacancy.since < TouchRouter::kVacantSeconds; }
+/// The latest press, wherever it landed.
+struct {
+  Vec2 point{};
+  std::optional<double> at;
+} lastPress;
+
+bool IsVacant(Vacancy& vacancy, double now) {
+  return now - vacancy.since < TouchRouter::kVacantSeconds ||
+         (vacancy.pressedAt && now - *vacancy.pressedAt < TouchRouter::kTappingOnSeconds);
+}
 
 template <class Handler>
 std::vector<Handler*> HandlersOn(const Node* node) {
@@ -79,17 +90,25 @@ bool TouchRouter::IsSettling(const Node* target, Vec2 point) {
 void TouchRouter::Vacate(Node& control) {
   const double now = Time::RealNow();
   std::erase_if(vacancies, [&](Vacancy& vacancy) { return !IsVacant(vacancy, now); });
-  if (const Rect rect = control.Rect().WorldRect(); !rect.IsEmpty()) vacancies.push_back({&control, rect, now});
+  const Rect rect = control.Rect().WorldRect();
+  if (rect.IsEmpty()) return;
+  // The press that sent it away, as a tap on a Skip does, begins the taps that may go on there.
+  const bool isPressed = lastPress.at && now - *lastPress.at < kTappingOnSeconds && rect.Contains(lastPress.point);
+  vacancies.push_back({&control, rect, now, isPressed ? lastPress.at : std::nullopt});
 }
 
-void TouchRouter::ForgetVacancies() { vacancies.clear(); }
+void TouchRouter::ForgetVacancies() {
+  vacancies.clear();
+  lastPress = {};
+}
 
 // Taps that go on landing where a control went, quickly one after the other, are all meant for it.
 void TouchRouter::KeepVacant(Vec2 point) {
   const double now = Time::RealNow();
   for (Vacancy& vacancy : vacancies) {
-    if (IsVacant(vacancy, now) && vacancy.rect.Contains(point)) vacancy.since = now;
+    if (IsVacant(vacancy, now) && vacancy.rect.Contains(point)) vacancy.pressedAt = now;
   }
+  lastPress = {point, now};
 }
 
 void TouchRouter::Route() {

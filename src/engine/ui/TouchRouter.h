@@ -17,10 +17,11 @@ class TouchRouter {
   /// A finger that moves less far than this, in canvas units, drags nothing.
   static constexpr float kDragThreshold = 20;
 
-  /// For so long after a control goes, a press where it stood was meant for it, and no other control answers it; so
-  /// too for so long after such a press, as a player may go on tapping a button that has gone, at the pace of one who
-  /// wonders why it did not answer (about two taps a second).
-  static constexpr double kVacantSeconds = 0.7;
+  /// For so long after a control goes, a press where it stood was meant for it, and no other control answers it.
+  static constexpr double kVacantSeconds = 0.4;
+  /// So too for so long after a press there, from the one that sent it away on, as a player may go on tapping a
+  /// button that has gone, at the pace of one who wonders why it did not answer (about two taps a second).
+  static constexpr double kTappingOnSeconds = 0.7;
 
   /// The nearest node, from `hit` up, that has a live `PointerHandler`.
   static Node* PressTargetFrom(Node* hit);

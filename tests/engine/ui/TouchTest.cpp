@@ -76,7 +76,7 @@ TEST_F(Touches, ReachAButtonOnlyWhereNothingStandsInTheWay) {
     // A button where another has just gone would take no tap for a moment.
     node.Destroy();
     Frames();
-    Pass(TouchRouter::kVacantSeconds);
+    Pass(TouchRouter::kTappingOnSeconds);
   }
 }
 
@@ -147,9 +147,27 @@ TEST_F(Touches, AControlWhereAnotherHasJustGoneTakesNoPressMeantForIt) {
     Tap(kMiddle);
   }
   EXPECT_EQ(latter.total, 10);
-  Pass(TouchRouter::kVacantSeconds);
+  Pass(TouchRouter::kTappingOnSeconds);
   Tap(kMiddle);
   EXPECT_EQ(latter.total, 20);
+
+  // Sent away by a tap, the former was being tapped: taps that go on at a slower pace, as a player's who wonders why
+  // it did not answer, were meant for it too. One that went by itself is followed by no such taps.
+  const auto paced = [&](bool isTapped) {
+    show(former, latter);
+    Pass(TouchRouter::kTappingOnSeconds);
+    if (isTapped) Tap(kMiddle);
+    show(latter, former);
+    Frames();
+    const int before = latter.total;
+    for (int tap = 0; tap < 3; ++tap) {
+      Pass((TouchRouter::kVacantSeconds + TouchRouter::kTappingOnSeconds) / 2);
+      Tap(kMiddle);
+    }
+    return latter.total - before;
+  };
+  EXPECT_EQ(paced(true), 0);
+  EXPECT_EQ(paced(false), 30);
 
   // A control shown again where it stood is no other.
   show(former, latter);

@@ -7,7 +7,7 @@ namespace qv::drive {
 namespace {
 
 /// A player too lets a popup finish popping in, and a control that stands where another has just gone settle.
-constexpr double kPatience = TouchRouter::kVacantSeconds + 0.1;
+constexpr double kPatience = TouchRouter::kTappingOnSeconds + 0.1;
 
 Vec2 TakePoint(Arguments& args) {
   const double x = args.Number();
