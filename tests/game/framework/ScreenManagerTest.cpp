@@ -138,7 +138,7 @@ TEST_F(ScreenClickTest, AScreenReleasedInItsOwnClickIsGoneAndBuiltAfreshNextTime
   EXPECT_EQ(Disposable::inits, 2);
   EXPECT_EQ(manager->FindUIVisible(UIConfirm), second);
   // Where the first has just gone, a tap would still be taken as meant for it.
-  Pass(TouchRouter::kVacantSeconds);
+  Pass(TouchRouter::kTappingOnSeconds);
   Tap({540, 960});
   EXPECT_EQ(manager->FindUIVisible(UIConfirm), nullptr);
 }
