@@ -5,6 +5,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/MeantOverlap.h"
 #include "engine/ui/NodeSpec.h"
 #include "engine/ui/UIParticles.h"
@@ -25,6 +26,12 @@ std::vector<FlyAnimData> FlyingItems() {
     items.push_back({Sprite::Find(Sprite::Exists(token) ? token : "coin"), kItemSize});
   }
   return items;
+}
+
+/// Whether any of the node is painted, however faintly.
+bool IsDrawn(const Node& node) {
+  return std::ranges::any_of(ui::DrawnGraphics(),
+                             [&](const DrawnGraphic& drawn) { return drawn.node->IsInside(&node); });
 }
 
 void SetUpFlight(UIParticles& particles) {
@@ -93,10 +100,14 @@ void CoinsManager::Lay() {
   const ScreenManager* screens = screensNode ? screensNode->Get<ScreenManager>() : nullptr;
   const Node* holder = target_.Get();
   while (holder && holder->Parent() != screensNode) holder = holder->Parent();
-  const bool isSeen = !holder || !screens || (target_->IsActiveInHierarchy() && !screens->IsUnderPopup(*target_));
+  const bool isManaged = holder && screens;
+  const bool isUnderPopup = isManaged && (!target_->IsActiveInHierarchy() || screens->IsUnderPopup(*target_));
+  // Nor is a counter seen that its screens do not paint, as the top bar while a shop opened from the settings stands
+  // in for it: the flight then passes under every screen rather than over the words of the one that shows.
+  const bool isSeen = !isManaged || (!isUnderPopup && IsDrawn(*target_));
   layer->Get<Canvas>()->overrideSorting = isSeen;
   layer->Get<MeantOverlap>()->SetEnabled(isSeen);
-  if (!isSeen) layer->SetSiblingIndex(holder->SiblingIndex() + 1);
+  if (!isSeen) layer->SetSiblingIndex(isUnderPopup ? holder->SiblingIndex() + 1 : 0);
 }
 
 void CoinsManager::OnArrived() {
