@@ -23,7 +23,14 @@ struct JsonResult {
   explicit operator bool() const { return isValid; }
 };
 
+/// Deeper than this, a text read from outside is taken as no JSON at all: writing such a value back would recurse as
+/// deep, and nothing that the game writes comes near it.
+constexpr int kJsonDepthLimit = 64;
+/// Whether the text's arrays and objects, strings aside, nest no deeper than `limit`.
+bool IsWithinJsonDepth(std::string_view text, int limit = kJsonDepthLimit);
+
 std::string WriteJson(ValueRef value, JsonStyle style);
+/// Text that nests deeper than `kJsonDepthLimit` is not valid.
 JsonResult ReadJson(std::string_view text, ValueRef value);
 
 /// Enumerations are written as numbers, empty optionals as null, vectors as [x, y, z] and colours as {r, g, b, a}.

@@ -186,8 +186,31 @@ class JsonReader {
 
 }  // namespace
 
+bool IsWithinJsonDepth(std::string_view text, int limit) {
+  int depth = 0;
+  bool isInString = false;
+  bool isEscaped = false;
+  for (const char letter : text) {
+    if (isInString) {
+      isInString = isEscaped || letter != '"';
+      isEscaped = !isEscaped && letter == '\\';
+    } else if (letter == '"') {
+      isInString = true;
+    } else if (letter == '[' || letter == '{') {
+      if (++depth > limit) return false;
+    } else if (letter == ']' || letter == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
 JsonResult ReadJson(std::string_view text, ValueRef value) {
   JsonResult result;
+  if (!IsWithinJsonDepth(text)) {
+    result.problems.push_back(fmt::format("nested deeper than {}", kJsonDepthLimit));
+    return result;
+  }
   try {
     result.isValid = JsonReader(result).Read(Json::parse(text), value);
   } catch (const Json::exception& error) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "platform/files/FileStore.h"
 
@@ -22,7 +23,9 @@ struct SettingsStore::Values {
 SettingsStore::SettingsStore(FileStore& files) : files_(files), values_(std::make_unique<Values>()) {
   if (!files_.Exists(kFile)) return;
   const std::optional<std::string> text = files_.Read(kFile);
-  nlohmann::json stored = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  // Its unknown keys are written back as they were, which a hostile depth would not survive.
+  nlohmann::json stored = nlohmann::json::value_t::discarded;
+  if (IsWithinJsonDepth(text.value_or(""))) stored = nlohmann::json::parse(text.value_or(""), nullptr, false);
   if (stored.is_object()) {
     values_->object = std::move(stored);
     return;

@@ -66,5 +66,17 @@ TEST(Json, RefusesTextOfAnotherShape) {
   EXPECT_EQ(player.coins, 5);
 }
 
+TEST(Json, RefusesTextNestedDeeperThanAnyThatTheGameWrites) {
+  const std::string opened(kJsonDepthLimit, '[');
+  const std::string closed(kJsonDepthLimit, ']');
+  Player player;
+  EXPECT_FALSE(FromJson(R"({"coins": 3, "x": )" + opened + closed + "}", player));
+  EXPECT_EQ(player.coins, 5);
+  // Brackets in a text, escaped quotes among them, are no nesting.
+  EXPECT_TRUE(FromJson(R"({"coins": 3, "leader": {"id": "\")" + opened + R"("}})", player));
+  EXPECT_EQ(player.coins, 3);
+  EXPECT_TRUE(IsWithinJsonDepth(opened.substr(1) + closed.substr(1)));
+}
+
 }  // namespace
 }  // namespace qv

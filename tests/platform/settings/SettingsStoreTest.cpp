@@ -41,10 +41,17 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReportedAndMadeGood) {
 }
 
 TEST_F(SettingsStoreTest, DamagedSettingsAreKeptAsideAndTheLossIsRemembered) {
-  files.Replace("settings.json", "{\"Event\": ");
-  EXPECT_TRUE(SettingsStore(files).WereLost());
-  EXPECT_TRUE(SettingsStore(files).WereLost());
-  EXPECT_EQ(files.Read("settings.json.bad"), "{\"Event\": ");
+  // Cut short, and nested so deep that writing its unknown key back would not survive it.
+  for (const std::string& damaged :
+       {std::string("{\"Event\": "), "{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}"}) {
+    files.Remove("settings.json.bad");
+    files.Replace("settings.json", damaged);
+    EXPECT_TRUE(SettingsStore(files).WereLost());
+    SettingsStore again(files);
+    EXPECT_TRUE(again.WereLost());
+    EXPECT_TRUE(again.SetInt("Event", 7));
+    EXPECT_EQ(files.Read("settings.json.bad"), damaged);
+  }
 }
 
 }  // namespace

@@ -71,7 +71,10 @@ std::string_view UnfitField(std::string_view problem) {
 
 /// Gives each field that did not fit its value in the last good copy. True when that made good every problem.
 bool TakeLastGood(const std::string& file, const JsonResult& result, ValueRef group) {
-  const nlohmann::json good = nlohmann::json::parse(SaveFiles().LastGood(file).value_or(""), nullptr, false);
+  const std::string text = SaveFiles().LastGood(file).value_or("");
+  // Its members are written out again to be read, which a hostile depth would not survive.
+  if (!IsWithinJsonDepth(text)) return false;
+  const nlohmann::json good = nlohmann::json::parse(text, nullptr, false);
   if (!good.is_object()) return false;
   FieldList fields;
   group.type->listFields(group.address, fields);

@@ -234,6 +234,9 @@ TEST_F(SaveStoreTest, ABrokenJournalIsSetAsideSoThatTheNextPurchaseLasts) {
 
 TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
   enum class Copies { Both, SpareOnly, None };
+  // Nested far deeper than anything the game writes, which writing it back would not survive.
+  const std::string deep =
+      R"({"Coin": 80, "Gem": 9, "x": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
   const struct {
     const char* group;
     const char* text;
@@ -261,6 +264,8 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
       {"Currency", R"({"Coin": -1, "Gem": 9})", R"({"Coin": 77, "Gem": 5})", Copies::SpareOnly},
       {"Currency", R"({"Coin": "many", "Gem": 9})", R"({"Coin": 500, "Gem": 9})", Copies::None, true, true},
       {"Currency", R"({"Coin": 80, "Gem": -360})", R"({"Coin": 80, "Gem": 0})", Copies::None, true, true},
+      {"Currency", deep.c_str(), R"({"Coin": 77, "Gem": 5})"},
+      {"Currency", deep.c_str(), R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, true, true},
       // A file that is lost, or holds nothing of its group, is as damaged.
       {"Currency", nullptr, R"({"Coin": 77, "Gem": 5})", Copies::Both, false},
       {"Currency", nullptr, R"({"Coin": 77, "Gem": 5})", Copies::SpareOnly, false},
