@@ -17,6 +17,8 @@ constexpr int kLastDay = 6;
 constexpr Vec2 kDaySize{272, 344};
 constexpr float kLastDayHeight = 236;
 constexpr float kPrizeSide = 144;
+constexpr float kSparklesHeight = 70;
+constexpr float kSparklesRise = 50;
 constexpr float kClaimHeight = 140;
 /// The ticket badge hangs off the re-claim button's corner, inside its day's rim.
 constexpr Vec2 kBadgeOffset{10, -18};
@@ -49,7 +51,9 @@ NodeSpec DayView(DailyRewardItem& cell, int day) {
 
 NodeSpec LastDayView(DailyRewardItem& cell) {
   const NodeSpec title = Column({Wiggling(Icon("gift", 112)), Figure(DayName(kLastDay), text_size::kBody)});
-  const NodeSpec content = Row({Sparkles({520, 160}), title, Prizes(cell).Gap(48).Grow(), ReclaimButton(cell)});
+  // Over the prizes' pictures, clear of their amounts, which a twinkle beside would misread.
+  const NodeSpec content = Row({Sparkles({520, kSparklesHeight}).Nudge({0, kSparklesRise}), title,
+                                Prizes(cell).Gap(48).Grow(), ReclaimButton(cell)});
   return DayTile(cell, NodeSpec(content).Padding(56, 0).FillWidth(), RarityColor(CharacterRarity::Epic))
       .Height(kLastDayHeight)
       .FillWidth()
