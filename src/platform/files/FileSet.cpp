@@ -44,6 +44,7 @@ FileSet::FileSet(Disk& disk, const std::string& parent, std::string_view folder)
   if (disk_.Exists(folder_) && !disk_.CreateFolders(folder_) && disk_.Rename(folder_, folder_ + std::string(kAside))) {
     Log::Warning("Something stood where {} belongs: it is kept aside as {}{}", folder_, folder_, kAside);
   }
+  SetFoldersInsideAside();
   Copy spare = ReadSpares();
   if (!found_.files.empty()) copies_.push_back({found_.filesNumber, found_.files});
   if (!spare.files.empty()) copies_.push_back(std::move(spare));
@@ -55,6 +56,16 @@ FileSet::FileSet(Disk& disk, const std::string& parent, std::string_view folder)
 FileSet::~FileSet() {
   flusher_.Wait();
   if (isSettled_) Close();
+}
+
+// The set holds files alone: a folder among them, made where one of them belongs, would stop every change that
+// writes that file, also the journal's changes that a launch puts back.
+void FileSet::SetFoldersInsideAside() {
+  for (const std::string& name : disk_.List(folder_)) {
+    const std::string path = PathOf(name);
+    if (name.ends_with(kAside) || !disk_.CreateFolders(path) || !disk_.Rename(path, path + std::string(kAside))) continue;
+    Log::Warning("Something stood where {} belongs: it is kept aside as {}{}", path, path, kAside);
+  }
 }
 
 bool FileSet::Exists() const { return found_.isFolderTorn || disk_.Exists(folder_); }

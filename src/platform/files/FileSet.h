@@ -79,6 +79,7 @@ class FileSet {
   /// Takes the new text, and tells whether the folder has it already.
   bool Update(const std::string& name, std::string_view text);
   bool Commit(const std::vector<std::string>& changed);
+  void SetFoldersInsideAside();
   /// Sets the journal aside when it stands in the way; false when it does not, or cannot be moved.
   bool MendJournal();
   bool FlushFull(uint64_t number, const Files& files);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/Platform.h"
 #include "platform/files/FileSet.h"
 #include "support/FaultyDisk.h"
@@ -63,6 +65,25 @@ TEST(FileStoreTest, TheLastGoodCopyIsTheNewestThatReads) {
     set.Replace({{"a", "3"}});
     EXPECT_GT(set.LastChange(), 2u);
   }
+}
+
+TEST(FileStoreTest, AFolderMadeWhereAFileOfTheSetBelongsIsKeptAside) {
+  const TempFolder folder;
+  const auto disk = std::make_shared<Disk>();
+  {
+    FileSet set(*disk, folder.Path(), "set");
+    ASSERT_TRUE(set.Replace({{"a", "1"}, {"b", "1"}}));
+    std::filesystem::remove(folder.Path() + "/set/a");
+    std::filesystem::create_directories(folder.Path() + "/set/a/x");
+    // The run that finds it says so, and its change waits in the journal.
+    EXPECT_FALSE(set.Replace({{"a", "2"}, {"b", "2"}}));
+  }
+  // The next launch puts the journal's change back.
+  FileSet set(*disk, folder.Path(), "set");
+  EXPECT_EQ(set.Read("a"), "2");
+  EXPECT_TRUE(set.Replace({{"a", "2"}, {"b", "2"}}));
+  EXPECT_EQ(disk->Read(folder.Path() + "/set/a", 100), "2");
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Path() + "/set/a.bad/x"));
 }
 
 TEST(FileStoreTest, NoNameLeavesTheDataFolder) {
