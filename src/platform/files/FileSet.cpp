@@ -63,7 +63,8 @@ FileSet::~FileSet() {
 void FileSet::SetFoldersInsideAside() {
   for (const std::string& name : disk_.List(folder_)) {
     const std::string path = PathOf(name);
-    if (name.ends_with(kAside) || !disk_.CreateFolders(path) || !disk_.Rename(path, path + std::string(kAside))) continue;
+    if (name.ends_with(kAside) || !disk_.CreateFolders(path) || !disk_.Rename(path, path + std::string(kAside)))
+      continue;
     Log::Warning("Something stood where {} belongs: it is kept aside as {}{}", path, path, kAside);
   }
 }

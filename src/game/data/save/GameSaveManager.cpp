@@ -9,6 +9,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Parse.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Time.h"
 #include "game/data/GameVersion.h"
@@ -108,15 +109,30 @@ struct LoadedGroup {
   std::optional<size_t> copy;
 };
 
-/// An object that holds none of the group's fields was not written by the game, which writes them all.
-bool HoldsNoField(const std::optional<std::string>& text, ValueRef group) {
+/// How many of the group's fields the object holds, and how many it lacks.
+struct Holding {
+  size_t held = 0;
+  size_t lacked = 0;
+};
+
+Holding FieldsHeld(const std::optional<std::string>& text, ValueRef group) {
   const nlohmann::json json = nlohmann::json::parse(text.value_or(""), nullptr, false);
-  if (!json.is_object()) return false;
+  if (!json.is_object()) return {};
   FieldList fields;
   group.type->listFields(group.address, fields);
-  return std::ranges::none_of(json.items(), [&](const auto& member) {
-    return std::ranges::any_of(fields, [&](const Field& field) { return EqualsIgnoreCase(field.name, member.key()); });
-  });
+  Holding holding;
+  for (const Field& field : fields) {
+    const bool isHeld = std::ranges::any_of(
+        json.items(), [&](const auto& member) { return EqualsIgnoreCase(field.name, member.key()); });
+    ++(isHeld ? holding.held : holding.lacked);
+  }
+  return holding;
+}
+
+/// An object that holds none of the group's fields was not written by the game, which writes them all.
+bool HoldsNoField(const std::optional<std::string>& text, ValueRef group) {
+  const Holding holding = FieldsHeld(text, group);
+  return holding.held == 0 && holding.lacked > 0;
 }
 
 void DropNulls(nlohmann::json& json) {
@@ -150,31 +166,33 @@ void DropEmptyElements(Group& group) {
 }
 
 /// Fills the group from `text` only when all of it can be read: every part of it fits, it holds something of the
-/// group, and no value is one that the game never writes.
+/// group, all of it when it is of this version, and no value is one that the game never writes.
 template <class Group>
-bool ReadWhole(const std::string& file, const std::optional<std::string>& text, Group& group) {
+bool ReadWhole(const std::string& file, const std::optional<std::string>& text, Group& group, bool isOfThisVersion) {
   Group read;
   const JsonResult result = ReadFields(file, text, ValueRef::Of(read));
   const bool isWhole = result && result.problems.empty() && result.nulls.empty() && FitToPossible(read);
-  if (!isWhole || HoldsNoField(text, ValueRef::Of(read))) return false;
+  const Holding holding = FieldsHeld(text, ValueRef::Of(read));
+  if (!isWhole || holding.held == 0 || (isOfThisVersion && holding.lacked > 0)) return false;
   group = std::move(read);
   return true;
 }
 
 /// Fills the group from its file when that reads whole, else from the newest copy that does, and keeps a damaged file
 /// aside. Only when no copy reads is what can be read of the file kept and the rest said. A missing file that has a
-/// copy was lost; one with none is said when `isExpected`, as the save's version had its group.
+/// copy was lost; one with none is said when `isExpected`, as the save is of this version, which has every group and
+/// writes every field of it.
 template <class Group>
 LoadedGroup LoadGroup(const std::string& file, Group& group, bool isExpected) {
   FileSet& set = SaveFiles();
   const bool isPresent = set.Has(file);
   const std::optional<std::string> text = isPresent ? set.Read(file) : std::nullopt;
-  if (isPresent && ReadWhole(file, text, group)) return {*text};
+  if (isPresent && ReadWhole(file, text, group, isExpected)) return {*text};
   if (isPresent) KeepAside(file, text);
   const std::vector<FileSet::Copy>& copies = set.Copies();
   for (size_t index = 0; index < copies.size(); ++index) {
     const auto copy = copies[index].files.find(file);
-    if (copy != copies[index].files.end() && ReadWhole(file, copy->second, group)) {
+    if (copy != copies[index].files.end() && ReadWhole(file, copy->second, group, isExpected)) {
       return {WriteJson(ValueRef::Of(group), JsonStyle::Indented), false, index};
     }
   }
@@ -228,6 +246,21 @@ std::map<std::string, size_t> Unmix(std::map<std::string, LoadedGroup>& loaded) 
     }
   }
   return rollBacks;
+}
+
+/// Whether the version is one before this, as "1.2.10" is before "1.10": a text of no version is not.
+bool IsOlderVersion(std::string_view version) {
+  const auto numbers = [](std::string_view text) {
+    std::vector<int> parts;
+    for (const std::string& part : Split(text, '.')) {
+      const std::optional<int> number = ParseInt(part);
+      if (!number || *number < 0) return std::vector<int>();
+      parts.push_back(*number);
+    }
+    return parts;
+  };
+  const std::vector<int> given = numbers(version);
+  return !given.empty() && given < numbers(kGameVersion);
 }
 
 /// The groups that the player has yet to be told of, kept in the settings so that quitting first does not lose them.
@@ -404,8 +437,9 @@ GameSave GameSaveManager::LoadGame() {
   isFoundOnDisk = false;
   save.GroupFieldsByHeader(
       [&](const char* name, auto&) { isFoundOnDisk |= set.Has(FileOf(name)) || set.LastGood(FileOf(name)); });
-  // This version has every group, so a played save of it that lacks one has lost it.
-  const bool isWhole = isFoundOnDisk && version && Trim(*version) == kGameVersion;
+  // This version has every group, so a played save of it that lacks one has lost it; so has one whose version is lost
+  // with it, or is newer.
+  const bool isWhole = isFoundOnDisk && !(version && IsOlderVersion(Trim(*version)));
   std::map<std::string, LoadedGroup> loaded;
   save.GroupFieldsByHeader(
       [&](const char* name, auto& group) { loaded[FileOf(name)] = LoadGroup(FileOf(name), group, isWhole); });
@@ -414,7 +448,7 @@ GameSave GameSaveManager::LoadGame() {
     const auto rollBack = rollBacks.find(FileOf(name));
     if (rollBack == rollBacks.end()) return;
     const std::string& text = set.Copies().at(rollBack->second).files.at(rollBack->first);
-    if (ReadWhole(rollBack->first, text, group)) {
+    if (ReadWhole(rollBack->first, text, group, isWhole)) {
       Log::Warning("{} is taken back to the moment of the copy that another group was taken from", rollBack->first);
       loaded[rollBack->first] = {text, false, rollBack->second};
     } else {

@@ -274,6 +274,12 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
       {"Currency", nullptr, R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, false, true},
       {"Card", nullptr, R"({"numberCardUnlock": 1})", Copies::None, false, true},
       {"Currency", nullptr, R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, false, false, "0.9.0"},
+      // A save whose version is lost with the group, or is newer, had it too.
+      {"Currency", nullptr, R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, false, true, ""},
+      {"Currency", nullptr, R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, false, true, "99.0.0"},
+      // This version writes every field of a group: a file that lacks one was not written whole.
+      {"Currency", R"({"Coin": 80, "AdTicket": 2})", R"({"Coin": 77, "Gem": 5})"},
+      {"Currency", R"({"Coin": 80, "AdTicket": 2})", R"({"Coin": 80, "Gem": 0})", Copies::None, true, true},
       {"Currency", "{}", R"({"Coin": 77, "Gem": 5})", Copies::SpareOnly},
       {"Card", R"({"Coin": 12, "other": []})", R"({"numberCardUnlock": 3})"},
       {"Card", "{}", R"({"numberCardUnlock": 1})", Copies::None, true, true},
@@ -309,7 +315,16 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
     Quit();
     const std::string file = fmt::format("SaveData/{}.json", row.group);
     files.Remove(file + ".bad");
-    row.text ? files.Replace(file, row.text) : files.Remove(file);
+    if (!row.text) {
+      files.Remove(file);
+    } else if (row.isKeptAside) {
+      files.Replace(file, row.text);
+    } else {
+      // Read as it is, it holds every field of its group, as the game writes it.
+      Json whole = Json::parse(files.Read(file).value_or("{}"));
+      whole.update(Json::parse(row.text));
+      files.Replace(file, whole.dump());
+    }
     if (row.copies != Copies::Both) files.Remove("SaveData.journal");
     if (row.copies == Copies::None) files.Remove("SaveData.last");
     if (row.version) files.Replace("SaveData/Version.txt", row.version);
