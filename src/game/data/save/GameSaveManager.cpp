@@ -57,10 +57,48 @@ bool IsSameText(std::string one, std::string other) {
 }
 
 /// The game never lets a count fall below zero. Brings the group's counts into range, and tells whether they were.
+/// Raises a count that the game never writes below nothing; false when it had to.
+bool FitCount(int& count) {
+  const bool isPossible = count >= 0;
+  count = std::max(count, 0);
+  return isPossible;
+}
+
+/// Each of them, without stopping at the first that does not fit.
+bool FitCounts(std::initializer_list<int*> counts) {
+  bool isPossible = true;
+  for (int* count : counts) isPossible &= FitCount(*count);
+  return isPossible;
+}
+
 bool FitToPossible(auto&) { return true; }
-bool FitToPossible(CurrencyGroup& group) {
-  const bool isPossible = group.Coin >= 0 && group.Gem >= 0 && group.AdTicket >= 0;
-  for (int* count : {&group.Coin, &group.Gem, &group.AdTicket}) *count = std::max(*count, 0);
+bool FitToPossible(CurrencyGroup& group) { return FitCounts({&group.Coin, &group.Gem, &group.AdTicket}); }
+bool FitToPossible(InfoGroup& group) {
+  return FitCounts({&group.perfectWinCount, &group.winCount, &group.loseCount, &group.totalMatchCount});
+}
+bool FitToPossible(PackGroup& group) {
+  bool isPossible = true;
+  for (int& count : group.lsPackNumbers) isPossible &= FitCount(count);
+  return isPossible;
+}
+bool FitToPossible(QuestGroup& group) {
+  bool isPossible = FitCounts({&group.levelSeasonalQuest, &group.progressLevelSeasonalQuest});
+  for (const auto& quest : group.lsDailyQuestSaveDatas) isPossible &= !quest || FitCount(quest->progress);
+  for (const auto& quest : group.lsSeasonalQuestSaveDatas) isPossible &= !quest || FitCount(quest->progress);
+  return isPossible;
+}
+/// A card has an id, and neither its level nor its copies go below nothing.
+bool FitToPossible(CardGroup& group) {
+  bool isPossible = FitCount(group.numberCardUnlock);
+  const auto fitCard = [&](const std::shared_ptr<CharacterUnlockedData>& card) {
+    if (!card) return false;
+    isPossible &= FitCounts({&card->level, &card->flagCharacter});
+    if (!card->idCard.empty()) return false;
+    isPossible = false;
+    return true;
+  };
+  std::erase_if(group.lsCharacterUnlockedDatas, fitCard);
+  std::erase_if(group.dictCharacterUnlockedDatas, [&](const auto& entry) { return fitCard(entry.second); });
   return isPossible;
 }
 

@@ -245,6 +245,8 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
     bool isKeptAside = true;
     bool isReset = false;
     const char* version = nullptr;
+    /// The text's members are written over those of the whole file, as the game writes it.
+    bool isMerged = false;
   } cases[] = {
       {"Currency", R"({"Coin": 12)", R"({"Coin": 77, "Gem": 5})"},
       {"Currency", R"({"Coin": 12)", R"({"Coin": 77, "Gem": 5})", Copies::SpareOnly},
@@ -266,6 +268,14 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
       {"Currency", R"({"Coin": 80, "Gem": -360})", R"({"Coin": 80, "Gem": 0})", Copies::None, true, true},
       {"Currency", deep.c_str(), R"({"Coin": 77, "Gem": 5})"},
       {"Currency", deep.c_str(), R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, true, true},
+      // So are a card of no id, or of a level or copies below nothing, and other counts below nothing.
+      {"Card", R"({"numberCardUnlock": -3})", R"({"numberCardUnlock": 3})", Copies::SpareOnly, true, false, nullptr,
+       true},
+      {"Card", R"({"lsCharacterUnlockedDatas": [{"idCard": null, "level": 2}]})", R"({"numberCardUnlock": 3})",
+       Copies::Both, true, false, nullptr, true},
+      {"Info", R"({"winCount": -7})", R"({"winCount": 0})", Copies::None, true, true, nullptr, true},
+      {"Pack Gacha", R"({"lsPackNumbers": [-1, 2, 0]})", R"({"lsPackNumbers": [0, 2, 0]})", Copies::None, true, true,
+       nullptr, true},
       // A file that is lost, or holds nothing of its group, is as damaged.
       {"Currency", nullptr, R"({"Coin": 77, "Gem": 5})", Copies::Both, false},
       {"Currency", nullptr, R"({"Coin": 77, "Gem": 5})", Copies::SpareOnly, false},
@@ -315,16 +325,14 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
     Quit();
     const std::string file = fmt::format("SaveData/{}.json", row.group);
     files.Remove(file + ".bad");
-    if (!row.text) {
-      files.Remove(file);
-    } else if (row.isKeptAside) {
-      files.Replace(file, row.text);
-    } else {
+    std::optional<std::string> written = row.text ? std::optional<std::string>(row.text) : std::nullopt;
+    if (written && (row.isMerged || !row.isKeptAside)) {
       // Read as it is, it holds every field of its group, as the game writes it.
       Json whole = Json::parse(files.Read(file).value_or("{}"));
-      whole.update(Json::parse(row.text));
-      files.Replace(file, whole.dump());
+      whole.update(Json::parse(*written));
+      written = whole.dump();
     }
+    written ? files.Replace(file, *written) : files.Remove(file);
     if (row.copies != Copies::Both) files.Remove("SaveData.journal");
     if (row.copies == Copies::None) files.Remove("SaveData.last");
     if (row.version) files.Replace("SaveData/Version.txt", row.version);
@@ -337,7 +345,7 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
     const Json save = Json::parse(ToJson(CurrentSave()));
     const Json expected = Json::parse(row.expected);
     for (const auto& [field, value] : expected.items()) EXPECT_EQ(save[field], value) << field;
-    EXPECT_EQ(files.Read(file + ".bad"), row.isKeptAside ? std::optional<std::string>(row.text) : std::nullopt);
+    EXPECT_EQ(files.Read(file + ".bad"), row.isKeptAside ? written : std::nullopt);
     const std::vector<std::string> deck = Split(CurrentSave().lsDeckIds.at(0), '-');
     for (int slot = 0; slot < std::min(Count(deck), CurrentSave().numberCardUnlock); ++slot) {
       EXPECT_TRUE(CurrentSave().dictCharacterUnlockedDatas.contains(deck.at(slot))) << "an open slot lacks its card";
