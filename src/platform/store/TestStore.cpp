@@ -18,6 +18,9 @@ namespace qv {
 
 namespace {
 
+/// Far more payments than a record ever counts, and far from the end of its numbers.
+constexpr int64_t kMostPayments = int64_t{1} << 40;
+
 /// Not drawn from the game's random source, which a seed makes the same on every run.
 std::string NewSeries() {
   std::random_device random;
@@ -65,15 +68,17 @@ TestStore::Found TestStore::Load(const char* name, Ledger& ledger) {
     return Found::Held;
   }
   const JsonResult read = text ? FromJson(*text, ledger) : JsonResult{};
-  const bool isWhole = read.isValid && read.problems.empty() &&
-                       std::ranges::all_of(read.ignored,
-                                           [](const std::string& path) {
-                                             // Those that a record of before lacks.
-                                             return path == "series" || path == "change";
-                                           }) &&
-                       std::ranges::none_of(ledger.unfinished, [](const StoreTransaction& open) {
-                         return open.id.empty() || open.productID.empty();
-                       });
+  const bool isWhole =
+      read.isValid && read.problems.empty() &&
+      std::ranges::all_of(read.ignored,
+                          [](const std::string& path) {
+                            // Those that a record of before lacks.
+                            return path == "series" || path == "change";
+                          }) &&
+      std::ranges::none_of(ledger.unfinished,
+                           [](const StoreTransaction& open) { return open.id.empty() || open.productID.empty(); }) &&
+      // Numbers that no count of payments reaches, which the next id would overflow.
+      ledger.lastNumber >= 0 && ledger.lastNumber < kMostPayments;
   if (isWhole) return Found::Whole;
   // What it held is kept for whoever can read it.
   Log::Error("The test store's {} is damaged; it is set aside", name);

@@ -119,6 +119,12 @@ TEST_F(TestStoreTest, ADamagedRecordIsSetAsideAndItsCopyTakenBack) {
       {"a wrong type", [&] { files.Replace(TestStore::kFile, R"({"lastNumber": 3, "unfinished": {"id": 1}})"); }},
       {"an id lost",
        [&] { files.Replace(TestStore::kFile, R"({"lastNumber": 3, "unfinished": [{"productID": "a"}]})"); }},
+      {"a count of payments below nothing",
+       [&] { files.Replace(TestStore::kFile, R"({"series": "s", "lastNumber": -4, "unfinished": []})"); }},
+      {"a count of payments that the next would overflow",
+       [&] {
+         files.Replace(TestStore::kFile, R"({"series": "s", "lastNumber": 9223372036854775807, "unfinished": []})");
+       }},
       {"removed", [&] { files.Remove(TestStore::kFile); }},
       {"a folder",
        [&] {
