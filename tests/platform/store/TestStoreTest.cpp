@@ -120,10 +120,13 @@ TEST_F(TestStoreTest, ADamagedRecordIsSetAsideAndItsCopyTakenBack) {
       {"an id lost",
        [&] { files.Replace(TestStore::kFile, R"({"lastNumber": 3, "unfinished": [{"productID": "a"}]})"); }},
       {"a count of payments below nothing",
-       [&] { files.Replace(TestStore::kFile, R"({"series": "s", "lastNumber": -4, "unfinished": []})"); }},
+       [&] {
+         files.Replace(TestStore::kFile, R"({"series": "s", "lastNumber": -4, "change": 99, "unfinished": []})");
+       }},
       {"a count of payments that the next would overflow",
        [&] {
-         files.Replace(TestStore::kFile, R"({"series": "s", "lastNumber": 9223372036854775807, "unfinished": []})");
+         files.Replace(TestStore::kFile,
+                       R"({"series": "s", "lastNumber": 9223372036854775807, "change": 99, "unfinished": []})");
        }},
       {"removed", [&] { files.Remove(TestStore::kFile); }},
       {"a folder",
