@@ -22,8 +22,8 @@ constexpr auto kClaimUnderThePopup =
 constexpr auto kTicketInAShopWithNoTopBar =
     "set midgame\n set save AdTicket 2\n set save progressAdsShop 13\n until started\n until screen UIMainMenu\n"
     " wait 0.5\n tap node \"Settings\"\n wait 0.5\n tap \"Shop\"\n until screen UIShop 1\n wait 0.5\n"
-    " tap node \"Treasure\"\n until screen UISkipTicketConfirmation 1\n wait 0.5\n tap node \"SpendTicket\"\n wait "
-    "0.3\n";
+    " tap node \"Treasure\"\n until screen UISkipTicketConfirmation 1\n wait 0.5\n"
+    " tap node \"SpendTicket\"\n wait 0.3\n";
 
 bool IsFlyingCoins(const DrawnGraphic& drawn) {
   const auto* particles = dynamic_cast<const UIParticles*>(drawn.graphic);
@@ -37,15 +37,19 @@ int DrawnAt(const std::vector<DrawnGraphic>& drawn, Test test) {
   return found == drawn.end() ? -1 : static_cast<int>(found - drawn.begin());
 }
 
+int TextDrawnAt(const std::vector<DrawnGraphic>& drawn, std::string_view text) {
+  return DrawnAt(drawn, [text](const DrawnGraphic& one) {
+    const auto* label = dynamic_cast<const Label*>(one.graphic);
+    return label && label->GetText() == text;
+  });
+}
+
 TEST(FlightsTest, CoinsToACounterUnderAPopupFlyBehindItsWords) {
   drive::Session session;
   session.Run(kClaimUnderThePopup);
   const std::vector<DrawnGraphic> drawn = ui::DrawnGraphics();
   const int coins = DrawnAt(drawn, IsFlyingCoins);
-  const int title = DrawnAt(drawn, [](const DrawnGraphic& one) {
-    const auto* label = dynamic_cast<const Label*>(one.graphic);
-    return label && label->GetText() == "Online Bonus";
-  });
+  const int title = TextDrawnAt(drawn, "Online Bonus");
   ASSERT_GE(coins, 0);
   ASSERT_GE(title, 0);
   EXPECT_LT(coins, title);
@@ -57,10 +61,7 @@ TEST(FlightsTest, CoinsToACounterOutOfSightFlyUnderTheScreenThatShows) {
   EXPECT_EQ(CurrentSave().AdTicket, 1);
   const std::vector<DrawnGraphic> drawn = ui::DrawnGraphics();
   const int coins = DrawnAt(drawn, IsFlyingCoins);
-  const int words = DrawnAt(drawn, [](const DrawnGraphic& one) {
-    const auto* label = dynamic_cast<const Label*>(one.graphic);
-    return label && label->GetText() == "Treasure Hoard";
-  });
+  const int words = TextDrawnAt(drawn, "Treasure Hoard");
   ASSERT_GE(words, 0);
   EXPECT_LT(coins, words);
 }
