@@ -286,7 +286,8 @@ std::map<std::string, size_t> Unmix(std::map<std::string, LoadedGroup>& loaded) 
   return rollBacks;
 }
 
-/// Whether the version is one before this, as "1.2.10" is before "1.10": a text of no version is not.
+/// Whether the version is one before this, as "1.2.10" is before "1.10", and "1.0" is "1.0.0": a text of no version
+/// is not.
 bool IsOlderVersion(std::string_view version) {
   const auto numbers = [](std::string_view text) {
     std::vector<int> parts;
@@ -297,8 +298,13 @@ bool IsOlderVersion(std::string_view version) {
     }
     return parts;
   };
-  const std::vector<int> given = numbers(version);
-  return !given.empty() && given < numbers(kGameVersion);
+  std::vector<int> given = numbers(version);
+  std::vector<int> current = numbers(kGameVersion);
+  if (given.empty()) return false;
+  const size_t length = std::max(given.size(), current.size());
+  given.resize(length);
+  current.resize(length);
+  return given < current;
 }
 
 /// The groups that the player has yet to be told of, kept in the settings so that quitting first does not lose them.

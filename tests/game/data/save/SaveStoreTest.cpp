@@ -234,6 +234,9 @@ TEST_F(SaveStoreTest, ABrokenJournalIsSetAsideSoThatTheNextPurchaseLasts) {
 
 TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
   enum class Copies { Both, SpareOnly, None };
+  // This version written without its last ".0", as "1.0" for "1.0.0", which is the same version.
+  const std::string shortVersion(kGameVersion.ends_with(".0") ? kGameVersion.substr(0, kGameVersion.size() - 2)
+                                                              : kGameVersion);
   // Nested far deeper than anything the game writes, which writing it back would not survive.
   const std::string deep =
       R"({"Coin": 80, "Gem": 9, "x": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
@@ -287,6 +290,8 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
       // A save whose version is lost with the group, or is newer, had it too.
       {"Currency", nullptr, R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, false, true, ""},
       {"Currency", nullptr, R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, false, true, "99.0.0"},
+      {"Currency", nullptr, R"({"Coin": 500, "Gem": 0, "trophy": 40})", Copies::None, false, true,
+       shortVersion.c_str()},
       // This version writes every field of a group: a file that lacks one was not written whole.
       {"Currency", R"({"Coin": 80, "AdTicket": 2})", R"({"Coin": 77, "Gem": 5})"},
       {"Currency", R"({"Coin": 80, "AdTicket": 2})", R"({"Coin": 80, "Gem": 0})", Copies::None, true, true},
