@@ -29,9 +29,13 @@ constexpr int kJsonDepthLimit = 64;
 /// Whether the text's arrays and objects, strings aside, nest no deeper than `limit`.
 bool IsWithinJsonDepth(std::string_view text, int limit = kJsonDepthLimit);
 
+/// Leniently, as `FromJson` reads; or strictly, as what the game itself wrote: each value of its own kind, so that a
+/// number or a flag where a text belongs, or a text where a number does, does not fit.
+enum class JsonReading { Lenient, Strict };
+
 std::string WriteJson(ValueRef value, JsonStyle style);
 /// Text that nests deeper than `kJsonDepthLimit` is not valid.
-JsonResult ReadJson(std::string_view text, ValueRef value);
+JsonResult ReadJson(std::string_view text, ValueRef value, JsonReading reading = JsonReading::Lenient);
 
 /// Enumerations are written as numbers, empty optionals as null, vectors as [x, y, z] and colours as {r, g, b, a}.
 template <class T>

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -80,7 +81,7 @@ bool Store(ValueRef target, std::optional<T> value) {
 
 class JsonReader {
  public:
-  explicit JsonReader(JsonResult& result) : result_(result) {}
+  JsonReader(JsonResult& result, JsonReading reading) : result_(result), isStrict_(reading == JsonReading::Strict) {}
 
   bool Read(const Json& json, ValueRef target) {
     const bool fits = Convert(json, target);
@@ -89,7 +90,28 @@ class JsonReader {
   }
 
  private:
+  /// Whether the value is written as the game writes one of its kind.
+  static bool IsAsWritten(const Json& json, Kind kind) {
+    switch (kind) {
+      case Kind::Bool:
+        return json.is_boolean();
+      case Kind::Int:
+      case Kind::Int64:
+      case Kind::Float:
+      case Kind::Double:
+      case Kind::Enum:
+        return json.is_number();
+      case Kind::Text:
+        return json.is_string();
+      case Kind::Flags:
+        return json.is_array() && std::ranges::all_of(json, &Json::is_boolean);
+      default:
+        return true;
+    }
+  }
+
   bool Convert(const Json& json, ValueRef target) {
+    if (isStrict_ && !IsAsWritten(json, target.type->kind)) return false;
     switch (target.type->kind) {
       case Kind::Bool:
         return Store(target, ToBool(json));
@@ -181,6 +203,7 @@ class JsonReader {
   std::string PathTo(const std::string& name) const { return path_.empty() ? name : path_ + "." + name; }
 
   JsonResult& result_;
+  const bool isStrict_;
   std::string path_;
 };
 
@@ -205,14 +228,14 @@ bool IsWithinJsonDepth(std::string_view text, int limit) {
   return true;
 }
 
-JsonResult ReadJson(std::string_view text, ValueRef value) {
+JsonResult ReadJson(std::string_view text, ValueRef value, JsonReading reading) {
   JsonResult result;
   if (!IsWithinJsonDepth(text)) {
     result.problems.push_back(fmt::format("nested deeper than {}", kJsonDepthLimit));
     return result;
   }
   try {
-    result.isValid = JsonReader(result).Read(Json::parse(text), value);
+    result.isValid = JsonReader(result, reading).Read(Json::parse(text), value);
   } catch (const Json::exception& error) {
     result.problems.emplace_back(error.what());
   }

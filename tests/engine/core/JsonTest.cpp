@@ -49,6 +49,15 @@ TEST(Json, ReadsLeniently) {
   EXPECT_THAT(result.ignored, ElementsAre("extra"));
 }
 
+TEST(Json, ReadsStrictlyAsTheGameWrites) {
+  Player player;
+  const JsonResult result = ReadJson(R"({"coins": "12", "leader": {"id": 34, "tier": 1}, "tabs": [1]})",
+                                     ValueRef::Of(player), JsonReading::Strict);
+  EXPECT_THAT(result.problems, ElementsAre(StartsWith("coins:"), StartsWith("leader.id:"), StartsWith("tabs:")));
+  EXPECT_EQ(player.coins, 5);
+  EXPECT_EQ(player.leader->tier, Tier::High);
+}
+
 TEST(Json, ABadValueCostsOnlyItsField) {
   for (const std::string bad : {"1.5", "4294967296", "\"x\"", "null", "[]"}) {
     Player player;

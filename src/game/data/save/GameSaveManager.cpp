@@ -42,8 +42,9 @@ FileSet& SaveFiles() { return Files().Set(GameSaveManager::kFolder); }
 std::string FileOf(std::string_view group) { return std::string(group).append(kGroupFileEnding); }
 
 /// A bad value costs only its field. Text that is no JSON object changes nothing, and is not valid.
-JsonResult ReadFields(const std::string& file, const std::optional<std::string>& text, ValueRef fields) {
-  JsonResult result = ReadJson(text.value_or(""), fields);
+JsonResult ReadFields(const std::string& file, const std::optional<std::string>& text, ValueRef fields,
+                      JsonReading reading = JsonReading::Lenient) {
+  JsonResult result = ReadJson(text.value_or(""), fields, reading);
   for (const std::string& problem : result.problems) Log::Warning("{}: {}", file, problem);
   for (const std::string& path : result.nulls) Log::Warning("{}: {}: this null holds no element", file, path);
   return result;
@@ -208,7 +209,9 @@ void DropEmptyElements(Group& group) {
 template <class Group>
 bool ReadWhole(const std::string& file, const std::optional<std::string>& text, Group& group, bool isOfThisVersion) {
   Group read;
-  const JsonResult result = ReadFields(file, text, ValueRef::Of(read));
+  // What this version wrote is read as it wrote it; an older one's values may be of another kind.
+  const JsonResult result =
+      ReadFields(file, text, ValueRef::Of(read), isOfThisVersion ? JsonReading::Strict : JsonReading::Lenient);
   const bool isWhole = result && result.problems.empty() && result.nulls.empty() && FitToPossible(read);
   const Holding holding = FieldsHeld(text, ValueRef::Of(read));
   if (!isWhole || holding.held == 0 || (isOfThisVersion && holding.lacked > 0)) return false;
