@@ -53,8 +53,9 @@ TestStore::TestStore(std::string currencyCode, FileStore& files)
     if (main != Found::Missing || spare != Found::Missing) Log::Error("The test store has lost its record");
     ledger_ = Ledger{};
   }
-  // A record of before has ids of a bare number, which a new series cannot meet.
-  if (ledger_.series.empty()) ledger_.series = NewSeries();
+  // Each start draws a series of its own: a record taken back from an older moment, which counts again from where it
+  // stood, then gives no id that was given before, nor do the bare numbers of a record of before.
+  ledger_.series = NewSeries();
   KeepReserve();
 }
 

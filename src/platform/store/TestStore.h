@@ -20,8 +20,8 @@ class FileStore;
 ///
 /// The record has a copy beside its folder, and a start takes the newer of the two that reads whole. A damaged one is
 /// set aside; one that is there but cannot be read is left as it is and never written over, the other standing in for
-/// it, and while neither can be written nothing is sold. Transaction ids are of a series drawn anew whenever the record
-/// begins, so that none comes twice, also after the record is lost.
+/// it, and while neither can be written nothing is sold. Transaction ids are of a series drawn anew at every start, so
+/// that none comes twice, also after the record is lost or taken back from an older moment.
 class TestStore final : public AppStore, public Object {
  public:
   /// `Ok` and `Fail` answer without the sheet.

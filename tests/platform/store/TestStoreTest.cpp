@@ -171,10 +171,22 @@ TEST_F(TestStoreTest, ARecordThatCannotBeReadIsNeverWrittenOver) {
   EXPECT_EQ(unfinished[0].id, second.id);
 }
 
-TEST_F(TestStoreTest, IdsNeverComeAgainAlsoOnceTheRecordIsLost) {
+TEST_F(TestStoreTest, IdsNeverComeAgainAlsoOnceTheRecordIsLostOrTakenBackFromBefore) {
   std::unique_ptr<TestStore> store = Open();
   const StoreTransaction first = Pay(*store, "a");
+  const std::optional<std::string> before = files.Read(TestStore::kFile);
   store->Finish(first.id);
+  const StoreTransaction second = Pay(*store, "a");
+  store->Finish(second.id);
+  // The record, and its copy, as they stood after the first payment: counting again from there gives new ids still.
+  ASSERT_TRUE(before);
+  files.Replace(TestStore::kFile, *before);
+  files.Replace(TestStore::kCopy, *before);
+  store = Open();
+  const StoreTransaction third = Pay(*store, "a");
+  EXPECT_NE(third.id, first.id);
+  EXPECT_NE(third.id, second.id);
+
   files.Remove("store");
   files.Remove("store.last");
   store = Open();
