@@ -84,8 +84,24 @@ bool FitToPossible(PackGroup& group) {
 }
 bool FitToPossible(QuestGroup& group) {
   bool isPossible = FitCounts({&group.levelSeasonalQuest, &group.progressLevelSeasonalQuest});
-  for (const auto& quest : group.lsDailyQuestSaveDatas) isPossible &= !quest || FitCount(quest->progress);
-  for (const auto& quest : group.lsSeasonalQuestSaveDatas) isPossible &= !quest || FitCount(quest->progress);
+  for (const auto& quest : group.lsDailyQuestSaveDatas) {
+    isPossible &= !quest || FitCounts({&quest->progress, &quest->target});
+  }
+  for (const auto& quest : group.lsSeasonalQuestSaveDatas) {
+    isPossible &= !quest || FitCounts({&quest->progress, &quest->target});
+  }
+  return isPossible;
+}
+bool FitToPossible(GameplayGroup& group) {
+  return FitCounts({&group.countSongStartGame, &group.countPlayGame, &group.pvpNumber, &group.pveNumber});
+}
+bool FitToPossible(OfferGroup& group) {
+  return FitCounts({&group.progressAdsShop, &group.progressAdsTrail, &group.progressIAPTrail});
+}
+bool FitToPossible(OnboardingGroup& group) { return FitCount(group.currentPackIndex); }
+bool FitToPossible(LeagueGroup& group) {
+  const bool isPossible = group.numberPefect >= 0;
+  group.numberPefect = std::max(group.numberPefect, 0.0);
   return isPossible;
 }
 /// A card has an id, and neither its level nor its copies go below nothing.

@@ -281,6 +281,8 @@ TEST_F(SaveStoreTest, DamagedSavesCostAsLittleAsPossibleAndWhatIsLostIsSaid) {
        Copies::SpareOnly, true, false, nullptr, true},
       {"Info", R"({"name": 5, "lsDeckIds": [5]})", R"({"name": "YOU"})", Copies::Both, true, false, nullptr, true},
       {"Info", R"({"winCount": -7})", R"({"winCount": 0})", Copies::None, true, true, nullptr, true},
+      {"Gameplay", R"({"countPlayGame": -1})", R"({"countPlayGame": 0})", Copies::Both, true, false, nullptr, true},
+      {"League", R"({"numberPefect": -1})", R"({"numberPefect": 0})", Copies::None, true, true, nullptr, true},
       {"Pack Gacha", R"({"lsPackNumbers": [-1, 2, 0]})", R"({"lsPackNumbers": [0, 2, 0]})", Copies::None, true, true,
        nullptr, true},
       // A file that is lost, or holds nothing of its group, is as damaged.
