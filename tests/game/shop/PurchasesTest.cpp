@@ -185,6 +185,13 @@ class PurchasesTest : public testing::TestWithParam<Sale> {
   }
 
   static std::string ProductId() { return "com.kestrune.quavelo." + GetParam().product; }
+  /// A player of some standing, as a tester, who only testers see ads and so can remove them, at the sale, on `disk`.
+  void ToTheSale(std::shared_ptr<Disk> disk = nullptr) {
+    const Sale& sale = GetParam();
+    if (disk) session->disk = std::move(disk);
+    session->options.game.tester = true;
+    session->Run(fmt::format("set midgame\n{}\nuntil started\n{}", sale.setUp, sale.way));
+  }
 
   TempFolder afterKill;
   std::optional<drive::Session> session{std::in_place};
@@ -192,9 +199,7 @@ class PurchasesTest : public testing::TestWithParam<Sale> {
 
 TEST_P(PurchasesTest, AFailureGrantsNothingAndASuccessItsContentsOnceAndForGood) {
   const Sale& sale = GetParam();
-  // Only testers see ads, and so only they can remove them.
-  session->options.game.tester = true;
-  session->Run(fmt::format("set midgame\n{}\nuntil started\n{}", sale.setUp, sale.way));
+  ToTheSale();
   const Holdings before = Held();
 
   ASSERT_NO_FATAL_FAILURE(Buy("CancelPayment"));
@@ -223,9 +228,7 @@ TEST_P(PurchasesTest, AFailureGrantsNothingAndASuccessItsContentsOnceAndForGood)
 TEST_P(PurchasesTest, WhileTheSaveCannotBeWrittenNothingIsSoldAndItsButtonSaysWhy) {
   const Sale& sale = GetParam();
   const auto disk = std::make_shared<FaultyDisk>();
-  session->disk = disk;
-  session->options.game.tester = true;
-  session->Run(fmt::format("set midgame\n{}\nuntil started\n{}", sale.setUp, sale.way));
+  ToTheSale(disk);
   const Holdings before = Held();
   const std::string unsaved(PriceTag::kUnsavedText);
 
@@ -279,9 +282,7 @@ TEST_P(PurchasesTest, APaymentWhoseGoodsTheFullDiskCouldNotKeepIsGrantedOnceAtTh
 TEST_P(PurchasesTest, ADiskThatFilledUnnoticedIsFoundBeforeTheSheetOpens) {
   const Sale& sale = GetParam();
   const auto disk = std::make_shared<CrampedDisk>();
-  session->disk = disk;
-  session->options.game.tester = true;
-  session->Run(fmt::format("set midgame\n{}\nuntil started\n{}", sale.setUp, sale.way));
+  ToTheSale(disk);
   const Holdings before = Held();
 
   Platform::Get().Files().Set(GameSaveManager::kFolder).WaitForFlush();
