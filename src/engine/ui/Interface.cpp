@@ -243,6 +243,10 @@ bool ui::WasPressedOutside(const Node& node) {
   });
 }
 
+bool ui::IsShown(const Node& node) {
+  return node.IsActiveInHierarchy() && Shaded(ShadeAbove(node), NodeParts(node)).alpha >= kInvisibleAlpha;
+}
+
 std::vector<VisibleElement> ui::VisibleLabels() { return SurveyAll().labels; }
 std::vector<VisibleElement> ui::VisibleControls() { return SurveyAll().controls; }
 

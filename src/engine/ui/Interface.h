@@ -53,6 +53,8 @@ inline bool IsOverInterface(Vec2 point) { return HitTest(point) != nullptr; }
 /// Whether a finger landed in this frame anywhere but on the node or its children.
 bool WasPressedOutside(const Node& node);
 
+/// Whether the node is painted at all: active, and not faded out by a group above it or its own.
+bool IsShown(const Node& node);
 /// Back to front, including those that something else covers. Empty labels and disabled controls are left out.
 std::vector<VisibleElement> VisibleLabels();
 std::vector<VisibleElement> VisibleControls();

@@ -28,12 +28,6 @@ std::vector<FlyAnimData> FlyingItems() {
   return items;
 }
 
-/// Whether any of the node is painted, however faintly.
-bool IsDrawn(const Node& node) {
-  return std::ranges::any_of(ui::DrawnGraphics(),
-                             [&](const DrawnGraphic& drawn) { return drawn.node->IsInside(&node); });
-}
-
 void SetUpFlight(UIParticles& particles) {
   particles.playOnEnable = false;
   particles.emitter.settings = {.duration = 0,
@@ -104,7 +98,7 @@ void CoinsManager::Lay() {
   const bool isUnderPopup = isManaged && (!target_->IsActiveInHierarchy() || screens->IsUnderPopup(*target_));
   // Nor is a counter seen that its screens do not paint, as the top bar while a shop opened from the settings stands
   // in for it: the flight then passes under every screen rather than over the words of the one that shows.
-  const bool isSeen = !isManaged || (!isUnderPopup && IsDrawn(*target_));
+  const bool isSeen = !isManaged || (!isUnderPopup && ui::IsShown(*target_));
   layer->Get<Canvas>()->overrideSorting = isSeen;
   layer->Get<MeantOverlap>()->SetEnabled(isSeen);
   if (!isSeen) layer->SetSiblingIndex(isUnderPopup ? holder->SiblingIndex() + 1 : 0);
