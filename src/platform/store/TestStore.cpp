@@ -68,7 +68,8 @@ TestStore::Found TestStore::Load(const char* name, Ledger& ledger) {
     held_.emplace_back(name);
     return Found::Held;
   }
-  const JsonResult read = text ? FromJson(*text, ledger) : JsonResult{};
+  // Read as the store wrote it: an id that is a number is no id of its.
+  const JsonResult read = text ? ReadJson(*text, ValueRef::Of(ledger), JsonReading::Strict) : JsonResult{};
   const bool isWhole =
       read.isValid && read.problems.empty() &&
       std::ranges::all_of(read.ignored,

@@ -119,6 +119,12 @@ TEST_F(TestStoreTest, ADamagedRecordIsSetAsideAndItsCopyTakenBack) {
       {"a wrong type", [&] { files.Replace(TestStore::kFile, R"({"lastNumber": 3, "unfinished": {"id": 1}})"); }},
       {"an id lost",
        [&] { files.Replace(TestStore::kFile, R"({"lastNumber": 3, "unfinished": [{"productID": "a"}]})"); }},
+      {"an id of another kind",
+       [&] {
+         files.Replace(
+             TestStore::kFile,
+             R"({"series": "s", "lastNumber": 3, "change": 99, "unfinished": [{"id": 5, "productID": "a"}]})");
+       }},
       {"a count of payments below nothing",
        [&] {
          files.Replace(TestStore::kFile, R"({"series": "s", "lastNumber": -4, "change": 99, "unfinished": []})");
