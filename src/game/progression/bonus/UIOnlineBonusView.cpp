@@ -17,6 +17,9 @@ constexpr float kDayHeight = 1160;
 constexpr float kPremiumHeight = 280;
 constexpr float kPremiumPrizeSide = 120;
 constexpr float kPremiumButtonWidth = 260;
+/// The band of the gift's pictures, from the middle of its banner.
+constexpr Vec2 kGiftSparklesArea{440, 60};
+constexpr Vec2 kGiftSparklesPlace{-141, -6};
 /// Room at the track's ends, most of which the scroll range keeps out of view.
 constexpr Insets kTrackEnds{0, 90, 0, 44};
 constexpr Vec2 kCharacterSize{570, 760};
@@ -42,12 +45,14 @@ NodeSpec Premium(UIOnlineBonus& ui) {
   const NodeSpec gift =
       Column({Heading("Premium Gift"), Row().Gap(metrics::kLargeGap).Into(ui.transContentPremiumGift)});
   const NodeSpec state = Stack({PremiumClaim(ui).Into(ui.goBtnClaim), Icon("icon_check", 130).Into(ui.goChecked)});
-  // The lit frame and its sparkles lie behind the gift's amounts and its button.
-  return Banner(Hue::Purple,
-                {Group({SelectedMark(), Sparkles({760, 220})}).Stretch({0, 0, 0, 8}).Into(ui.goClaimPremium),
-                 Row({NodeSpec(gift).Grow(), NodeSpec(state).Width(kPremiumButtonWidth)}).Fill()})
+  // The lit frame and its sparkles lie behind the gift's amounts and its button; the sparkles twinkle over the gift's
+  // pictures, clear of their amounts, which a twinkle beside would misread.
+  const NodeSpec sparkles = Sparkles(kGiftSparklesArea).Nudge(kGiftSparklesPlace);
+  return Banner(Hue::Purple, {Group({SelectedMark(), sparkles}).Stretch({0, 0, 0, 8}).Into(ui.goClaimPremium),
+                              Row({NodeSpec(gift).Grow(), NodeSpec(state).Width(kPremiumButtonWidth)}).Fill()})
       .Padding({kGap, kSmallGap, 36, kGap})
-      .Height(kPremiumHeight);
+      .Height(kPremiumHeight)
+      .Named("PremiumGift");
 }
 
 NodeSpec Today(UIOnlineBonus& ui) {
